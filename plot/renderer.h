@@ -1,0 +1,112 @@
+// The spectrum renderer: draws the current line list of Module1 as a
+// broadened spectrum with a ppm scale on any QPainter (the plot canvas, a
+// QImage, a printer page).
+//
+// It is split in two: Plot::computeSpectrum() turns the globals into numbers
+// (line columns, the summed row, column tops, baseline, scale labels, the
+// warning) without touching a painter, and Plot::drawSpectrum() puts such a
+// result on a painter. Module1::display() is the two in a row.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QPainter;
+
+namespace Module1 {
+
+// Paints the whole canvaswidth x canvasheight surface white, then sets the
+// near-black drawing colour and the font size for what follows.
+void clearwin(QPainter &painter);
+
+// Draws the spectrum and its scale with the painter's current colour and font.
+// Calls the warning handler (see Plot::setWarningHandler) once when a line of
+// noticeable intensity falls outside the plotted range.
+void display(QPainter &painter);
+
+}  // namespace Module1
+
+namespace Plot {
+
+// Called by display() when a line of noticeable intensity falls outside the
+// plotted range. display() never opens a box itself (it runs inside paint
+// events); the plot window installs a handler that shows the warning after the
+// paint. Without a handler the warning is dropped.
+void setWarningHandler(std::function<void()> handler);
+
+// The text of that warning.
+inline constexpr std::string_view kWarningText =
+    "Not all peaks fit on the screen. INCREASE WIDTH!";
+
+// Widest drawing surface the renderer draws on, in pixels. A canvaswidth
+// outside 1..kMaxCanvasWidth draws nothing (the lines are still placed, so
+// the warning is still raised); it keeps the per-call buffers bounded.
+inline constexpr std::int64_t kMaxCanvasWidth = std::int64_t{1} << 20;
+
+// The number written with the digit pattern "##": rounded to the nearest whole
+// number (halves away from zero), no decimal point, no leading zeros; a value
+// that rounds to 0 (either sign) gives the empty text. Values of any size are
+// written out in full whole-number digits (1e300 gives its 301 digits), a
+// negative one with a leading "-". Infinities give "∞" and "-∞", NaN gives
+// "NaN" (UTF-8). Never fails.
+std::string formatDigits(double value);
+
+// One scale label: its text and the left end of its baseline.
+struct Label {
+    std::string text;
+    double x = 0;
+    double y = 0;
+};
+
+inline constexpr std::int64_t kNoColumn = -1;
+
+// Everything display() draws, computed from the globals of Module1.
+struct Spectrum {
+    // Drawing size and pixel factor the result was computed for.
+    std::int64_t canvaswidth = 0;
+    std::int64_t canvasheight = 0;
+    std::int64_t pf = 0;
+    // N as read (clamped to 0..20).
+    std::int64_t n = 0;
+
+    // false when canvaswidth is outside 1..kMaxCanvasWidth: then row, top and
+    // labels are empty and nothing is drawn.
+    bool drawable = false;
+
+    // column[i]: the buffer column that line i (1..n) was stored in, or
+    // kNoColumn (outside, or not a positive intensity). Element 0 unused.
+    std::array<std::int64_t, 21> column{};
+
+    // Row 0 of the column buffer after summing and broadening, columns
+    // 0..canvaswidth (column 0 is never summed into, only broadened into).
+    std::vector<float> row;
+
+    // top[k]: y of the upper end of the stroke of column k, 1..canvaswidth;
+    // equal to the baseline where nothing rises. top[0] is the baseline.
+    std::vector<double> top;
+
+    float baseline = 0;  // canvasheight - 0.075 x canvasheight
+    float tallest = 0;   // largest row value over columns 1..canvaswidth
+    bool warning = false;
+
+    // Baseline y of the unit "ppm" and of the labels: 0.98 x canvasheight.
+    double textY = 0;
+
+    // Scale labels in drawing order.
+    std::vector<Label> labels;
+};
+
+// Computes the spectrum of the current globals (x, y, N, MHZ, SPECWIDTH, s, pf,
+// canvaswidth, canvasheight). Changes no global; safe for every value of them.
+Spectrum computeSpectrum();
+
+// Draws a computed spectrum with the painter's current colour and font: one
+// stroke of pen width pf per column 1..canvaswidth (aliased, flat ends, at
+// integer x), "ppm" at the lower right and the scale labels. Does not warn.
+void drawSpectrum(QPainter &painter, const Spectrum &spectrum);
+
+}  // namespace Plot

@@ -1,0 +1,221 @@
+#include "ui/windowintro.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+#include "simulation/module1.h"
+#include "ui/window1.h"
+#include "ui/windowparameters.h"
+
+// The resources live in a static library, so they are registered by hand.
+static void initResources() { Q_INIT_RESOURCE(resources); }
+
+namespace Ui {
+namespace {
+
+QPointer<WindowIntro> instance;
+
+// Texts shown in labels use the program's CR line break; Qt labels break at
+// a line feed.
+QString labelText(const std::string &text)
+{
+    QString result = QString::fromStdString(text);
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+QFont fontOfSize(const QWidget *widget, int points, bool bold = false)
+{
+    QFont font = widget->font();
+    if (points > 0)
+        font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+const QPixmap &nmrPicture()
+{
+    static const QPixmap picture = [] {
+        initResources();
+        return QPixmap(QStringLiteral(":/NMR"));
+    }();
+    return picture;
+}
+
+bool desktopIsDark()
+{
+    // Qt 6.4 has no colour-scheme query; a dark desktop shows as a window
+    // colour darker than its text colour.
+    const QPalette palette = QGuiApplication::palette();
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+IntroCanvas::IntroCanvas(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Canvas1"));
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void IntroCanvas::paintEvent(QPaintEvent *)
+{
+    const QPixmap &picture = nmrPicture();
+    if (picture.isNull())
+        return;  // nothing to show rather than a broken image
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The picture is larger than the canvas, so it stays sharp on HiDPI screens.
+    painter.drawPixmap(rect(), picture, picture.rect());
+}
+
+WindowIntro::WindowIntro() : QDialog(&plotWindow())
+{
+    setObjectName(QStringLiteral("WindowIntro"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Vesmarq"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(450, 400);
+
+    Canvas1 = new IntroCanvas(this);
+    Canvas1->setGeometry(45, 15, 64, 64);
+
+    Label1 = new QLabel(QStringLiteral("AB, ABB, ABX, and AA'XX' \nNMR Coupling"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(125, 29, 213, 50);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setFont(fontOfSize(this, 0, true));
+
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(14, 85, 418, 230);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setWordWrap(true);
+
+    PushButton1 = new QPushButton(QStringLiteral("OK"), this);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setGeometry(299, 319, 70, 20);
+    PushButton1->setAutoDefault(false);
+    PushButton1->setDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &WindowIntro::PushButton1_Pressed);
+
+    PushButton2 = new QPushButton(QStringLiteral("Quit"), this);
+    PushButton2->setObjectName(QStringLiteral("PushButton2"));
+    PushButton2->setGeometry(383, 319, 50, 20);
+    PushButton2->setAutoDefault(false);
+    connect(PushButton2, &QPushButton::clicked, this, &WindowIntro::PushButton2_Pressed);
+
+    Label7 = new QLabel(QStringLiteral("(keyboard = enter)"), this);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setGeometry(280, 340, 109, 15);
+    Label7->setAlignment(Qt::AlignCenter);
+    Label7->setFont(fontOfSize(this, 8));
+    Label7->hide();
+
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(0, 359, 450, 38);
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label3->setFont(fontOfSize(this, 9));
+
+    Event_Opening();
+}
+
+WindowIntro::~WindowIntro() = default;
+
+void WindowIntro::Event_Opening()
+{
+    // Centred on the plot window (hidden or not), never left of the screen's
+    // edge; vertically centred on the screen.
+    const Window1 &plot = plotWindow();
+    const double left = plot.x() + plot.width() / 2.0 - width() / 2.0;
+    const int x = static_cast<int>(std::max(left, 0.0));
+    int y = 0;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        y = screen->availableGeometry().y() + std::max(0, (screen->availableGeometry().height() - height()) / 2);
+    move(x, y);
+}
+
+void WindowIntro::PushButton1_Pressed()
+{
+    pressedOk_ = true;
+    plotWindow().show();
+    windowParameters().PushButton1->click();
+    close();
+}
+
+void WindowIntro::PushButton2_Pressed() { QApplication::quit(); }
+
+void WindowIntro::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        Label7->setVisible(isActiveWindow());
+    QDialog::changeEvent(event);
+}
+
+void WindowIntro::closeEvent(QCloseEvent *event)
+{
+    QDialog::closeEvent(event);
+    // Desktops without an application menu would be left with no window and
+    // no way back: closing the intro window there ends the program when
+    // nothing else is shown.
+    if (!pressedOk_ && event->isAccepted() && !plotWindow().isVisible() && !hasWindowParameters() &&
+        !plotWindow().menuBar()->isNativeMenuBar())
+        QApplication::quit();
+}
+
+WindowIntro *windowIntroIfOpen() { return instance.data(); }
+
+WindowIntro &windowIntro()
+{
+    if (!instance)
+        instance = new WindowIntro;
+    return *instance;
+}
+
+}  // namespace Ui
+
+namespace Module1 {
+
+void about()
+{
+    version = "2.02 September 7, 2025";
+    websource = VESMARQ_WEBSOURCE;
+
+    const std::string intro =
+        std::string("This program plots NMR line spectra for type AB, ABB, ABX, and AA'XX' coupling. ") +
+        "Vary the chemical shift difference, coupling constant, line widths and " +
+        "instrument frequency to find the conditions necessary for first-order spectra " +
+        "(1:1 doublets, 1:2:1 triplets). For example, what should the relative sizes " +
+        "of the coupling constant and the chemical shift difference be?  Does a " +
+        "higher frequency instrument give a more first-order spectrum? " + CR + CR +
+        "An AB spectrum is that for two protons with different chemical shifts. " +
+        "An ABB spectrum is that for three protons where two have the same chemical shift. " +
+        "An ABX spectrum has two protons strongly coupled to each other and weakly coupled to a third. " +
+        "An AA'XX' spectrum lacks magnetic equivalence due to different spatial relations between " +
+        "set members so there can be additional coupling.";
+    Ui::WindowIntro &window = Ui::windowIntro();
+    window.Label2->setText(Ui::labelText(intro));
+
+    const std::string versionText = std::string("Copyright \u00a9 2025 the Vesmarq developers") + CR + "Version " +
+                                    version + "  (64 bit) HiDPI." + CR + CR +
+                                    (Ui::desktopIsDark() ? " dark mode" : "") + ".";
+    window.Label3->setText(Ui::labelText(versionText));
+
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace Module1

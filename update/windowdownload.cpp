@@ -1,0 +1,5 @@
+#include "update/windowdownload.h"
+
+namespace Update {
+void showWindowDownload(QWidget *) {}
+}  // namespace Update
