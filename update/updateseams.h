@@ -1,0 +1,48 @@
+// What the update window asks of the desktop and the network, gathered in one
+// place. The program runs with the defaults; the tests replace single members
+// (a temporary desktop folder, a recording file opener, a throw-away
+// certificate authority, short time-outs).
+#pragma once
+
+#include <QSslConfiguration>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace Update {
+
+struct Services {
+  // The folder the archive is saved in: the user's desktop folder (the home
+  // folder when there is none).
+  std::function<QString()> desktopFolder;
+
+  // Opens a received file with the desktop's default application for its
+  // type; false when that failed.
+  std::function<bool(const QString &path)> openFile;
+
+  // True when the desktop is in dark mode.
+  std::function<bool()> darkMode;
+
+  // False only when the computer is known to have no network connection.
+  std::function<bool()> networkPresent;
+
+  // TLS settings of both requests. Empty: Qt's defaults (the system's
+  // certificate authorities). Either way the server's certificate is always
+  // verified; only the trusted authorities can be changed here, and only by
+  // code that links this library.
+  std::optional<QSslConfiguration> tlsConfiguration;
+
+  // Time-outs without any data arriving, in milliseconds.
+  int checkTimeoutMs = 30000;
+  int downloadTimeoutMs = 60000;
+};
+
+// The services the update window uses; they start as defaultServices().
+Services &services();
+
+// The program's own services: QStandardPaths, QDesktopServices, the
+// application palette and QNetworkInformation.
+Services defaultServices();
+
+}  // namespace Update
