@@ -1,22 +1,301 @@
+// The spectrum renderer. Numbers follow the program's numeric model: every
+// expression is evaluated in double, left to right; a value stored in the
+// column buffer, the merge position, a line's pixel position or the baseline
+// is rounded to float there; the difference pos - merge position, the plain
+// (unbroadened) sums and the product column value x baseline are float
+// operations. The target is built with -ffp-contract=off -fno-tree-vectorize
+// so that the compiler keeps every one of these roundings.
 #include "plot/renderer.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
 #include <utility>
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+#include <QVector>
 
 #include "simulation/module1.h"
 
 namespace Plot {
+
 namespace {
-std::function<void()> warningHandler;
+
+std::function<void()> &warningHandler()
+{
+    static std::function<void()> handler;
+    return handler;
 }
-void setWarningHandler(std::function<void()> handler) { warningHandler = std::move(handler); }
+
+// Largest pen width and font size handed to Qt; keeps absurd pixel factors and
+// surface sizes from reaching the paint engine as absurd numbers.
+constexpr double kMaxPenWidth = 1 << 16;
+constexpr double kMaxFontPixels = 1 << 16;
+constexpr std::int64_t kMaxFillSide = std::int64_t{1} << 24;
+
+// Column of a line at pixel position pos (0 < pos < canvaswidth): canvaswidth
+// - pos in double, truncated toward zero. Lies in 0..canvaswidth; the clamp
+// only matters when canvaswidth is near the int64 limit, where the double
+// difference can round up to 2^63.
+std::int64_t columnOf(std::int64_t canvaswidth, float pos)
+{
+    const double d = static_cast<double>(canvaswidth) - static_cast<double>(pos);
+    if (!(d < 0x1p63))
+        return canvaswidth;
+    return std::clamp(static_cast<std::int64_t>(d), std::int64_t{0}, canvaswidth);
+}
+
+}  // namespace
+
+void setWarningHandler(std::function<void()> handler) { warningHandler() = std::move(handler); }
+
+std::string formatDigits(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "\u221e" : "-\u221e";
+    const double whole = std::round(value);  // halves away from zero
+    if (whole == 0)
+        return {};
+    // A finite double has at most 309 integer digits.
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::fixed, 0);
+    if (res.ec != std::errc{})
+        return "NaN";  // cannot happen with this buffer size
+    return std::string(buf, res.ptr);
+}
+
+Spectrum computeSpectrum()
+{
+    using Module1::x;
+    using Module1::y;
+
+    Spectrum out;
+    const std::int64_t n = std::clamp<std::int64_t>(Module1::N, 0, 20);
+    const std::int64_t cw = Module1::canvaswidth;
+    const std::int64_t ch = Module1::canvasheight;
+    const std::int64_t pf = Module1::pf;
+    const float s = Module1::s;
+    const float specwidth = Module1::SPECWIDTH;
+    const double dMhz = static_cast<double>(Module1::MHZ);
+    const double dCw = static_cast<double>(cw);
+    const double dPf = static_cast<double>(pf);
+
+    out.canvaswidth = cw;
+    out.canvasheight = ch;
+    out.pf = pf;
+    out.n = n;
+    out.drawable = cw >= 1 && cw <= kMaxCanvasWidth;
+    out.column.fill(kNoColumn);
+
+    // Column buffer: row 0 (the summed spectrum) and rows 1..n (one line
+    // each), columns 0..canvaswidth, all 0. Row i lives at lines[(i-1)*width].
+    const std::size_t width = out.drawable ? static_cast<std::size_t>(cw) + 1 : 0;
+    std::vector<float> row0(width, 0.0f);
+    std::vector<float> lines(width * static_cast<std::size_t>(n), 0.0f);
+    auto cell = [&](std::int64_t c, std::int64_t i) -> float & {
+        return lines[static_cast<std::size_t>(i - 1) * width + static_cast<std::size_t>(c)];
+    };
+
+    // Place the lines.
+    float merge = 0.0f;
+    for (std::int64_t i = 1; i <= n; ++i) {
+        const float xi = x[static_cast<std::size_t>(i)];
+        const float yi = y[static_cast<std::size_t>(i)];
+        float pos = static_cast<float>(static_cast<double>(xi) / dMhz * dCw /
+                                           static_cast<double>(specwidth) +
+                                       120.0 * dPf);
+        if (static_cast<double>(pos) > 0 && static_cast<double>(pos) < dCw) {
+            const float diff = pos - merge;
+            if (static_cast<double>(std::fabs(diff)) < dPf)
+                pos = merge;
+            else
+                merge = pos;
+            if (yi > 0) {
+                const std::int64_t c = columnOf(cw, pos);
+                out.column[static_cast<std::size_t>(i)] = c;
+                if (out.drawable)
+                    cell(c, i) = yi + cell(c, i);
+            }
+        } else if (static_cast<double>(yi) > 0.1) {
+            out.warning = true;
+        }
+    }
+
+    out.baseline = static_cast<float>(static_cast<double>(ch) - 0.075 * static_cast<double>(ch));
+    out.textY = 0.98 * static_cast<double>(ch);
+    if (!out.drawable)
+        return out;
+
+    // Sum and broaden. The Gaussian window reaches reach columns to either
+    // side (20 x pf, none when pf < 0); what would fall outside columns
+    // 0..canvaswidth is dropped. Its weights depend on |l| alone and are
+    // computed once per call, each exactly as exp(-(l*l / s / pf)).
+    const bool broaden = s > 0;
+    std::int64_t reach = -1;
+    std::vector<double> weight;
+    if (broaden && pf >= 0) {
+        reach = pf > cw ? cw : std::min(20 * pf, cw);
+        weight.resize(static_cast<std::size_t>(reach) + 1);
+        for (std::int64_t l = 0; l <= reach; ++l) {
+            const double ll = static_cast<double>(l) * static_cast<double>(l);
+            weight[static_cast<std::size_t>(l)] =
+                std::exp(-(ll / static_cast<double>(s) / dPf));
+        }
+    }
+    for (std::int64_t j = 1; j <= n; ++j) {
+        for (std::int64_t k = 1; k <= cw; ++k) {
+            const float v = cell(k, j);
+            if (!(v > 0))
+                continue;
+            if (broaden) {
+                if (reach < 0)
+                    continue;
+                const std::int64_t lo = std::max(-reach, -k);
+                const std::int64_t hi = std::min(reach, cw - k);
+                for (std::int64_t l = lo; l <= hi; ++l) {
+                    float &dst = row0[static_cast<std::size_t>(k + l)];
+                    dst = static_cast<float>(static_cast<double>(v) *
+                                                 weight[static_cast<std::size_t>(l < 0 ? -l : l)] +
+                                             static_cast<double>(dst));
+                }
+            } else {
+                float &dst = row0[static_cast<std::size_t>(k)];
+                dst = v + dst;
+            }
+        }
+    }
+
+    // Tallest column, compared as floats.
+    float tallest = 0.0f;
+    for (std::int64_t k = 1; k <= cw; ++k)
+        if (row0[static_cast<std::size_t>(k)] > tallest)
+            tallest = row0[static_cast<std::size_t>(k)];
+    out.tallest = tallest;
+
+    // Column tops: the tallest reaches 0.9 x baseline above it. With nothing
+    // positive (tallest 0) every top stays on the baseline.
+    const float baseline = out.baseline;
+    out.top.assign(width, static_cast<double>(baseline));
+    if (tallest > 0) {
+        for (std::int64_t k = 1; k <= cw; ++k) {
+            const float product = row0[static_cast<std::size_t>(k)] * baseline;
+            out.top[static_cast<std::size_t>(k)] =
+                static_cast<double>(baseline) -
+                static_cast<double>(product) / static_cast<double>(tallest) * 0.9;
+        }
+    }
+    out.row = std::move(row0);
+
+    // Scale labels, one per whole ppm, leftwards from 0 ppm. e advances by the
+    // truncated step; the loop stops when e passes canvaswidth (in the step's
+    // direction), when the next e would be NaN, infinite or beyond +-2^62
+    // (far past any surface), or when the step no longer moves e (a step
+    // below one pixel would draw the same label at the same place forever).
+    // A moving e passes the surface within canvaswidth steps, so there are at
+    // most canvaswidth + 1 labels.
+    const double step = dCw / static_cast<double>(specwidth);
+    std::int64_t e = 2;
+    for (;;) {
+        if (step < 0 ? e < cw : e > cw)
+            break;
+        const double value = static_cast<double>(specwidth) * static_cast<double>(e) / dCw;
+        out.labels.push_back(
+            {formatDigits(value), 0.995 * dCw - static_cast<double>(e) - 120.0 * dPf, out.textY});
+        const double next = static_cast<double>(e) + step;
+        if (!(std::fabs(next) < 0x1p62))
+            break;
+        const auto nextE = static_cast<std::int64_t>(next);
+        if (nextE == e)
+            break;
+        e = nextE;
+    }
+    return out;
+}
+
+void drawSpectrum(QPainter &painter, const Spectrum &spectrum)
+{
+    QPen pen = painter.pen();
+    pen.setWidthF(std::clamp(static_cast<double>(spectrum.pf), 0.0, kMaxPenWidth));
+    painter.setPen(pen);
+    if (!spectrum.drawable)
+        return;
+
+    // One stroke per column, at integer x, aliased and with flat ends, so a
+    // stroke of width 1 fills exactly pixel column k from the baseline up to
+    // its top. Columns on the baseline draw nothing and are left out.
+    const double baseline = spectrum.baseline;
+    QVector<QLineF> strokes;
+    strokes.reserve(static_cast<qsizetype>(spectrum.canvaswidth));
+    for (std::int64_t k = 1; k <= spectrum.canvaswidth; ++k) {
+        const double top = spectrum.top[static_cast<std::size_t>(k)];
+        if (top == baseline || !std::isfinite(top))
+            continue;
+        const double xk = static_cast<double>(k);
+        strokes.append(QLineF(xk, baseline, xk, top));
+    }
+    if (!strokes.isEmpty()) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QPen strokePen = pen;
+        strokePen.setCapStyle(Qt::FlatCap);
+        painter.setPen(strokePen);
+        painter.drawLines(strokes);
+        painter.restore();
+    }
+
+    // Unit, one space's width in from the right edge, then the labels.
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double unitWidth = metrics.horizontalAdvance(QStringLiteral("ppm "));
+    painter.drawText(QPointF(static_cast<double>(spectrum.canvaswidth) - unitWidth, spectrum.textY),
+                     QStringLiteral("ppm"));
+    for (const Label &label : spectrum.labels)
+        if (!label.text.empty() && std::isfinite(label.x))
+            painter.drawText(QPointF(label.x, label.y), QString::fromStdString(label.text));
+}
+
 }  // namespace Plot
 
 namespace Module1 {
+
 void clearwin(QPainter &painter)
 {
-    painter.fillRect(0, 0, int(canvaswidth), int(canvasheight), Qt::white);
+    if (canvaswidth > 0 && canvasheight > 0) {
+        const auto w = static_cast<int>(std::min(canvaswidth, Plot::kMaxFillSide));
+        const auto h = static_cast<int>(std::min(canvasheight, Plot::kMaxFillSide));
+        painter.fillRect(QRect(0, 0, w, h), QColor(255, 255, 255));
+    }
+    QPen pen = painter.pen();
+    pen.setColor(QColor(1, 1, 1));
+    painter.setPen(pen);
+    const double size = std::round(0.04 * static_cast<double>(std::min(canvaswidth, canvasheight)));
+    if (size >= 1) {
+        QFont font = painter.font();
+        font.setPixelSize(static_cast<int>(std::min(size, Plot::kMaxFontPixels)));
+        painter.setFont(font);
+    }
 }
-void display(QPainter &) {}
+
+void display(QPainter &painter)
+{
+    const Plot::Spectrum spectrum = Plot::computeSpectrum();
+    Plot::drawSpectrum(painter, spectrum);
+    // Reported after the drawing, so a handler can never run while the
+    // surface is half drawn.
+    if (spectrum.warning) {
+        const std::function<void()> handler = Plot::warningHandler();
+        if (handler)
+            handler();
+    }
+}
+
 }  // namespace Module1
