@@ -12,6 +12,7 @@
 // (AB, AB2, ABX); Günther, NMR Spectroscopy, 3rd ed., ch. 4 (AA'XX').
 
 #include <cmath>
+#include <numbers>
 
 #include "simulation/module1.h"
 
@@ -158,7 +159,17 @@ void ABX()
     // with J = 0, where S+- is 0/0 and the affected intensities are NaN.
     const double Sp = single(J / dp / 2);
     const double Sm = single(J / dm / 2);
-    const double dphi = single(std::asin(Sp) / 2 - std::asin(Sm) / 2);
+    // S+- is the sine of the doubled mixing angle 2 phi+-, whose cosine has
+    // the sign of CSD x MHZ +- h. Where |J(AX) - J(BX)| / 2 exceeds the A-B
+    // separation in Hz one ab sub-spectrum is reversed, its angle lies beyond
+    // 90 degrees and the arcsine alone would give the X lines wrong weights.
+    double twoPhiP = std::asin(Sp);
+    double twoPhiM = std::asin(Sm);
+    if (tp < 0)
+        twoPhiP = std::numbers::pi - twoPhiP;
+    if (tm < 0)
+        twoPhiM = std::numbers::pi - twoPhiM;
+    const double dphi = single(twoPhiP / 2 - twoPhiM / 2);
     const double cphi = std::cos(dphi);
     const double sphi = std::sin(dphi);
 
