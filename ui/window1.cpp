@@ -126,7 +126,7 @@ void Window1::scheduleWarning()
     QTimer::singleShot(0, this, [this] {
         warningPending_ = false;
         warningShowing_ = true;
-        showMessage(this, QStringLiteral("Not all peaks fit on the screen. INCREASE WIDTH!"));
+        showMessage(this, QString::fromUtf8(Plot::kWarningText.data(), Plot::kWarningText.size()));
         warningShowing_ = false;
     });
 }
