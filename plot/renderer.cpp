@@ -37,8 +37,9 @@ std::function<void()> &warningHandler()
 
 // Largest pen width and font size handed to Qt; keeps absurd pixel factors and
 // surface sizes from reaching the paint engine as absurd numbers.
-constexpr double kMaxPenWidth = 1 << 16;
-constexpr double kMaxFontPixels = 1 << 16;
+constexpr double kMaxPenWidth = 1 << 14;
+constexpr double kMaxFontPixels = 1 << 14;
+constexpr double kShortestStroke = 1.0 / 64;
 constexpr std::int64_t kMaxFillSide = std::int64_t{1} << 24;
 
 // Column of a line at pixel position pos (0 < pos < canvaswidth): canvaswidth
@@ -232,13 +233,16 @@ void drawSpectrum(QPainter &painter, const Spectrum &spectrum)
 
     // One stroke per column, at integer x, aliased and with flat ends, so a
     // stroke of width 1 fills exactly pixel column k from the baseline up to
-    // its top. Columns on the baseline draw nothing and are left out.
+    // its top. Strokes shorter than 1/64 pixel (the raster engine's
+    // resolution) cover no area and are left out, like the columns on the
+    // baseline: Qt would draw such a degenerate stroke as a dot on the
+    // baseline.
     const double baseline = spectrum.baseline;
     QVector<QLineF> strokes;
     strokes.reserve(static_cast<qsizetype>(spectrum.canvaswidth));
     for (std::int64_t k = 1; k <= spectrum.canvaswidth; ++k) {
         const double top = spectrum.top[static_cast<std::size_t>(k)];
-        if (top == baseline || !std::isfinite(top))
+        if (!std::isfinite(top) || !(std::fabs(baseline - top) >= kShortestStroke))
             continue;
         const double xk = static_cast<double>(k);
         strokes.append(QLineF(xk, baseline, xk, top));
