@@ -1,32 +1,540 @@
 #include "ui/windowparameters.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "plot/renderer.h"
 #include "simulation/module1.h"
+#include "ui/numbers.h"
 #include "ui/window1.h"
 
 namespace Ui {
 namespace {
+
 QPointer<WindowParameters> instance;
+
+const QString kTitleABX = QStringLiteral("ABX NMR spectrum");
+const QString kTitleAAXX = QStringLiteral("AA'XX' NMR spectrum");
+const QString kHint = QStringLiteral("(keyboard = enter)");
+const QString kCouplingCaption = QStringLiteral("Coupling constant (Hz)?");
+const QString kCouplingCaptionAB = QStringLiteral("AB Coupling Constant (Hz)");
+const QString kCouplingCaptionAX = QStringLiteral("AX Coupling Constant (Hz)");
+
+// The current spin system is the plot window's title.
+bool systemIsABX() { return plotWindow().windowTitle() == kTitleABX; }
+bool systemIsAAXX() { return plotWindow().windowTitle() == kTitleAAXX; }
+
+double valueOf(const QLineEdit *field) { return readNumber(field->text()); }
+
+// |a - b| of two fields, formed in double precision and stored as a Single.
+float differenceOf(const QLineEdit *a, const QLineEdit *b) { return toSingle(std::abs(valueOf(a) - valueOf(b))); }
+
+// How a label lays out its text.
+enum class Kind {
+    Caption,    // one line, vertically centred
+    MultiLine,  // wraps, top-aligned, shows whole lines only
+};
+
+QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, int width, int height,
+                  const QString &text, Kind kind, Qt::Alignment horizontal = Qt::AlignLeft, bool visible = true)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(left, top, width, height);
+    label->setTextFormat(Qt::PlainText);
+    if (kind == Kind::MultiLine) {
+        label->setWordWrap(true);
+        label->setAlignment(horizontal | Qt::AlignTop);
+    } else {
+        label->setAlignment(horizontal | Qt::AlignVCenter);
+    }
+    label->setVisible(visible);
+    return label;
+}
+
+QLineEdit *makeField(QWidget *parent, const char *name, int left, int top, bool visible = true)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(left, top, 80, 22);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    field->setPalette(palette);
+    field->setVisible(visible);
+    return field;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, int left, const QString &text)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(left, 272, 60, 20);
+    // Only the button a command made the default one answers Return/Enter,
+    // whichever control has the focus.
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The font made smaller in small steps until fits() holds for it. The layout
+// is fixed in pixels; a desktop whose default font is larger than the one the
+// window was laid out for gets smaller text rather than clipped text.
+QFont shrunk(QFont font, const std::function<bool(const QFontMetricsF &)> &fits)
+{
+    for (int step = 0; step < 40 && !fits(QFontMetricsF(font)); ++step) {
+        if (font.pixelSize() > 0) {
+            if (font.pixelSize() <= 7)
+                break;
+            font.setPixelSize(font.pixelSize() - 1);
+        } else {
+            if (font.pointSizeF() <= 5.5)
+                break;
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        }
+    }
+    return font;
+}
+
+void fitCaption(QLabel *label, QFont font, std::initializer_list<QString> captions)
+{
+    const QRect area = label->contentsRect();
+    label->setFont(shrunk(font, [&](const QFontMetricsF &metrics) {
+        if (metrics.height() > area.height())
+            return false;
+        return std::all_of(captions.begin(), captions.end(),
+                           [&](const QString &text) { return metrics.horizontalAdvance(text) <= area.width(); });
+    }));
+}
+
+// A multi-line label shows as many whole lines as fit its height (what lies
+// below stays unseen, never half-drawn): the lines meant to be read must fit
+// without further wrapping.
+void fitMultiLine(QLabel *label, QFont font)
+{
+    const int lines = std::max(1, label->height() / 20);
+    const QString visible = label->text().split(QLatin1Char('\n')).mid(0, lines).join(QLatin1Char('\n'));
+    const QRectF area(0, 0, label->width(), 1e6);
+    font = shrunk(font, [&](const QFontMetricsF &metrics) {
+        const QRectF used = metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, visible);
+        return used.height() <= label->height() && std::floor(used.height() / metrics.lineSpacing() + 0.5) <= lines;
+    });
+    label->setFont(font);
+    const int spacing = QFontMetrics(font).lineSpacing();
+    const int whole = std::max(1, label->height() / std::max(1, spacing));
+    label->setContentsMargins(0, 0, 0, std::max(0, label->height() - whole * spacing));
+}
+
+void fitButton(QPushButton *button, QFont font)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    button->setFont(shrunk(font, [&](const QFontMetricsF &metrics) {
+        return metrics.horizontalAdvance(button->text()) <= area.width() - 2 && metrics.height() <= area.height();
+    }));
+}
+
+void fitField(QLineEdit *field, QFont font)
+{
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    field->setFont(shrunk(font, [&](const QFontMetricsF &metrics) {
+        return metrics.height() + 2 + 2 * frame <= field->height();
+    }));
+}
+
+}  // namespace
+
+QString ratioText(const QString &prefix, float csd, std::int64_t mhz, float jcouple)
+{
+    const double ratio = double(csd) * double(mhz) / double(jcouple);
+    return prefix + QString::fromStdString(Plot::formatDigits(ratio));
+}
+
+int parametersLeft(int plotLeft, int plotWidth, int screenWidth, int ownWidth)
+{
+    const double left = std::min(double(plotLeft) + double(plotWidth), double(screenWidth) - double(ownWidth));
+    return int(std::trunc(left)) + 10;
 }
 
 WindowParameters::WindowParameters() : QDialog(&plotWindow())
 {
+    setObjectName(QStringLiteral("WindowParameters"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Parameters"));
+    // A dialog owned by the plot window stays above it; it is not modal.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setModal(false);
     setFixedSize(480, 380);
-    PushButton1 = new QPushButton(QStringLiteral("AB"), this);
-    PushButton1->setGeometry(213, 272, 60, 20);
-    connect(PushButton1, &QPushButton::clicked, this, [] {
-        plotWindow().setWindowTitle(QStringLiteral("AB NMR spectrum"));
-        Module1::AB();
-        plotWindow().requestRepaint();
-    });
+
+    // Made in the order of the keyboard focus.
+    Label1 = makeLabel(this, "Label1", 10, 5, 460, 20,
+                       QStringLiteral("Chemical shifts for proton magnetic resonance range over about 12 ppm."),
+                       Kind::MultiLine);
+    PushButton1 = makeButton(this, "PushButton1", 213, QStringLiteral("AB"));
+    PushButton1->setDefault(true);
+    PushButton2 = makeButton(this, "PushButton2", 278, QStringLiteral("ABB"));
+    Label2 = makeLabel(this, "Label2", 0, 39, 165, 20, QStringLiteral("Chemical shifts (ppm)?"), Kind::Caption,
+                       Qt::AlignRight);
+    PushButton3 = makeButton(this, "PushButton3", 405, QStringLiteral("AA'XX'"));
+    textfield1 = makeField(this, "textfield1", 167, 39);
+    textfield2 = makeField(this, "textfield2", 252, 104);
+    textfield3 = makeField(this, "textfield3", 252, 178);
+    Label4 = makeLabel(this, "Label4", 10, 104, 230, 20, kCouplingCaption, Kind::Caption, Qt::AlignRight);
+    textfield4 = makeField(this, "textfield4", 252, 234);
+    TextField5 = makeField(this, "TextField5", 389, 62, false);
+    Label5 = makeLabel(this, "Label5", 10, 140, 457, 40,
+                       QStringLiteral("Depending on the magnetic field, NMR spectrometers \n"
+                                      "operate from 40 to 1200 MHz to achieve resonance.\n."),
+                       Kind::MultiLine);
+    TextField6 = makeField(this, "TextField6", 389, 85, false);
+    Label3 = makeLabel(this, "Label3", 10, 65, 340, 40,
+                       QStringLiteral("Proton proton coupling constants rarely exceed 20 Hz. \n"
+                                      "Normal H-C-C-H coupling is 7 Hz."),
+                       Kind::MultiLine);
+    TextField7 = makeField(this, "TextField7", 389, 108, false);
+    Label6 = makeLabel(this, "Label6", 10, 178, 230, 20, QStringLiteral("Instrument Frequency (MHz)?"), Kind::Caption,
+                       Qt::AlignRight);
+    Label8 = makeLabel(this, "Label8", 10, 234, 230, 20, QStringLiteral("Spectral scan width (ppm)?"), Kind::Caption,
+                       Qt::AlignRight);
+    Label9 = makeLabel(this, "Label9", 10, 212, 460, 20,
+                       QStringLiteral("The width chosen should include the highest chemical shift."), Kind::MultiLine);
+    Label10 = makeLabel(this, "Label10", 10, 266, 201, 40,
+                        QStringLiteral("Press a button (or press return) \nto update the plot."), Kind::MultiLine);
+    Label11 = makeLabel(this, "Label11", 351, 20, 113, 21, QStringLiteral("Assumed large:"), Kind::Caption,
+                        Qt::AlignLeft, false);
+    Label12 = makeLabel(this, "Label12", 358, 64, 30, 20, QStringLiteral("AA'"), Kind::Caption, Qt::AlignRight, false);
+    Label14 = makeLabel(this, "Label14", 333, 110, 55, 20, QStringLiteral("AX'=A'X"), Kind::Caption, Qt::AlignRight,
+                        false);
+    Label13 = makeLabel(this, "Label13", 358, 87, 30, 20, QStringLiteral("XX'"), Kind::Caption, Qt::AlignRight, false);
+    Label15 = makeLabel(this, "Label15", 371, 177, 100, 20, QStringLiteral("\u2206v/J ="), Kind::Caption);
+    Slider1 = new QSlider(Qt::Horizontal, this);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setGeometry(151, 357, 309, 23);
+    Slider1->setRange(0, 100);
+    Slider1->setValue(0);
+    Slider1->setSingleStep(1);
+    Slider1->setPageStep(20);
+    Slider1->setTickPosition(QSlider::NoTicks);
+    Slider1->setTracking(false);  // the value arrives when the thumb is let go
+    Label16 = makeLabel(this, "Label16", 20, 352, 119, 20, QStringLiteral("Line width?"), Kind::Caption,
+                        Qt::AlignRight);
+    Label17 = makeLabel(this, "Label17", 189, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
+    Label18 = makeLabel(this, "Label18", 254, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
+    Label19 = makeLabel(this, "Label19", 379, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
+    Label20 = makeLabel(this, "Label20", 10, 312, 450, 40,
+                        QStringLiteral("Line widths in real spectra are inversely related to the lifetime of the "
+                                       "excited state due to the Heisenberg uncertainty principle."),
+                        Kind::MultiLine);
+    PushButton4 = makeButton(this, "PushButton4", 341, QStringLiteral("ABX"));
+    Label21 = makeLabel(this, "Label21", 317, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
+    textfield8 = makeField(this, "textfield8", 262, 39);
+    textfield9 = makeField(this, "textfield9", 357, 39, false);
+
+    QPalette red = Label11->palette();
+    red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+    Label11->setPalette(red);
+    fitFonts();
+
+    const QList<QWidget *> focusOrder = {PushButton1, PushButton2, PushButton3, textfield1, textfield2,
+                                         textfield3,  textfield4,  TextField5,  TextField6, TextField7,
+                                         Slider1,     PushButton4, textfield8,  textfield9};
+    for (qsizetype k = 1; k < focusOrder.size(); ++k)
+        setTabOrder(focusOrder[k - 1], focusOrder[k]);
+
+    connect(PushButton1, &QPushButton::clicked, this, &WindowParameters::PushButton1_Pressed);
+    connect(textfield1, &QLineEdit::textChanged, this, &WindowParameters::textfield1_TextChanged);
+    connect(PushButton2, &QPushButton::clicked, this, &WindowParameters::PushButton2_Pressed);
+    connect(textfield3, &QLineEdit::textChanged, this, &WindowParameters::textfield3_TextChanged);
+    connect(textfield2, &QLineEdit::textChanged, this, &WindowParameters::textfield2_TextChanged);
+    connect(PushButton3, &QPushButton::clicked, this, &WindowParameters::PushButton3_Pressed);
+    connect(Slider1, &QSlider::valueChanged, this, &WindowParameters::Slider1_ValueChanged);
+    connect(PushButton4, &QPushButton::clicked, this, &WindowParameters::PushButton4_Pressed);
+    connect(textfield8, &QLineEdit::textChanged, this, &WindowParameters::textfield8_TextChanged);
+    connect(textfield9, &QLineEdit::textChanged, this, &WindowParameters::textfield9_TextChanged);
+
+    Event_Opening();
 }
 
 WindowParameters::~WindowParameters() = default;
+
+void WindowParameters::fitFonts()
+{
+    QFont plain = font();
+    QFont bold = plain;
+    bold.setBold(true);
+    QFont hint = plain;
+    if (hint.pointSizeF() > 8)
+        hint.setPointSizeF(8);
+    else if (hint.pixelSize() > 11)
+        hint.setPixelSize(11);
+
+    fitCaption(Label2, bold, {Label2->text()});
+    fitCaption(Label4, bold, {kCouplingCaption, kCouplingCaptionAB, kCouplingCaptionAX});
+    fitCaption(Label6, bold, {Label6->text()});
+    fitCaption(Label8, bold, {Label8->text()});
+    fitCaption(Label16, bold, {Label16->text()});
+    fitCaption(Label11, bold, {Label11->text()});
+    fitCaption(Label12, plain, {QStringLiteral("AA'")});
+    fitCaption(Label13, plain, {QStringLiteral("XX'"), QStringLiteral("AX")});
+    fitCaption(Label14, plain, {QStringLiteral("AX'=A'X"), QStringLiteral("BX")});
+    for (QLabel *label : {Label17, Label18, Label19, Label21})
+        fitCaption(label, hint, {kHint});
+    for (QLabel *label : {Label1, Label3, Label5, Label9, Label10, Label20})
+        fitMultiLine(label, plain);
+    for (QPushButton *button : {PushButton1, PushButton2, PushButton3, PushButton4})
+        fitButton(button, plain);
+    for (QLineEdit *field :
+         {textfield1, textfield2, textfield3, textfield4, TextField5, TextField6, TextField7, textfield8, textfield9})
+        fitField(field, plain);
+}
+
+void WindowParameters::setReadout(const QString &prefix)
+{
+    Label15->setText(ratioText(prefix, Module1::CSD, Module1::MHZ, Module1::JCOUPLE));
+}
+
+// --- Spectrum commands ---------------------------------------------------
+
+void WindowParameters::runCommand(System system)
+{
+    using namespace Module1;
+    const bool abx = system == System::ABX;
+    const bool aaxx = system == System::AAXX;
+
+    QString label;
+    QPushButton *pressed = nullptr;
+    switch (system) {
+    case System::AB:
+        label = QStringLiteral("AB");
+        pressed = PushButton1;
+        break;
+    case System::ABB:
+        label = QStringLiteral("ABB");
+        pressed = PushButton2;
+        break;
+    case System::ABX:
+        label = QStringLiteral("ABX");
+        pressed = PushButton4;
+        break;
+    case System::AAXX:
+        label = QStringLiteral("AA'XX'");
+        pressed = PushButton3;
+        break;
+    }
+
+    // 1. The plot window's title names the system.
+    plotWindow().setWindowTitle(label + QStringLiteral(" NMR spectrum"));
+
+    // 2. The fields, in this order.
+    CSD = differenceOf(textfield1, aaxx ? textfield9 : textfield8);
+    CSA = readSingle(textfield1->text());
+    CSB = readSingle(textfield8->text());
+    CSX = readSingle(textfield9->text());
+    JCOUPLE = readSingle(textfield2->text());
+    MHZ = readInteger(textfield3->text());
+    SPECWIDTH = readSingle(textfield4->text());
+    if (abx) {
+        JCOUPLEAX = readSingle(TextField6->text());
+        JCOUPLEBX = readSingle(TextField7->text());
+    } else {
+        JCOUPLEAAPRIME = readSingle(TextField5->text());
+        JCOUPLEXXPRIME = readSingle(TextField6->text());
+        JCOUPLEAXPRIME = readSingle(TextField7->text());
+    }
+
+    // 3. The solver, and the caption of the main coupling.
+    switch (system) {
+    case System::AB: AB(); break;
+    case System::ABB: ABB(); break;
+    case System::ABX: ABX(); break;
+    case System::AAXX: AAXX(); break;
+    }
+    Label4->setText(aaxx ? kCouplingCaptionAX : kCouplingCaptionAB);
+
+    // 4. The pressed button becomes the default one, with its hint.
+    const std::pair<QPushButton *, QLabel *> buttons[] = {
+        {PushButton1, Label17}, {PushButton2, Label18}, {PushButton3, Label19}, {PushButton4, Label21}};
+    for (const auto &[button, hint] : buttons) {
+        button->setDefault(button == pressed);
+        hint->setVisible(button == pressed);
+    }
+
+    // 5. The fields and captions of the system.
+    const bool third = abx || aaxx;  // a third nucleus X
+    Label11->setVisible(third);
+    Label12->setVisible(aaxx);
+    if (aaxx)
+        Label12->setText(QStringLiteral("AA'"));
+    Label13->setVisible(third);
+    if (third)
+        Label13->setText(aaxx ? QStringLiteral("XX'") : QStringLiteral("AX"));
+    Label14->setVisible(third);
+    if (third)
+        Label14->setText(aaxx ? QStringLiteral("AX'=A'X") : QStringLiteral("BX"));
+    TextField5->setVisible(aaxx);
+    TextField6->setVisible(third);
+    TextField7->setVisible(third);
+    textfield8->setVisible(!aaxx);
+    textfield9->setVisible(third);
+
+    // 6.-8.
+    setReadout(abx ? kRatioPrefixABX : kRatioPrefix);
+    pressed->setFocus(Qt::OtherFocusReason);
+    plotWindow().requestRepaint();
+}
+
+void WindowParameters::PushButton1_Pressed() { runCommand(System::AB); }
+void WindowParameters::PushButton2_Pressed() { runCommand(System::ABB); }
+void WindowParameters::PushButton3_Pressed() { runCommand(System::AAXX); }
+void WindowParameters::PushButton4_Pressed() { runCommand(System::ABX); }
+
+void WindowParameters::Slider1_ValueChanged()
+{
+    Module1::s = float(Slider1->value());
+    plotWindow().requestRepaint();
+}
+
+// --- Live input ----------------------------------------------------------
+// The shift, coupling and frequency fields keep their globals and the ratio
+// readout in step with every change of their text. Nothing is recomputed or
+// redrawn until a command runs.
+
+void WindowParameters::textfield1_TextChanged()
+{
+    Module1::CSD = differenceOf(textfield1, systemIsAAXX() ? textfield9 : textfield8);
+    Module1::CSA = readSingle(textfield1->text());
+    setReadout(systemIsABX() ? kRatioPrefixABX : kRatioPrefix);
+}
+
+void WindowParameters::textfield8_TextChanged()
+{
+    Module1::CSD = differenceOf(textfield1, textfield8);
+    Module1::CSB = readSingle(textfield8->text());
+    setReadout(systemIsABX() ? kRatioPrefixABX : kRatioPrefix);
+}
+
+void WindowParameters::textfield9_TextChanged()
+{
+    Module1::CSD = differenceOf(textfield1, systemIsAAXX() ? textfield9 : textfield8);
+    Module1::CSX = readSingle(textfield9->text());
+    setReadout(systemIsABX() ? kRatioPrefixABX : kRatioPrefix);
+}
+
+void WindowParameters::textfield2_TextChanged()
+{
+    Module1::JCOUPLE = readSingle(textfield2->text());
+    setReadout(systemIsABX() ? kRatioPrefixABX : kRatioPrefix);
+}
+
+void WindowParameters::textfield3_TextChanged()
+{
+    Module1::MHZ = readInteger(textfield3->text());
+    setReadout(systemIsABX() ? kRatioPrefixABX : kRatioPrefix);
+}
+
+// --- Window events -------------------------------------------------------
+
+void WindowParameters::Event_Opening()
+{
+    // Filling the fields is not typing: the text-changed handlers stay quiet,
+    // the readout below and the next command do their work.
+    const QList<QLineEdit *> fields = {textfield1, textfield8, textfield9, textfield2, textfield3,
+                                       textfield4, TextField5, TextField6, TextField7};
+    std::vector<QSignalBlocker> blockers(fields.begin(), fields.end());
+    textfield1->setText(singleText(Module1::CSA));
+    textfield8->setText(singleText(Module1::CSB));
+    textfield9->setText(singleText(Module1::CSX));
+    textfield2->setText(singleText(Module1::JCOUPLE));
+    textfield3->setText(integerText(Module1::MHZ));
+    textfield4->setText(singleText(Module1::SPECWIDTH));
+    TextField5->setText(singleText(Module1::JCOUPLEAAPRIME));
+    TextField6->setText(singleText(Module1::JCOUPLEXXPRIME));
+    TextField7->setText(singleText(Module1::JCOUPLEAXPRIME));
+    blockers.clear();
+
+    setReadout(kRatioPrefix);
+
+    // Ten pixels right of the plot window, tops aligned.
+    const Window1 &plot = plotWindow();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : plot.x() + plot.width() + width();
+    move(parametersLeft(plot.x(), plot.width(), screenWidth, width()), plot.y());
+}
+
+void WindowParameters::Event_Closing()
+{
+    Module1::CSD = differenceOf(textfield1, textfield8);
+    Module1::JCOUPLE = readSingle(textfield2->text());
+    Module1::MHZ = readInteger(textfield3->text());
+    Module1::SPECWIDTH = readSingle(textfield4->text());
+}
+
+void WindowParameters::Event_Activated()
+{
+    Label17->setVisible(PushButton1->isDefault());
+    Label18->setVisible(PushButton2->isDefault());
+    Label19->setVisible(PushButton3->isDefault());
+    Label21->setVisible(PushButton4->isDefault());
+}
+
+void WindowParameters::Event_Deactivated()
+{
+    for (QLabel *hint : {Label17, Label18, Label19, Label21})
+        hint->hide();
+}
+
+void WindowParameters::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            Event_Activated();
+        else
+            Event_Deactivated();
+    }
+    QDialog::changeEvent(event);
+}
+
+void WindowParameters::closeEvent(QCloseEvent *event)
+{
+    // Not QDialog's closing, which would reject the dialog: closing this
+    // window is not a cancel.
+    Event_Closing();
+    event->accept();
+    if (instance == this)
+        instance = nullptr;  // the next reference makes a fresh window
+}
+
+void WindowParameters::keyPressEvent(QKeyEvent *event)
+{
+    // There is no cancel button: Escape does nothing. Return and Enter press
+    // the default button (QDialog), from any field.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 WindowParameters &windowParameters()
 {

@@ -1,12 +1,32 @@
 // The parameter window: shifts, couplings, frequency, scan width and line
-// width, and the four spectrum commands.
+// width, the four spectrum commands and the live ratio readout.
 #pragma once
 
-#include <QDialog>
+#include <cstdint>
 
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
 class QPushButton;
+class QSlider;
 
 namespace Ui {
+
+// The prefixes of the ratio readout.
+inline const QString kRatioPrefix = QStringLiteral("\u2206v/J = ");
+inline const QString kRatioPrefixABX = QStringLiteral("AB \u2206v/J = ");
+
+// The ratio readout: prefix followed by R = csd x mhz / jcouple in the digit
+// pattern "##" (double precision, the product first). An infinite or NaN
+// quotient still gives a text after the prefix.
+QString ratioText(const QString &prefix, float csd, std::int64_t mhz, float jcouple);
+
+// Left edge of the parameter window: 10 pixels right of the plot window
+// (left edge plotLeft, width plotWidth), or 10 pixels past the right edge of
+// a screen screenWidth wide that is too narrow for that.
+int parametersLeft(int plotLeft, int plotWidth, int screenWidth, int ownWidth = 480);
 
 class WindowParameters : public QDialog {
     Q_OBJECT
@@ -14,7 +34,68 @@ public:
     WindowParameters();
     ~WindowParameters() override;
 
-    QPushButton *PushButton1 = nullptr;  // the AB command
+    // Controls, named as designed and in the order of the keyboard focus.
+    QLabel *Label1;
+    QPushButton *PushButton1;  // AB
+    QPushButton *PushButton2;  // ABB
+    QLabel *Label2;
+    QPushButton *PushButton3;  // AA'XX'
+    QLineEdit *textfield1;     // shift of A, ppm
+    QLineEdit *textfield2;     // main coupling, Hz
+    QLineEdit *textfield3;     // spectrometer frequency, MHz
+    QLabel *Label4;
+    QLineEdit *textfield4;     // scan width, ppm
+    QLineEdit *TextField5;     // J(AA')
+    QLabel *Label5;
+    QLineEdit *TextField6;     // J(XX'); J(AX) in ABX
+    QLabel *Label3;
+    QLineEdit *TextField7;     // J(AX') = J(A'X); J(BX) in ABX
+    QLabel *Label6;
+    QLabel *Label8;
+    QLabel *Label9;
+    QLabel *Label10;
+    QLabel *Label11;
+    QLabel *Label12;
+    QLabel *Label14;
+    QLabel *Label13;
+    QLabel *Label15;           // the ratio readout
+    QSlider *Slider1;          // line width
+    QLabel *Label16;
+    QLabel *Label17;           // hint under PushButton1
+    QLabel *Label18;           // hint under PushButton2
+    QLabel *Label19;           // hint under PushButton3
+    QLabel *Label20;
+    QPushButton *PushButton4;  // ABX
+    QLabel *Label21;           // hint under PushButton4
+    QLineEdit *textfield8;     // shift of B, ppm
+    QLineEdit *textfield9;     // shift of X, ppm
+
+    // Handlers.
+    void PushButton1_Pressed();
+    void textfield1_TextChanged();
+    void PushButton2_Pressed();
+    void textfield3_TextChanged();
+    void textfield2_TextChanged();
+    void PushButton3_Pressed();
+    void Slider1_ValueChanged();
+    void PushButton4_Pressed();
+    void textfield8_TextChanged();
+    void textfield9_TextChanged();
+    void Event_Opening();
+    void Event_Closing();
+    void Event_Activated();
+    void Event_Deactivated();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    enum class System { AB, ABB, ABX, AAXX };
+    void runCommand(System system);
+    void setReadout(const QString &prefix);
+    void fitFonts();
 };
 
 // The one parameter window: created (and shown) on first reference and after
