@@ -95,12 +95,13 @@ QPushButton *makeButton(QWidget *parent, const char *name, int left, const QStri
     return button;
 }
 
-// The font made smaller in small steps until fits() holds for it. The layout
-// is fixed in pixels; a desktop whose default font is larger than the one the
-// window was laid out for gets smaller text rather than clipped text.
-QFont shrunk(QFont font, const std::function<bool(const QFontMetricsF &)> &fits)
+// The largest font, not above the given one, for which fits() holds, found
+// in small steps downwards. The layout is fixed in pixels: a desktop whose
+// default font is larger than the one the window was laid out for gets
+// smaller text rather than clipped text.
+QFont shrunk(QFont font, const std::function<bool(const QFont &)> &fits)
 {
-    for (int step = 0; step < 40 && !fits(QFontMetricsF(font)); ++step) {
+    for (int step = 0; step < 60 && !fits(font); ++step) {
         if (font.pixelSize() > 0) {
             if (font.pixelSize() <= 7)
                 break;
@@ -114,52 +115,60 @@ QFont shrunk(QFont font, const std::function<bool(const QFontMetricsF &)> &fits)
     return font;
 }
 
-void fitCaption(QLabel *label, QFont font, std::initializer_list<QString> captions)
+QFont bolded(QFont font)
 {
-    const QRect area = label->contentsRect();
-    label->setFont(shrunk(font, [&](const QFontMetricsF &metrics) {
-        if (metrics.height() > area.height())
-            return false;
-        return std::all_of(captions.begin(), captions.end(),
-                           [&](const QString &text) { return metrics.horizontalAdvance(text) <= area.width(); });
-    }));
+    font.setBold(true);
+    return font;
 }
 
-// A multi-line label shows as many whole lines as fit its height (what lies
-// below stays unseen, never half-drawn): the lines meant to be read must fit
-// without further wrapping.
-void fitMultiLine(QLabel *label, QFont font)
+// One line in a label: every caption it can show fits its width and height.
+bool captionFits(const QLabel *label, const QFont &font, std::initializer_list<QString> captions)
 {
-    const int lines = std::max(1, label->height() / 20);
-    const QString visible = label->text().split(QLatin1Char('\n')).mid(0, lines).join(QLatin1Char('\n'));
-    const QRectF area(0, 0, label->width(), 1e6);
-    font = shrunk(font, [&](const QFontMetricsF &metrics) {
-        const QRectF used = metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, visible);
-        return used.height() <= label->height() && std::floor(used.height() / metrics.lineSpacing() + 0.5) <= lines;
-    });
-    label->setFont(font);
-    const int spacing = QFontMetrics(font).lineSpacing();
-    const int whole = std::max(1, label->height() / std::max(1, spacing));
+    const QFontMetricsF metrics(font);
+    const QRect area = label->contentsRect();
+    return metrics.height() <= area.height() &&
+           std::all_of(captions.begin(), captions.end(),
+                       [&](const QString &text) { return metrics.horizontalAdvance(text) <= area.width(); });
+}
+
+// The lines of a multi-line label meant to be read: one per 20 pixels of
+// height. What lies below them (a trailing line of Label5) stays unseen.
+int linesShown(const QLabel *label) { return std::max(1, label->height() / 20); }
+
+// The lines meant to be read fit the label without further wrapping.
+bool multiLineFits(const QLabel *label, const QFont &font)
+{
+    const int lines = linesShown(label);
+    const QString shown = label->text().split(QLatin1Char('\n')).mid(0, lines).join(QLatin1Char('\n'));
+    const QFontMetricsF metrics(font);
+    const QRectF used = metrics.boundingRect(QRectF(0, 0, label->width(), 1e6),
+                                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
+    return used.height() <= label->height() && std::floor(used.height() / metrics.lineSpacing() + 0.5) <= lines;
+}
+
+// A multi-line label draws whole lines only: its contents end below the last
+// line that fits completely, and anything further is clipped away.
+void showWholeLines(QLabel *label)
+{
+    const int spacing = std::max(1, label->fontMetrics().lineSpacing());
+    const int whole = std::max(1, label->height() / spacing);
     label->setContentsMargins(0, 0, 0, std::max(0, label->height() - whole * spacing));
 }
 
-void fitButton(QPushButton *button, QFont font)
+bool buttonFits(const QPushButton *button, const QFont &font)
 {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
     const QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    button->setFont(shrunk(font, [&](const QFontMetricsF &metrics) {
-        return metrics.horizontalAdvance(button->text()) <= area.width() - 2 && metrics.height() <= area.height();
-    }));
+    const QFontMetricsF metrics(font);
+    return metrics.horizontalAdvance(button->text()) <= area.width() - 2 && metrics.height() <= area.height();
 }
 
-void fitField(QLineEdit *field, QFont font)
+bool fieldFits(const QLineEdit *field, const QFont &font)
 {
     const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
-    field->setFont(shrunk(font, [&](const QFontMetricsF &metrics) {
-        return metrics.height() + 2 + 2 * frame <= field->height();
-    }));
+    return QFontMetricsF(font).height() + 2 + 2 * frame <= field->height();
 }
 
 }  // namespace
@@ -280,33 +289,52 @@ WindowParameters::~WindowParameters() = default;
 
 void WindowParameters::fitFonts()
 {
-    QFont plain = font();
-    QFont bold = plain;
-    bold.setBold(true);
+    // One font for the whole window (bold for the row captions), the largest
+    // up to the desktop's default at which every text fits its control.
+    const QList<QLabel *> captions = {Label2, Label6, Label8, Label16, Label11};
+    const QList<QLabel *> multiLine = {Label1, Label3, Label5, Label9, Label10, Label20};
+    const QList<QPushButton *> buttons = {PushButton1, PushButton2, PushButton3, PushButton4};
+    const QList<QLineEdit *> fields = {textfield1, textfield2, textfield3, textfield4, TextField5,
+                                       TextField6, TextField7, textfield8, textfield9};
+    const QFont plain = shrunk(font(), [&](const QFont &font) {
+        const QFont bold = bolded(font);
+        return std::all_of(captions.begin(), captions.end(),
+                           [&](QLabel *label) { return captionFits(label, bold, {label->text()}); }) &&
+               captionFits(Label4, bold, {kCouplingCaption, kCouplingCaptionAB, kCouplingCaptionAX}) &&
+               captionFits(Label12, font, {QStringLiteral("AA'")}) &&
+               captionFits(Label13, font, {QStringLiteral("XX'"), QStringLiteral("AX")}) &&
+               captionFits(Label14, font, {QStringLiteral("AX'=A'X"), QStringLiteral("BX")}) &&
+               captionFits(Label15, font, {kRatioPrefixABX + QStringLiteral("99")}) &&
+               std::all_of(multiLine.begin(), multiLine.end(),
+                           [&](QLabel *label) { return multiLineFits(label, font); }) &&
+               std::all_of(buttons.begin(), buttons.end(),
+                           [&](QPushButton *button) { return buttonFits(button, font); }) &&
+               std::all_of(fields.begin(), fields.end(), [&](QLineEdit *field) { return fieldFits(field, font); });
+    });
+    setFont(plain);
+    for (QLabel *label : captions)
+        label->setFont(bolded(plain));
+    Label4->setFont(bolded(plain));
+
+    // The hints are smaller. The one under the rightmost button reaches past
+    // the window's right edge, so the text must fit, centred, in the part of
+    // it inside the window.
     QFont hint = plain;
     if (hint.pointSizeF() > 8)
         hint.setPointSizeF(8);
     else if (hint.pixelSize() > 11)
         hint.setPixelSize(11);
-
-    fitCaption(Label2, bold, {Label2->text()});
-    fitCaption(Label4, bold, {kCouplingCaption, kCouplingCaptionAB, kCouplingCaptionAX});
-    fitCaption(Label6, bold, {Label6->text()});
-    fitCaption(Label8, bold, {Label8->text()});
-    fitCaption(Label16, bold, {Label16->text()});
-    fitCaption(Label11, bold, {Label11->text()});
-    fitCaption(Label12, plain, {QStringLiteral("AA'")});
-    fitCaption(Label13, plain, {QStringLiteral("XX'"), QStringLiteral("AX")});
-    fitCaption(Label14, plain, {QStringLiteral("AX'=A'X"), QStringLiteral("BX")});
+    const QRect hintArea = Label19->geometry();
+    const int hintRoom = 2 * std::min(hintArea.width() / 2, width() - hintArea.center().x() - 1);
+    hint = shrunk(hint, [&](const QFont &font) {
+        const QFontMetricsF metrics(font);
+        return metrics.height() <= hintArea.height() && metrics.horizontalAdvance(kHint) <= hintRoom;
+    });
     for (QLabel *label : {Label17, Label18, Label19, Label21})
-        fitCaption(label, hint, {kHint});
-    for (QLabel *label : {Label1, Label3, Label5, Label9, Label10, Label20})
-        fitMultiLine(label, plain);
-    for (QPushButton *button : {PushButton1, PushButton2, PushButton3, PushButton4})
-        fitButton(button, plain);
-    for (QLineEdit *field :
-         {textfield1, textfield2, textfield3, textfield4, TextField5, TextField6, TextField7, textfield8, textfield9})
-        fitField(field, plain);
+        label->setFont(hint);
+
+    for (QLabel *label : multiLine)
+        showWholeLines(label);
 }
 
 void WindowParameters::setReadout(const QString &prefix)

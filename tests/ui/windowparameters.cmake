@@ -1,0 +1,1 @@
+vesmarq_qtest(ui_windowparameters_test ui/windowparameters_test.cpp Vesmarq::UI)

@@ -1,0 +1,921 @@
+// The parameter window: its layout, the number conversions, the four spectrum
+// commands, the live input with the ratio readout, the slider and the window
+// events, driven by keystrokes and clicks as a user would.
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+#include "simulation/module1.h"
+#include "ui/messagebox.h"
+#include "ui/numbers.h"
+#include "ui/window1.h"
+#include "ui/windowparameters.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+const QString kPrefix = QStringLiteral("\u2206v/J = ");
+const QString kPrefixABX = QStringLiteral("AB \u2206v/J = ");
+
+// The nine controls that the commands show, hide and relabel.
+const QStringList kSwitched = {"Label11",    "Label12",    "Label13",    "Label14",   "TextField5",
+                               "TextField6", "TextField7", "textfield8", "textfield9"};
+
+std::map<QString, QWidget *> members(Ui::WindowParameters *w)
+{
+    return {{"Label1", w->Label1},           {"PushButton1", w->PushButton1}, {"PushButton2", w->PushButton2},
+            {"Label2", w->Label2},           {"PushButton3", w->PushButton3}, {"textfield1", w->textfield1},
+            {"textfield2", w->textfield2},   {"textfield3", w->textfield3},   {"Label4", w->Label4},
+            {"textfield4", w->textfield4},   {"TextField5", w->TextField5},   {"Label5", w->Label5},
+            {"TextField6", w->TextField6},   {"Label3", w->Label3},           {"TextField7", w->TextField7},
+            {"Label6", w->Label6},           {"Label8", w->Label8},           {"Label9", w->Label9},
+            {"Label10", w->Label10},         {"Label11", w->Label11},         {"Label12", w->Label12},
+            {"Label14", w->Label14},         {"Label13", w->Label13},         {"Label15", w->Label15},
+            {"Slider1", w->Slider1},         {"Label16", w->Label16},         {"Label17", w->Label17},
+            {"Label18", w->Label18},         {"Label19", w->Label19},         {"Label20", w->Label20},
+            {"PushButton4", w->PushButton4}, {"Label21", w->Label21},         {"textfield8", w->textfield8},
+            {"textfield9", w->textfield9}};
+}
+
+double global(const QString &name)
+{
+    const std::map<QString, double> values = {
+        {"CSA", Module1::CSA},
+        {"CSB", Module1::CSB},
+        {"CSX", Module1::CSX},
+        {"CSD", Module1::CSD},
+        {"JCOUPLE", Module1::JCOUPLE},
+        {"MHZ", double(Module1::MHZ)},
+        {"SPECWIDTH", Module1::SPECWIDTH},
+    };
+    return values.at(name);
+}
+
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+// Replaces a field's text the way a user does: select all, then type (or
+// delete).
+void retype(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(field, text);
+}
+
+}  // namespace
+
+class WindowParametersTest : public QObject {
+    Q_OBJECT
+
+    Ui::WindowParameters *window = nullptr;
+    QWidget *control(const QString &name) { return window->findChild<QWidget *>(name); }
+    QPushButton *button(const QString &name) { return window->findChild<QPushButton *>(name); }
+    QLineEdit *field(const QString &name) { return window->findChild<QLineEdit *>(name); }
+    void reopen();
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // Conversions.
+    void readNumber_data();
+    void readNumber();
+    void toSingle_data();
+    void toSingle();
+    void readInteger_data();
+    void readInteger();
+    void toInteger_data();
+    void toInteger();
+    void singleText_data();
+    void singleText();
+    void integerText();
+    void ratioText_data();
+    void ratioText();
+    void parametersLeft_data();
+    void parametersLeft();
+
+    // The window.
+    void controlsAsDesigned_data();
+    void controlsAsDesigned();
+    void windowSettings();
+    void tabOrder();
+    void captionsFitTheFont_data();
+    void captionsFitTheFont();
+    void openingFillsTheFieldsQuietly();
+    void commands_data();
+    void commands();
+    void abAfterAbxStoresTheXCouplingsAsPrimes();
+    void frequencyIsTruncated_data();
+    void frequencyIsTruncated();
+    void returnRunsTheDefaultCommand_data();
+    void returnRunsTheDefaultCommand();
+    void escapeDoesNotClose();
+    void slider_data();
+    void slider();
+    void sliderDeliversOnRelease();
+    void liveInput_data();
+    void liveInput();
+    void frequencyFollowsEveryKeystroke();
+    void closingStoresTheFields();
+    void freshWindowAfterClosing();
+    void hintFollowsActivation();
+    void germanDesktopStillUsesAPoint();
+};
+
+void WindowParametersTest::initTestCase()
+{
+    Ui::setMessageHandler([](QWidget *, const QString &) {});
+    Module1::setDefaults();
+    Ui::plotWindow();  // hidden, as at start-up
+}
+
+void WindowParametersTest::init()
+{
+    Module1::setDefaults();
+    Module1::CSD = 0;
+    Module1::s = 0;
+    Module1::N = 0;
+    Ui::plotWindow().setWindowTitle(QStringLiteral("NMR"));
+    window = &Ui::windowParameters();
+}
+
+void WindowParametersTest::cleanup()
+{
+    if (Ui::hasWindowParameters())
+        delete &Ui::windowParameters();
+    window = nullptr;
+    QLocale::setDefault(QLocale::c());
+}
+
+void WindowParametersTest::reopen()
+{
+    delete window;
+    window = &Ui::windowParameters();
+}
+
+// --- Conversions ---------------------------------------------------------
+
+void WindowParametersTest::readNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("whole") << "60" << 60.0;
+    QTest::newRow("decimal") << "7.5" << 7.5;
+    QTest::newRow("leading blanks") << " \t 7.5" << 7.5;
+    QTest::newRow("plus") << "+2" << 2.0;
+    QTest::newRow("minus") << "-60.5" << -60.5;
+    QTest::newRow("minus zero") << "-0" << -0.0;
+    QTest::newRow("point first") << ".5" << 0.5;
+    QTest::newRow("minus point first") << "-.5" << -0.5;
+    QTest::newRow("point last") << "5." << 5.0;
+    QTest::newRow("exponent") << "1e3" << 1000.0;
+    QTest::newRow("signed exponent") << "2.5E-1" << 0.25;
+    QTest::newRow("exponent without digits") << "1e" << 1.0;
+    QTest::newRow("exponent sign without digits") << "1e+" << 1.0;
+    QTest::newRow("trailing text") << "12abc" << 12.0;
+    QTest::newRow("trailing blank and digits") << "1 2" << 1.0;
+    QTest::newRow("comma ends the number") << "1,5" << 1.0;
+    QTest::newRow("letters") << "abc" << 0.0;
+    QTest::newRow("lone sign") << "-" << 0.0;
+    QTest::newRow("lone point") << "." << 0.0;
+    QTest::newRow("double sign") << "--1" << 0.0;
+    QTest::newRow("blank between sign and digits") << "- 1" << 0.0;
+    QTest::newRow("hexadecimal") << "0x10" << 0.0;
+    QTest::newRow("infinity word") << "inf" << 0.0;
+    QTest::newRow("nan word") << "nan" << 0.0;
+    QTest::newRow("arabic-indic digit") << "\u0663" << 0.0;
+    QTest::newRow("fullwidth digit") << "\uff11" << 0.0;
+    QTest::newRow("correctly rounded") << "0.1" << 0.1;
+    QTest::newRow("overflow") << "1e400" << kInf;
+    QTest::newRow("negative overflow") << "-1e400" << -kInf;
+    QTest::newRow("overflow by digits") << QString("1") + QString(400, '0') << kInf;
+    QTest::newRow("huge exponent") << "1e99999999999999999999999" << kInf;
+    QTest::newRow("underflow") << "1e-400" << 0.0;
+    QTest::newRow("negative underflow") << "-1e-400" << -0.0;
+    QTest::newRow("tiny exponent") << "1e-99999999999999999999999" << 0.0;
+    QTest::newRow("small by leading zeros") << QString("0.") + QString(400, '0') + "1" << 0.0;
+    QTest::newRow("subnormal") << "4.9406564584124654e-324" << 4.9406564584124654e-324;
+    QTest::newRow("zero with huge exponent") << "0e999999" << 0.0;
+    QTest::newRow("many leading zeros") << QString(1000, '0') + "1.5" << 1.5;
+}
+
+void WindowParametersTest::readNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    const double read = Ui::readNumber(text);
+    QVERIFY2(sameBits(read, value), qPrintable(QString::number(read, 'g', 17)));
+}
+
+void WindowParametersTest::toSingle_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<float>("single");
+    const float fmax = std::numeric_limits<float>::max();
+    const float finf = std::numeric_limits<float>::infinity();
+    QTest::newRow("exact") << 7.5 << 7.5f;
+    QTest::newRow("nearest") << 0.1 << 0.1f;
+    QTest::newRow("tie to even") << 16777217.0 << 16777216.0f;
+    QTest::newRow("largest float") << double(fmax) << fmax;
+    QTest::newRow("just below the halfway point") << 0x1.fffffefffffffp+127 << fmax;
+    QTest::newRow("halfway to 2^128") << 0x1.ffffffp+127 << finf;
+    QTest::newRow("beyond the float range") << 1e39 << finf;
+    QTest::newRow("negative beyond") << -1e300 << -finf;
+    QTest::newRow("infinity") << kInf << finf;
+    QTest::newRow("underflow") << 1e-50 << 0.0f;
+}
+
+void WindowParametersTest::toSingle()
+{
+    QFETCH(double, value);
+    QFETCH(float, single);
+    QVERIFY(sameBits(Ui::toSingle(value), single));
+}
+
+void WindowParametersTest::readInteger_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("value");
+    QTest::newRow("whole") << "60" << qint64(60);
+    QTest::newRow("truncated") << "75.9" << qint64(75);
+    QTest::newRow("99.99") << "99.99" << qint64(99);
+    QTest::newRow("negative truncated toward zero") << "-60.5" << qint64(-60);
+    QTest::newRow("-0.5") << "-0.5" << qint64(0);
+    QTest::newRow("exponent") << "1.2e3" << qint64(1200);
+    QTest::newRow("not a number") << "MHz" << qint64(0);
+    QTest::newRow("huge") << "1e300" << qint64(kMax);
+    QTest::newRow("negative huge") << "-1e300" << qint64(kMin);
+    QTest::newRow("overflow") << "1e400" << qint64(kMax);
+    QTest::newRow("2^63") << "9223372036854775808" << qint64(kMax);
+    QTest::newRow("-2^63") << "-9223372036854775808" << qint64(kMin);
+    QTest::newRow("largest double below 2^63") << "9223372036854774784" << qint64(9223372036854774784);
+}
+
+void WindowParametersTest::readInteger()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, value);
+    QCOMPARE(Ui::readInteger(text), value);
+}
+
+void WindowParametersTest::toInteger_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<qint64>("integer");
+    QTest::newRow("NaN") << std::nan("") << qint64(0);
+    QTest::newRow("infinity") << kInf << qint64(kMax);
+    QTest::newRow("-infinity") << -kInf << qint64(kMin);
+    QTest::newRow("just below -2^63") << -0x1.0000000000001p63 << qint64(kMin);
+    QTest::newRow("-0.9") << -0.9 << qint64(0);
+}
+
+void WindowParametersTest::toInteger()
+{
+    QFETCH(double, value);
+    QFETCH(qint64, integer);
+    QCOMPARE(Ui::toInteger(value), integer);
+}
+
+void WindowParametersTest::singleText_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one") << 1.0f << "1";
+    QTest::newRow("7.5") << 7.5f << "7.5";
+    QTest::newRow("0.1") << 0.1f << "0.1";
+    QTest::newRow("negative") << -2.25f << "-2.25";
+    QTest::newRow("zero") << 0.0f << "0";
+    QTest::newRow("sixty") << 60.0f << "60";
+    QTest::newRow("1/3") << 1.0f / 3.0f << "0.33333334";
+    QTest::newRow("large") << 1e10f << "1e+10";
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << "inf";
+}
+
+void WindowParametersTest::singleText()
+{
+    QFETCH(float, value);
+    QFETCH(QString, text);
+    QCOMPARE(Ui::singleText(value), text);
+    if (std::isfinite(value))  // the field reads back what it shows
+        QVERIFY(sameBits(Ui::readSingle(Ui::singleText(value)), value));
+}
+
+void WindowParametersTest::integerText()
+{
+    QCOMPARE(Ui::integerText(60), QStringLiteral("60"));
+    QCOMPARE(Ui::integerText(-5), QStringLiteral("-5"));
+    QCOMPARE(Ui::integerText(kMin), QStringLiteral("-9223372036854775808"));
+}
+
+void WindowParametersTest::ratioText_data()
+{
+    QTest::addColumn<float>("csd");
+    QTest::addColumn<qint64>("mhz");
+    QTest::addColumn<float>("jcouple");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("AB defaults") << 1.0f << qint64(60) << 7.0f << "9";
+    QTest::newRow("AA'XX' defaults") << 5.0f << qint64(60) << 7.0f << "43";
+    QTest::newRow("rounds to zero") << 0.0f << qint64(60) << 7.0f << "";
+    QTest::newRow("negative") << 1.0f << qint64(60) << -7.0f << "-9";
+    QTest::newRow("zero coupling") << 1.0f << qint64(60) << 0.0f << "\u221e";
+    QTest::newRow("nothing over nothing") << 0.0f << qint64(60) << 0.0f << "NaN";
+    QTest::newRow("NaN shift") << std::nanf("") << qint64(60) << 7.0f << "NaN";
+}
+
+void WindowParametersTest::ratioText()
+{
+    QFETCH(float, csd);
+    QFETCH(qint64, mhz);
+    QFETCH(float, jcouple);
+    QFETCH(QString, number);
+    QCOMPARE(Ui::ratioText(kPrefix, csd, mhz, jcouple), kPrefix + number);
+    QCOMPARE(Ui::ratioText(kPrefixABX, csd, mhz, jcouple), kPrefixABX + number);
+}
+
+void WindowParametersTest::parametersLeft_data()
+{
+    QTest::addColumn<int>("plotLeft");
+    QTest::addColumn<int>("plotWidth");
+    QTest::addColumn<int>("screenWidth");
+    QTest::addColumn<int>("left");
+    QTest::newRow("room on the right") << 100 << 800 << 1920 << 910;
+    QTest::newRow("narrow screen") << 100 << 800 << 1280 << 810;
+    QTest::newRow("plot at the origin") << 0 << 800 << 1400 << 810;
+}
+
+void WindowParametersTest::parametersLeft()
+{
+    QFETCH(int, plotLeft);
+    QFETCH(int, plotWidth);
+    QFETCH(int, screenWidth);
+    QFETCH(int, left);
+    QCOMPARE(Ui::parametersLeft(plotLeft, plotWidth, screenWidth), left);
+}
+
+// --- The window ----------------------------------------------------------
+
+void WindowParametersTest::controlsAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("visible");
+    const QString hint = QStringLiteral("(keyboard = enter)");
+    const auto row = [](const char *name, int l, int t, int w, int h, const QString &text, bool visible) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QRect(l, t, w, h) << text << visible;
+    };
+    row("Label1", 10, 5, 460, 20, "Chemical shifts for proton magnetic resonance range over about 12 ppm.", true);
+    row("PushButton1", 213, 272, 60, 20, "AB", true);
+    row("PushButton2", 278, 272, 60, 20, "ABB", true);
+    row("Label2", 0, 39, 165, 20, "Chemical shifts (ppm)?", true);
+    row("PushButton3", 405, 272, 60, 20, "AA'XX'", true);
+    row("textfield1", 167, 39, 80, 22, "1", true);
+    row("textfield2", 252, 104, 80, 22, "7", true);
+    row("textfield3", 252, 178, 80, 22, "60", true);
+    row("Label4", 10, 104, 230, 20, "Coupling constant (Hz)?", true);
+    row("textfield4", 252, 234, 80, 22, "8", true);
+    row("TextField5", 389, 62, 80, 22, "13", false);
+    row("Label5", 10, 140, 457, 40,
+        "Depending on the magnetic field, NMR spectrometers \noperate from 40 to 1200 MHz to achieve resonance.\n.",
+        true);
+    row("TextField6", 389, 85, 80, 22, "13", false);
+    row("Label3", 10, 65, 340, 40, "Proton proton coupling constants rarely exceed 20 Hz. \nNormal H-C-C-H coupling is 7 Hz.",
+        true);
+    row("TextField7", 389, 108, 80, 22, "12", false);
+    row("Label6", 10, 178, 230, 20, "Instrument Frequency (MHz)?", true);
+    row("Label8", 10, 234, 230, 20, "Spectral scan width (ppm)?", true);
+    row("Label9", 10, 212, 460, 20, "The width chosen should include the highest chemical shift.", true);
+    row("Label10", 10, 266, 201, 40, "Press a button (or press return) \nto update the plot.", true);
+    row("Label11", 351, 20, 113, 21, "Assumed large:", false);
+    row("Label12", 358, 64, 30, 20, "AA'", false);
+    row("Label14", 333, 110, 55, 20, "AX'=A'X", false);
+    row("Label13", 358, 87, 30, 20, "XX'", false);
+    row("Label15", 371, 177, 100, 20, kPrefix, true);
+    row("Slider1", 151, 357, 309, 23, "", true);
+    row("Label16", 20, 352, 119, 20, "Line width?", true);
+    row("Label17", 189, 294, 109, 15, hint, false);
+    row("Label18", 254, 294, 109, 15, hint, false);
+    row("Label19", 379, 294, 109, 15, hint, false);
+    row("Label20", 10, 312, 450, 40,
+        "Line widths in real spectra are inversely related to the lifetime of the excited state due to the "
+        "Heisenberg uncertainty principle.",
+        true);
+    row("PushButton4", 341, 272, 60, 20, "ABX", true);
+    row("Label21", 317, 294, 109, 15, hint, false);
+    row("textfield8", 262, 39, 80, 22, "2", true);
+    row("textfield9", 357, 39, 80, 22, "6", false);
+}
+
+void WindowParametersTest::controlsAsDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(bool, visible);
+    QWidget *widget = control(name);
+    QVERIFY(widget);
+    QCOMPARE(members(window).at(name), widget);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(!widget->isHidden(), visible);
+    QVERIFY(widget->isEnabled());
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        QCOMPARE(label->text(), text);
+        const bool caption = QStringList{"Label2", "Label4", "Label6", "Label8", "Label11", "Label16"}.contains(name);
+        QCOMPARE(label->font().bold(), caption);
+        const QStringList rightAligned = {"Label2", "Label4", "Label6", "Label8", "Label16",
+                                          "Label12", "Label13", "Label14"};
+        QCOMPARE(bool(label->alignment() & Qt::AlignRight), rightAligned.contains(name));
+        QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), text == QStringLiteral("(keyboard = enter)"));
+        QCOMPARE(label->palette().color(QPalette::WindowText) == QColor(0xFF, 0, 0), name == "Label11");
+    } else if (auto *pushButton = qobject_cast<QPushButton *>(widget)) {
+        QCOMPARE(pushButton->text(), text);
+        QVERIFY(!pushButton->autoDefault());
+        QCOMPARE(pushButton->isDefault(), name == "PushButton1");
+    } else if (auto *lineEdit = qobject_cast<QLineEdit *>(widget)) {
+        QCOMPARE(lineEdit->text(), text);
+        QVERIFY(!lineEdit->isReadOnly());
+        QVERIFY(lineEdit->hasFrame());
+        QCOMPARE(lineEdit->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(lineEdit->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+}
+
+void WindowParametersTest::windowSettings()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("Parameters"));
+    QCOMPARE(window->size(), QSize(480, 380));
+    QCOMPARE(window->minimumSize(), QSize(480, 380));
+    QCOMPARE(window->maximumSize(), QSize(480, 380));
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(window->parentWidget(), &Ui::plotWindow());
+    QVERIFY(window->isWindow());
+    QVERIFY(!window->isModal());
+    QVERIFY(window->isVisible());
+    QCOMPARE(&Ui::windowParameters(), window);  // at most one
+    QCOMPARE(window->Slider1->minimum(), 0);
+    QCOMPARE(window->Slider1->maximum(), 100);
+    QCOMPARE(window->Slider1->value(), 0);
+    QCOMPARE(window->Slider1->singleStep(), 1);
+    QCOMPARE(window->Slider1->pageStep(), 20);
+    QCOMPARE(window->Slider1->tickPosition(), QSlider::NoTicks);
+    QCOMPARE(window->Slider1->orientation(), Qt::Horizontal);
+    QVERIFY(!window->Slider1->hasTracking());
+}
+
+void WindowParametersTest::tabOrder()
+{
+    // Tab from the AB button goes through every focusable control once.
+    const QStringList expected = {"PushButton1", "PushButton2", "PushButton3", "textfield1", "textfield2",
+                                  "textfield3",  "textfield4",  "TextField5",  "TextField6", "TextField7",
+                                  "Slider1",     "PushButton4", "textfield8",  "textfield9"};
+    QStringList order;
+    QWidget *widget = window->PushButton1;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != window->PushButton1);
+    QCOMPARE(order, expected);
+}
+
+void WindowParametersTest::captionsFitTheFont_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::newRow("9 pt") << 9.0;
+    QTest::newRow("11 pt") << 11.0;
+    QTest::newRow("14 pt") << 14.0;
+}
+
+void WindowParametersTest::captionsFitTheFont()
+{
+    // Whatever the desktop's font, no caption, hint or button text is clipped.
+    QFETCH(double, points);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    reopen();
+    QApplication::setFont(original);
+
+    const auto fits = [&](QWidget *widget, const QString &text, int room) {
+        const QFontMetricsF metrics(widget->font());
+        return metrics.horizontalAdvance(text) <= room && metrics.height() <= widget->height();
+    };
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->wordWrap())
+            continue;
+        int room = label->width();
+        if (label->geometry().right() >= window->width())  // only the inside part, centred
+            room = 2 * (window->width() - label->geometry().center().x() - 1);
+        QVERIFY2(fits(label, label->text(), room), qPrintable(label->objectName()));
+    }
+    for (const QString caption : {"AB Coupling Constant (Hz)", "AX Coupling Constant (Hz)"})
+        QVERIFY(fits(window->Label4, caption, window->Label4->width()));
+    for (QPushButton *pushButton : window->findChildren<QPushButton *>())
+        QVERIFY2(fits(pushButton, pushButton->text(), pushButton->width() - 4), qPrintable(pushButton->objectName()));
+    // Multi-line labels: the lines meant to be read fit without more wrapping.
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->wordWrap())
+            continue;
+        const int lines = label->height() / 20;
+        const QString shown = label->text().split('\n').mid(0, lines).join('\n');
+        const QFontMetricsF metrics(label->font());
+        const QRectF used = metrics.boundingRect(QRectF(0, 0, label->width(), 1e6), Qt::TextWordWrap, shown);
+        QVERIFY2(used.height() <= label->height(), qPrintable(label->objectName()));
+        QVERIFY2(label->contentsRect().height() < 3 * metrics.lineSpacing(), qPrintable(label->objectName()));
+    }
+}
+
+void WindowParametersTest::openingFillsTheFieldsQuietly()
+{
+    // Filling is not typing: CSD keeps its value and the readout uses it.
+    Module1::CSD = 3;
+    Module1::MHZ = -5;
+    Module1::JCOUPLE = 7.5f;
+    reopen();
+    QCOMPARE(window->textfield3->text(), QStringLiteral("-5"));
+    QCOMPARE(window->textfield2->text(), QStringLiteral("7.5"));
+    QCOMPARE(Module1::CSD, 3.0f);
+    QCOMPARE(window->Label15->text(), kPrefix + "-2");
+
+    Ui::plotWindow().setWindowTitle(QStringLiteral("ABX NMR spectrum"));  // the opening always uses the plain prefix
+    Module1::CSD = 1;
+    Module1::MHZ = 60;
+    Module1::JCOUPLE = 7;
+    reopen();
+    QCOMPARE(window->Label15->text(), kPrefix + "9");
+}
+
+void WindowParametersTest::commands_data()
+{
+    QTest::addColumn<QString>("pushed");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<float>("csd");
+    QTest::addColumn<QString>("readout");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("coupling");  // Label4
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("captions");  // Label12, Label13, Label14
+    QTest::addColumn<qint64>("lines");
+    QTest::addColumn<QList<float>>("further");  // AA', XX', AX', AX, BX (-1: unchanged)
+
+    // Hidden captions keep what the previous command (ABX, or AA'XX' before
+    // ABX) left in them.
+    const QStringList designCaptions = {"AA'", "XX'", "AX'=A'X"};
+    const QStringList abxCaptions = {"AA'", "AX", "BX"};
+    const QList<float> primes = {13, 13, 12, -1, -1};
+    QTest::newRow("AB") << "PushButton1" << "AB NMR spectrum" << 1.0f << kPrefix + "9" << "Label17"
+                        << "AB Coupling Constant (Hz)" << QStringList{"textfield8"} << abxCaptions << qint64(4)
+                        << primes;
+    QTest::newRow("ABB") << "PushButton2" << "ABB NMR spectrum" << 1.0f << kPrefix + "9" << "Label18"
+                         << "AB Coupling Constant (Hz)" << QStringList{"textfield8"} << abxCaptions << qint64(8)
+                         << primes;
+    QTest::newRow("ABX") << "PushButton4" << "ABX NMR spectrum" << 1.0f << kPrefixABX + "9" << "Label21"
+                         << "AB Coupling Constant (Hz)"
+                         << QStringList{"Label11", "Label13", "Label14", "TextField6", "TextField7", "textfield8",
+                                        "textfield9"}
+                         << abxCaptions << qint64(15) << QList<float>{-1, -1, -1, 13, 12};
+    QTest::newRow("AA'XX'") << "PushButton3" << "AA'XX' NMR spectrum" << 5.0f << kPrefix + "43" << "Label19"
+                            << "AX Coupling Constant (Hz)"
+                            << QStringList{"Label11", "Label12", "Label13", "Label14", "TextField5", "TextField6",
+                                           "TextField7", "textfield9"}
+                            << designCaptions << qint64(20) << primes;
+}
+
+void WindowParametersTest::commands()
+{
+    QFETCH(QString, pushed);
+    QFETCH(QString, title);
+    QFETCH(float, csd);
+    QFETCH(QString, readout);
+    QFETCH(QString, hint);
+    QFETCH(QString, coupling);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, captions);
+    QFETCH(qint64, lines);
+    QFETCH(QList<float>, further);
+
+    // Start from another arrangement, so that every row has something to undo.
+    QTest::mouseClick(pushed == "PushButton4" ? window->PushButton3 : window->PushButton4, Qt::LeftButton);
+    Module1::JCOUPLEAAPRIME = Module1::JCOUPLEXXPRIME = Module1::JCOUPLEAXPRIME = -1;
+    Module1::JCOUPLEAX = Module1::JCOUPLEBX = -1;
+    Module1::CSA = Module1::CSB = Module1::CSX = Module1::JCOUPLE = Module1::SPECWIDTH = -1;
+    Module1::MHZ = -1;
+
+    QTest::mouseClick(button(pushed), Qt::LeftButton);
+
+    QCOMPARE(Ui::plotWindow().windowTitle(), title);
+    QCOMPARE(Module1::CSD, csd);
+    QCOMPARE(Module1::CSA, 1.0f);
+    QCOMPARE(Module1::CSB, 2.0f);
+    QCOMPARE(Module1::CSX, 6.0f);
+    QCOMPARE(Module1::JCOUPLE, 7.0f);
+    QCOMPARE(Module1::MHZ, 60);
+    QCOMPARE(Module1::SPECWIDTH, 8.0f);
+    const QList<float> stored = {Module1::JCOUPLEAAPRIME, Module1::JCOUPLEXXPRIME, Module1::JCOUPLEAXPRIME,
+                                 Module1::JCOUPLEAX, Module1::JCOUPLEBX};
+    QCOMPARE(stored, further);
+    QCOMPARE(Module1::N, lines);
+    QCOMPARE(window->Label15->text(), readout);
+    QCOMPARE(window->Label4->text(), coupling);
+    QCOMPARE(window->focusWidget(), button(pushed));
+    for (const char *name : {"PushButton1", "PushButton2", "PushButton3", "PushButton4"})
+        QCOMPARE(button(name)->isDefault(), pushed == name);
+    for (const char *name : {"Label17", "Label18", "Label19", "Label21"})
+        QCOMPARE(!control(name)->isHidden(), hint == name);
+    for (const QString &name : kSwitched)
+        QVERIFY2(!control(name)->isHidden() == shown.contains(name), qPrintable(name));
+    QCOMPARE((QStringList{window->Label12->text(), window->Label13->text(), window->Label14->text()}), captions);
+
+    // Pressing again with unchanged fields gives the same result.
+    const auto x = Module1::x;
+    QTest::mouseClick(button(pushed), Qt::LeftButton);
+    QVERIFY(Module1::x == x);
+    QCOMPARE(window->Label15->text(), readout);
+}
+
+void WindowParametersTest::abAfterAbxStoresTheXCouplingsAsPrimes()
+{
+    QTest::mouseClick(window->PushButton4, Qt::LeftButton);
+    retype(window->TextField6, "5");
+    retype(window->TextField7, "4.5");
+    QCOMPARE(Module1::JCOUPLEAX, 13.0f);  // no live input in these fields
+    QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+    QCOMPARE(Module1::JCOUPLEXXPRIME, 5.0f);
+    QCOMPARE(Module1::JCOUPLEAXPRIME, 4.5f);
+    QCOMPARE(Module1::JCOUPLEAX, 13.0f);
+    QCOMPARE(Module1::JCOUPLEBX, 12.0f);
+}
+
+void WindowParametersTest::frequencyIsTruncated_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("mhz");
+    QTest::newRow("99.99") << "99.99" << qint64(99);
+    QTest::newRow("-0.5") << "-0.5" << qint64(0);
+    QTest::newRow("-60.5") << "-60.5" << qint64(-60);
+    QTest::newRow("1e300") << "1e300" << qint64(kMax);
+}
+
+void WindowParametersTest::frequencyIsTruncated()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, mhz);
+    retype(window->textfield3, text);
+    QCOMPARE(Module1::MHZ, mhz);
+    Module1::MHZ = 1;
+    QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+    QCOMPARE(Module1::MHZ, mhz);
+    QVERIFY(window->Label15->text().size() > kPrefix.size() || mhz == 0);
+}
+
+void WindowParametersTest::returnRunsTheDefaultCommand_data()
+{
+    QTest::addColumn<QString>("typedIn");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return in the width field") << "textfield4" << int(Qt::Key_Return);
+    QTest::newRow("Enter in the width field") << "textfield4" << int(Qt::Key_Enter);
+    QTest::newRow("Return in a further coupling") << "TextField5" << int(Qt::Key_Return);
+}
+
+void WindowParametersTest::returnRunsTheDefaultCommand()
+{
+    QFETCH(QString, typedIn);
+    QFETCH(int, key);
+    QTest::mouseClick(window->PushButton2, Qt::LeftButton);  // ABB is the default now
+    window->TextField5->show();
+    Ui::plotWindow().setWindowTitle(QStringLiteral("NMR"));
+    Module1::N = 0;
+    retype(field(typedIn), "12");
+    QCOMPARE(Module1::SPECWIDTH, 8.0f);  // no live input in the width field
+    QTest::keyClick(field(typedIn), Qt::Key(key));
+    QCOMPARE(Ui::plotWindow().windowTitle(), QStringLiteral("ABB NMR spectrum"));
+    QCOMPARE(Module1::N, 8);
+    QCOMPARE(typedIn == "textfield4" ? Module1::SPECWIDTH : Module1::JCOUPLEAAPRIME, 12.0f);
+    QCOMPARE(window->focusWidget(), window->PushButton2);
+}
+
+void WindowParametersTest::escapeDoesNotClose()
+{
+    QTest::keyClick(window->textfield1, Qt::Key_Escape);
+    QVERIFY(Ui::hasWindowParameters());
+    QVERIFY(window->isVisible());
+}
+
+void WindowParametersTest::slider_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<float>("s");
+    QTest::newRow("End") << QList<int>{Qt::Key_End} << 100.0f;
+    QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << 0.0f;
+    QTest::newRow("Page Up") << QList<int>{Qt::Key_PageUp} << 20.0f;
+    QTest::newRow("Right") << QList<int>{Qt::Key_Right} << 1.0f;
+}
+
+void WindowParametersTest::slider()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(float, s);
+    QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+    const auto x = Module1::x;
+    Module1::CSA = -7;  // a solver run would show
+    window->Slider1->setFocus();
+    for (int key : keys)
+        QTest::keyClick(window->Slider1, Qt::Key(key));
+    QCOMPARE(Module1::s, s);
+    QVERIFY(Module1::x == x);
+    QCOMPARE(Module1::CSA, -7.0f);
+}
+
+void WindowParametersTest::sliderDeliversOnRelease()
+{
+    QSlider *slider = window->Slider1;
+    slider->setSliderDown(true);  // the thumb is held
+    slider->setSliderPosition(60);
+    QCOMPARE(Module1::s, 0.0f);
+    slider->setSliderDown(false);  // and let go
+    QCOMPARE(Module1::s, 60.0f);
+}
+
+void WindowParametersTest::liveInput_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("typedIn");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");  // the global the field feeds
+    QTest::addColumn<double>("value");
+    QTest::addColumn<float>("csd");
+    QTest::addColumn<QString>("readout");
+
+    QTest::newRow("B 3") << "PushButton1" << "textfield8" << "3" << "CSB" << 3.0 << 2.0f << kPrefix + "17";
+    QTest::newRow("A cleared") << "PushButton1" << "textfield1" << "" << "CSA" << 0.0 << 2.0f << kPrefix + "17";
+    QTest::newRow("X outside AA'XX'") << "PushButton1" << "textfield9" << "4" << "CSX" << 4.0 << 1.0f
+                                      << kPrefix + "9";
+    QTest::newRow("X 4 in AA'XX'") << "PushButton3" << "textfield9" << "4" << "CSX" << 4.0 << 3.0f
+                                   << kPrefix + "26";
+    QTest::newRow("A 2 in AA'XX'") << "PushButton3" << "textfield1" << "2" << "CSA" << 2.0 << 4.0f
+                                   << kPrefix + "34";
+    QTest::newRow("B in AA'XX'") << "PushButton3" << "textfield8" << "4" << "CSB" << 4.0 << 3.0f
+                                 << kPrefix + "26";
+    QTest::newRow("coupling 10 in ABX") << "PushButton4" << "textfield2" << "10" << "JCOUPLE" << 10.0 << 1.0f
+                                        << kPrefixABX + "6";
+    QTest::newRow("coupling cleared") << "PushButton1" << "textfield2" << "" << "JCOUPLE" << 0.0 << 1.0f
+                                      << kPrefix + "\u221e";
+    QTest::newRow("frequency 120") << "PushButton1" << "textfield3" << "120" << "MHZ" << 120.0 << 1.0f
+                                   << kPrefix + "17";
+    QTest::newRow("A not a number") << "PushButton1" << "textfield1" << "A" << "CSA" << 0.0 << 2.0f
+                                    << kPrefix + "17";
+    QTest::newRow("B not a number") << "PushButton1" << "textfield8" << "x" << "CSB" << 0.0 << 1.0f
+                                    << kPrefix + "9";
+    QTest::newRow("X not a number") << "PushButton3" << "textfield9" << "?" << "CSX" << 0.0 << 1.0f
+                                    << kPrefix + "9";
+    QTest::newRow("coupling not a number") << "PushButton1" << "textfield2" << "J" << "JCOUPLE" << 0.0 << 1.0f
+                                           << kPrefix + "\u221e";
+    QTest::newRow("frequency not a number") << "PushButton1" << "textfield3" << "Hz" << "MHZ" << 0.0 << 1.0f
+                                            << kPrefix;
+}
+
+void WindowParametersTest::liveInput()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, typedIn);
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(double, value);
+    QFETCH(float, csd);
+    QFETCH(QString, readout);
+
+    QTest::mouseClick(button(command), Qt::LeftButton);
+    const QString title = Ui::plotWindow().windowTitle();
+    const auto n = Module1::N;
+    const auto x = Module1::x;
+    const auto y = Module1::y;
+    QLineEdit *edited = field(typedIn);
+    edited->show();  // the B field is hidden in AA'XX' but still read
+    retype(edited, text);
+    QCOMPARE(global(name), value);
+    QCOMPARE(Module1::CSD, csd);
+    QCOMPARE(window->Label15->text(), readout);
+    // The plot is unchanged until the next command.
+    QCOMPARE(Ui::plotWindow().windowTitle(), title);
+    QCOMPARE(Module1::N, n);
+    QVERIFY(Module1::x == x && Module1::y == y);
+}
+
+void WindowParametersTest::frequencyFollowsEveryKeystroke()
+{
+    QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+    QLineEdit *frequency = window->textfield3;
+    retype(frequency, "6");
+    QCOMPARE(Module1::MHZ, 6);
+    QCOMPARE(window->Label15->text(), kPrefix + "1");
+    retype(frequency, "1");
+    QCOMPARE(Module1::MHZ, 1);
+    QCOMPARE(window->Label15->text(), kPrefix);  // 1 / 7 rounds to nothing
+    QTest::keyClick(frequency, Qt::Key_2);
+    QCOMPARE(Module1::MHZ, 12);
+    QCOMPARE(window->Label15->text(), kPrefix + "2");
+    QTest::keyClick(frequency, Qt::Key_0);
+    QCOMPARE(Module1::MHZ, 120);
+    QCOMPARE(window->Label15->text(), kPrefix + "17");
+}
+
+void WindowParametersTest::closingStoresTheFields()
+{
+    QTest::mouseClick(window->PushButton3, Qt::LeftButton);  // CSD is A to X now
+    QCOMPARE(Module1::CSD, 5.0f);
+    retype(window->textfield3, "75.9");
+    retype(window->textfield4, "12");
+    window->textfield2->setText(QStringLiteral("8"));
+    Module1::JCOUPLE = 0;
+    QVERIFY(window->close());
+    QVERIFY(!Ui::hasWindowParameters());
+    QCOMPARE(Module1::MHZ, 75);
+    QCOMPARE(Module1::SPECWIDTH, 12.0f);
+    QCOMPARE(Module1::JCOUPLE, 8.0f);
+    QCOMPARE(Module1::CSD, 1.0f);  // A to B whatever the system
+}
+
+void WindowParametersTest::freshWindowAfterClosing()
+{
+    QTest::mouseClick(window->PushButton4, Qt::LeftButton);
+    window->Slider1->setValue(50);
+    retype(window->textfield3, "90");
+    QPointer<Ui::WindowParameters> old = window;
+    QVERIFY(window->close());
+    QVERIFY(!Ui::hasWindowParameters());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(old.isNull());
+
+    window = &Ui::windowParameters();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->textfield3->text(), QStringLiteral("90"));
+    QCOMPARE(window->Slider1->value(), 0);
+    QCOMPARE(Module1::s, 50.0f);
+    QVERIFY(window->PushButton1->isDefault());
+    QVERIFY(!window->PushButton4->isDefault());
+    QCOMPARE(window->Label4->text(), QStringLiteral("Coupling constant (Hz)?"));
+    for (const QString &name : kSwitched)
+        QCOMPARE(!control(name)->isHidden(), name == "textfield8");
+    QCOMPARE(window->Label15->text(), kPrefix + "13");  // 1 x 90 / 7, plain prefix
+}
+
+void WindowParametersTest::hintFollowsActivation()
+{
+    QWidget other;
+    other.show();
+    const auto hints = [&] {
+        QStringList shown;
+        for (const char *name : {"Label17", "Label18", "Label19", "Label21"})
+            if (!control(name)->isHidden())
+                shown << name;
+        return shown;
+    };
+    QApplication::setActiveWindow(window);
+    QCOMPARE(hints(), QStringList{"Label17"});
+    QApplication::setActiveWindow(&other);
+    QCOMPARE(hints(), QStringList{});
+    QTest::mouseClick(window->PushButton3, Qt::LeftButton);  // shown even while inactive
+    QCOMPARE(hints(), QStringList{"Label19"});
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(window);
+    QCOMPARE(hints(), QStringList{"Label19"});
+}
+
+void WindowParametersTest::germanDesktopStillUsesAPoint()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Module1::JCOUPLE = 7.5f;
+    reopen();
+    QCOMPARE(window->textfield2->text(), QStringLiteral("7.5"));
+    retype(window->textfield2, "3.5");
+    QCOMPARE(Module1::JCOUPLE, 3.5f);
+    retype(window->textfield2, "3,5");
+    QCOMPARE(Module1::JCOUPLE, 3.0f);
+    QCOMPARE(Ui::readNumber(u"7.5"), 7.5);
+    QCOMPARE(Ui::singleText(7.5f), QStringLiteral("7.5"));
+}
+
+QTEST_MAIN(WindowParametersTest)
+#include "windowparameters_test.moc"
