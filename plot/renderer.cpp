@@ -13,15 +13,15 @@
 #include <cstddef>
 #include <utility>
 
+#include <QBrush>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QLineF>
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QString>
-#include <QVector>
 
 #include "simulation/module1.h"
 
@@ -52,6 +52,88 @@ std::int64_t columnOf(std::int64_t canvaswidth, float pos)
     if (!(d < 0x1p63))
         return canvaswidth;
     return std::clamp(static_cast<std::int64_t>(d), std::int64_t{0}, canvaswidth);
+}
+
+// The strokes of the columns. Column k is a line of width pf from
+// (k, baseline) to (k, top[k]) with flat ends: the rectangle k - pf/2 ..
+// k + pf/2 by top[k] .. baseline, filled aliased so that a stroke of width 1
+// covers exactly pixel column k.
+//
+// They are filled as the union of those rectangles, cut into as few
+// rectangles as the outline allows: first into slabs one pixel wide (each as
+// tall as the tallest column covering it, which only matters when pf > 1 and
+// neighbouring strokes overlap), then the slabs' outline into horizontal
+// bands, each as wide as the columns that reach it. Qt fills an aliased
+// rectangle by rounding each of its edges to the pixel grid, so the bands
+// light exactly the pixels the single strokes would, each pixel once and row
+// by row instead of column by column (four times faster on large surfaces).
+//
+// Strokes shorter than 1/64 pixel (the raster engine's resolution) cover no
+// area and are left out, like the columns on the baseline; Qt would draw such
+// a degenerate stroke as a dot. With the baseline at or above the top edge
+// (a surface without height) no stroke can be seen and none is drawn.
+void fillStrokes(QPainter &painter, const Spectrum &spectrum, const QBrush &ink)
+{
+    const double base = spectrum.baseline;
+    const std::int64_t cw = spectrum.canvaswidth;
+    if (!(base > 0) || cw < 1)
+        return;
+    const auto width = static_cast<std::int64_t>(
+        std::clamp(static_cast<double>(spectrum.pf), 1.0, kMaxPenWidth));
+    const double halfWidth = static_cast<double>(width) / 2;
+
+    // level[k]: where the stroke of column k ends (its top), or the baseline.
+    std::vector<double> level(static_cast<std::size_t>(cw) + 1, base);
+    for (std::int64_t k = 1; k <= cw; ++k) {
+        const double top = spectrum.top[static_cast<std::size_t>(k)];
+        if (std::isfinite(top) && base - top >= kShortestStroke)
+            level[static_cast<std::size_t>(k)] = top;
+    }
+
+    // Open bands, lowest first: each reaches up to its top and began at x.
+    struct Band {
+        double top;
+        double x;
+    };
+    std::vector<Band> open;
+    // Closes the bands that rise above level at x; returns where a band at
+    // level that continues from them begins.
+    auto closeAbove = [&](double levelHere, double x) {
+        double begin = x;
+        while (!open.empty() && open.back().top < levelHere) {
+            const Band band = open.back();
+            open.pop_back();
+            const double below = open.empty() ? base : open.back().top;
+            painter.fillRect(QRectF(QPointF(band.x, band.top), QPointF(x, std::min(levelHere, below))),
+                             ink);
+            begin = band.x;
+        }
+        return begin;
+    };
+
+    // Slab m spans m - width/2 .. m - width/2 + 1 and is covered by columns
+    // m - width + 1 .. m; its level is the smallest of theirs (a sliding
+    // minimum kept in a queue of increasing levels).
+    std::vector<std::int64_t> window;
+    std::size_t front = 0;
+    const std::int64_t slabs = cw + width - 1;
+    for (std::int64_t m = 1; m <= slabs; ++m) {
+        if (m <= cw) {
+            const double here = level[static_cast<std::size_t>(m)];
+            while (window.size() > front && level[static_cast<std::size_t>(window.back())] >= here)
+                window.pop_back();
+            window.push_back(m);
+        }
+        while (front < window.size() && window[front] <= m - width)
+            ++front;
+        const double slabLevel =
+            front < window.size() ? level[static_cast<std::size_t>(window[front])] : base;
+        const double x = static_cast<double>(m) - halfWidth;
+        const double begin = closeAbove(slabLevel, x);
+        if (slabLevel < base && (open.empty() || open.back().top > slabLevel))
+            open.push_back({slabLevel, begin});
+    }
+    closeAbove(base, static_cast<double>(cw) + halfWidth);
 }
 
 }  // namespace
@@ -153,26 +235,28 @@ Spectrum computeSpectrum()
                 std::exp(-(ll / static_cast<double>(s) / dPf));
         }
     }
+    // Row j holds nothing but line j's intensity in the column it was stored
+    // in, so the scan of k = 1..canvaswidth for a positive cell visits that
+    // column alone.
     for (std::int64_t j = 1; j <= n; ++j) {
-        for (std::int64_t k = 1; k <= cw; ++k) {
-            const float v = cell(k, j);
-            if (!(v > 0))
-                continue;
-            if (broaden) {
-                if (reach < 0)
-                    continue;
-                const std::int64_t lo = std::max(-reach, -k);
-                const std::int64_t hi = std::min(reach, cw - k);
-                for (std::int64_t l = lo; l <= hi; ++l) {
-                    float &dst = row0[static_cast<std::size_t>(k + l)];
-                    dst = static_cast<float>(static_cast<double>(v) *
-                                                 weight[static_cast<std::size_t>(l < 0 ? -l : l)] +
-                                             static_cast<double>(dst));
-                }
-            } else {
-                float &dst = row0[static_cast<std::size_t>(k)];
-                dst = v + dst;
-            }
+        const std::int64_t k = out.column[static_cast<std::size_t>(j)];
+        if (k < 1)
+            continue;  // not stored, or in column 0, which is not visited
+        const float v = cell(k, j);
+        if (!(v > 0))
+            continue;
+        if (!broaden) {
+            float &dst = row0[static_cast<std::size_t>(k)];
+            dst = v + dst;
+            continue;
+        }
+        const std::int64_t lo = std::max(-reach, -k);
+        const std::int64_t hi = std::min(reach, cw - k);
+        for (std::int64_t l = lo; l <= hi; ++l) {
+            float &dst = row0[static_cast<std::size_t>(k + l)];
+            dst = static_cast<float>(static_cast<double>(v) *
+                                         weight[static_cast<std::size_t>(l < 0 ? -l : l)] +
+                                     static_cast<double>(dst));
         }
     }
 
@@ -231,31 +315,10 @@ void drawSpectrum(QPainter &painter, const Spectrum &spectrum)
     if (!spectrum.drawable)
         return;
 
-    // One stroke per column, at integer x, aliased and with flat ends, so a
-    // stroke of width 1 fills exactly pixel column k from the baseline up to
-    // its top. Strokes shorter than 1/64 pixel (the raster engine's
-    // resolution) cover no area and are left out, like the columns on the
-    // baseline: Qt would draw such a degenerate stroke as a dot on the
-    // baseline.
-    const double baseline = spectrum.baseline;
-    QVector<QLineF> strokes;
-    strokes.reserve(static_cast<qsizetype>(spectrum.canvaswidth));
-    for (std::int64_t k = 1; k <= spectrum.canvaswidth; ++k) {
-        const double top = spectrum.top[static_cast<std::size_t>(k)];
-        if (!std::isfinite(top) || !(std::fabs(baseline - top) >= kShortestStroke))
-            continue;
-        const double xk = static_cast<double>(k);
-        strokes.append(QLineF(xk, baseline, xk, top));
-    }
-    if (!strokes.isEmpty()) {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        QPen strokePen = pen;
-        strokePen.setCapStyle(Qt::FlatCap);
-        painter.setPen(strokePen);
-        painter.drawLines(strokes);
-        painter.restore();
-    }
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    fillStrokes(painter, spectrum, pen.brush());
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
 
     // Unit, one space's width in from the right edge, then the labels.
     const QFontMetricsF metrics(painter.font(), painter.device());

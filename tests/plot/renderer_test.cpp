@@ -16,6 +16,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -622,6 +623,83 @@ TEST(Renderer, DrawsAtDevicePixelRatioTwo)
     EXPECT_EQ(topmostDark(image, 968, 1111), -1);
     EXPECT_EQ(topmostDark(image, 971, 1111), -1);
 }
+
+// The strokes equal, pixel for pixel, one aliased line of width pf with flat
+// ends per column from the baseline to its top (the lines below 1/64 pixel,
+// which cover nothing, left out), at any pixel factor, line width, baseline
+// fraction and device pixel ratio.
+struct StrokeCase {
+    bool aaxx;
+    int width, height;
+    float s;
+    std::int64_t pf;
+    qreal dpr;
+};
+
+class Strokes : public ::testing::TestWithParam<StrokeCase> {};
+
+TEST_P(Strokes, EqualOneLinePerColumn)
+{
+    const StrokeCase &c = GetParam();
+    defaultAB(c.width, c.height, c.s);
+    if (c.aaxx)
+        Module1::AAXX();
+    Module1::pf = c.pf;
+    Plot::Spectrum sp = Plot::computeSpectrum();
+    sp.labels.clear();
+
+    auto blank = [&] {
+        QImage image(qRound(c.width * c.dpr), qRound(c.height * c.dpr), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(c.dpr);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage got = blank();
+    {
+        QPainter painter(&got);
+        painter.setPen(QColor(1, 1, 1));
+        Plot::drawSpectrum(painter, sp);
+    }
+    QImage want = blank();
+    {
+        QPainter painter(&want);
+        QPen pen(QColor(1, 1, 1));
+        pen.setWidthF(static_cast<double>(c.pf));
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        const double base = sp.baseline;
+        for (int k = 1; k <= c.width; ++k) {
+            const double top = sp.top[static_cast<std::size_t>(k)];
+            if (base - top >= 1.0 / 64)
+                painter.drawLine(QLineF(k, base, k, top));
+        }
+    }
+    // Rows down to the baseline; "ppm" stands further down.
+    const int rows = std::min(got.height(), static_cast<int>(std::ceil(sp.baseline * c.dpr)) + 1);
+    int strokePixels = 0, differing = 0;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < got.width(); ++x) {
+            strokePixels += dark(want, x, y);
+            differing += got.pixel(x, y) != want.pixel(x, y);
+        }
+    EXPECT_GT(strokePixels, 0);
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surfaces, Strokes,
+    ::testing::Values(StrokeCase{false, 800, 600, 0, 1, 1}, StrokeCase{false, 800, 600, 10, 1, 1},
+                      StrokeCase{true, 800, 600, 100, 1, 1}, StrokeCase{true, 800, 600, 100, 2, 1},
+                      StrokeCase{true, 800, 600, 37, 3, 1}, StrokeCase{true, 800, 600, 100, 4, 1},
+                      StrokeCase{true, 800, 600, 5, 5, 1}, StrokeCase{true, 1000, 500, 37, 3, 1},
+                      StrokeCase{true, 333, 217, 100, 1, 1}, StrokeCase{true, 777, 431, 10, 4, 1},
+                      StrokeCase{true, 800, 600, 100, 4, 2}, StrokeCase{false, 640, 480, 10, 1, 2}),
+    [](const auto &info) {
+        const StrokeCase &c = info.param;
+        return std::string(c.aaxx ? "AAXX_" : "AB_") + std::to_string(c.width) + "x" +
+               std::to_string(c.height) + "_s" + std::to_string(int(c.s)) + "_pf" + std::to_string(c.pf) +
+               "_dpr" + std::to_string(int(c.dpr));
+    });
 
 TEST(Renderer, WidePenCoversPixelFactorColumns)
 {

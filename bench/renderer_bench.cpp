@@ -1,0 +1,80 @@
+// The spectrum renderer: a full repaint (clearwin + display on a QImage) and
+// the computation alone, for the AA'XX' defaults (N = 20) on the designed
+// surface and on a 4K one, with line width 0 and 100 and pixel factor 1 and 4.
+// Target: a full 3840 x 2160 repaint at s = 100 well under 2 ms.
+
+#include <cstdint>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include "plot/renderer.h"
+#include "simulation/module1.h"
+
+namespace {
+
+// QImage painting with text needs an application object; made once, on the
+// offscreen platform unless one is chosen already.
+void ensureGuiApplication()
+{
+    static int argc = 1;
+    static char name[] = "vesmarq_bench";
+    static char *argv[] = {name, nullptr};
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+}
+
+void setUp(const benchmark::State &state)
+{
+    Module1::setDefaults();
+    Module1::AAXX();
+    Module1::canvaswidth = state.range(0);
+    Module1::canvasheight = state.range(1);
+    Module1::s = static_cast<float>(state.range(2));
+    Module1::pf = state.range(3);
+}
+
+void BM_RendererRepaint(benchmark::State &state)
+{
+    ensureGuiApplication();
+    setUp(state);
+    QImage image(static_cast<int>(Module1::canvaswidth), static_cast<int>(Module1::canvasheight),
+                 QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        Module1::clearwin(painter);
+        Module1::display(painter);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void BM_RendererCompute(benchmark::State &state)
+{
+    setUp(state);
+    for (auto _ : state) {
+        Plot::Spectrum spectrum = Plot::computeSpectrum();
+        benchmark::DoNotOptimize(spectrum);
+    }
+}
+
+void surfaces(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"w", "h", "s", "pf"});
+    for (auto [w, h] : {std::pair<int, int>{800, 600}, {3840, 2160}})
+        for (int s : {0, 100})
+            for (int pf : {1, 4})
+                b->Args({w, h, s, pf});
+    b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_RendererRepaint)->Apply(surfaces);
+BENCHMARK(BM_RendererCompute)->Apply(surfaces);
+
+}  // namespace
