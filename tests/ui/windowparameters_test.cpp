@@ -5,11 +5,15 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <limits>
 #include <map>
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -133,6 +137,7 @@ private slots:
     void slider_data();
     void slider();
     void sliderDeliversOnRelease();
+    void repaintsAreDeferred();
     void liveInput_data();
     void liveInput();
     void frequencyFollowsEveryKeystroke();
@@ -481,6 +486,12 @@ void WindowParametersTest::windowSettings()
     QCOMPARE(window->Slider1->tickPosition(), QSlider::NoTicks);
     QCOMPARE(window->Slider1->orientation(), Qt::Horizontal);
     QVERIFY(!window->Slider1->hasTracking());
+
+    // Placed right of the plot window, tops aligned.
+    const Ui::Window1 &plot = Ui::plotWindow();
+    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    QCOMPARE(window->x(), Ui::parametersLeft(plot.x(), plot.width(), screenWidth));
+    QCOMPARE(window->y(), plot.y());
 }
 
 void WindowParametersTest::tabOrder()
@@ -756,6 +767,42 @@ void WindowParametersTest::sliderDeliversOnRelease()
     QCOMPARE(Module1::s, 0.0f);
     slider->setSliderDown(false);  // and let go
     QCOMPARE(Module1::s, 60.0f);
+}
+
+void WindowParametersTest::repaintsAreDeferred()
+{
+    // Counts the canvas's paints.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    Ui::Window1 &plot = Ui::plotWindow();
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QCoreApplication::processEvents();
+    plot.canvas()->installEventFilter(&counter);
+
+    const auto paintsAfter = [&](const std::function<void()> &action) {
+        counter.paints = 0;
+        action();
+        const int during = counter.paints;
+        QCoreApplication::processEvents();
+        return std::pair{during, counter.paints};
+    };
+    const auto [commandDuring, commandLater] =
+        paintsAfter([&] { QTest::mouseClick(window->PushButton2, Qt::LeftButton); });
+    QCOMPARE(commandDuring, 0);
+    QVERIFY(commandLater >= 1);
+    const auto [sliderDuring, sliderLater] = paintsAfter([&] { window->Slider1->setValue(30); });
+    QCOMPARE(sliderDuring, 0);
+    QVERIFY(sliderLater >= 1);
+    QCOMPARE(paintsAfter([&] { retype(window->textfield3, "90"); }), (std::pair{0, 0}));  // typing does not replot
+    plot.canvas()->removeEventFilter(&counter);
+    plot.hide();
 }
 
 void WindowParametersTest::liveInput_data()
