@@ -147,9 +147,14 @@ QString writePng(const QImage &picture, const QString &fileName)
         return file.errorString();
     QImageWriter writer(&file, "png");
     if (!writer.write(picture)) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        file.cancelWriting();
-        return reason;
+        if (file.error() == QFileDevice::NoError) {
+            file.cancelWriting();
+            return writer.errorString();
+        }
+        // The file failed (a full disk, say). commit() then discards the
+        // temporary file and only now gives the system's reason.
+        file.commit();
+        return file.errorString();
     }
     if (!file.commit())
         return file.errorString();
@@ -357,8 +362,12 @@ void printer()
             Plot::ExportGeometry geometry;
             // The printable area in whole device pixels.
             const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-            Plot::ExportGeometry::set(static_cast<std::int64_t>(page.width()),
-                                      static_cast<std::int64_t>(page.height()), 3, 5);
+            const auto pageWidth = static_cast<std::int64_t>(page.width());
+            const auto pageHeight = static_cast<std::int64_t>(page.height());
+            Plot::ExportGeometry::set(pageWidth, pageHeight, 3, 5);
+            // Scale labels beyond the plot's left edge stay off the margin, as
+            // they stay off the picture and the screen.
+            painter.setClipRect(QRectF(0, 0, static_cast<double>(pageWidth), static_cast<double>(pageHeight)));
             Plot::setExportFont(painter);
             display(painter);
             Plot::drawDateStamp(painter, Plot::dateStamp(now));
