@@ -66,7 +66,7 @@ std::int64_t columnOf(std::int64_t canvaswidth, float pos)
 // bands, each as wide as the columns that reach it. Qt fills an aliased
 // rectangle by rounding each of its edges to the pixel grid, so the bands
 // light exactly the pixels the single strokes would, each pixel once and row
-// by row instead of column by column (four times faster on large surfaces).
+// by row instead of column by column, which is far faster on large surfaces.
 //
 // Strokes shorter than 1/64 pixel (the raster engine's resolution) cover no
 // area and are left out, like the columns on the baseline; Qt would draw such

@@ -410,6 +410,7 @@ TEST_P(LabelLoop, Ends)
     EXPECT_EQ(texts, c.texts);
     if (!sp.labels.empty()) {
         EXPECT_EQ(sp.labels[0].x, 0.995 * double(c.canvaswidth) - 2 - 120);
+        EXPECT_EQ(sp.labels.back().y, 0.98 * 600);
     }
 }
 
@@ -428,6 +429,7 @@ const LabelLoopCase kLabelLoops[] = {
     {"NarrowerThanMargin", 8, 100, {"", "1", "2", "3", "4", "5", "6", "7", "8"}},  // step 12.5
     {"OnePixel", 8, 1, {}},
     {"TwoPixels", 8, 2, {"8"}},                   // step 0.25 stops after one
+    {"WidestSurface", 8, Plot::kMaxCanvasWidth, {"", "1", "2", "3", "4", "5", "6", "7"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(SpecWidth, LabelLoop, ::testing::ValuesIn([] {
