@@ -68,9 +68,9 @@ void requestRepaint()
         canvas->update();
 }
 
-// Holds the renderer's geometry for a picture or a page. On leaving its scope,
-// by whatever path, it puts canvaswidth and canvasheight back, sets pf = 1
-// and asks the plot window to repaint.
+// Remembers the screen's drawing size while a picture or a page is drawn. On
+// leaving its scope, by whatever path, it puts canvaswidth and canvasheight
+// back, sets pf = 1 and asks the plot window to repaint.
 class ExportGeometry {
 public:
     ExportGeometry() : width_(Module1::canvaswidth), height_(Module1::canvasheight) {}
@@ -84,24 +84,25 @@ public:
         requestRepaint();
     }
 
-    // Width x height of the surface; a portrait one keeps only its top half
-    // for the plot and gets the smaller pixel factor.
-    static void set(std::int64_t width, std::int64_t height, std::int64_t pfPortrait, std::int64_t pfLandscape)
-    {
-        Module1::canvaswidth = width;
-        Module1::canvasheight = height;
-        if (width < height) {
-            Module1::canvasheight = height / 2;
-            Module1::pf = pfPortrait;
-        } else {
-            Module1::pf = pfLandscape;
-        }
-    }
-
 private:
     std::int64_t width_;
     std::int64_t height_;
 };
+
+// The renderer's geometry for a surface of width x height pixels: a portrait
+// surface keeps only its top half for the plot and gets the smaller pixel
+// factor.
+void useSurface(std::int64_t width, std::int64_t height, std::int64_t pfPortrait, std::int64_t pfLandscape)
+{
+    Module1::canvaswidth = width;
+    Module1::canvasheight = height;
+    if (width < height) {
+        Module1::canvasheight = height / 2;
+        Module1::pf = pfPortrait;
+    } else {
+        Module1::pf = pfLandscape;
+    }
+}
 
 // Font pixel size round(min(canvaswidth, canvasheight) / 40); a pixel size,
 // so the text has the same size on a picture of any resolution and on paper.
@@ -304,12 +305,15 @@ void saveplot()
     // The picture is drawn, and the geometry restored, before the save dialog
     // runs its event loop: the plot window never paints with the picture's
     // geometry, and a resize during the dialog is kept.
+    // RGB32: opaque with 8 bits per channel (a 16-bit 565 picture would band
+    // the grey edges of the text), the paint engine's fastest format, and
+    // written as a PNG without an alpha channel.
     QImage picture;
     if (pictureWidth * pictureHeight <= Plot::kMaxPictureBytes / 4)
         picture = QImage(static_cast<int>(pictureWidth), static_cast<int>(pictureHeight), QImage::Format_RGB32);
     if (!picture.isNull()) {
         Plot::ExportGeometry geometry;
-        Plot::ExportGeometry::set(pictureWidth, pictureHeight, 2, 4);
+        Plot::useSurface(pictureWidth, pictureHeight, 2, 4);
         picture.fill(Qt::white);
         picture.setDotsPerMeterX(Plot::kPictureDotsPerMeter);
         picture.setDotsPerMeterY(Plot::kPictureDotsPerMeter);
@@ -364,7 +368,7 @@ void printer()
             const QRectF page = printer.pageRect(QPrinter::DevicePixel);
             const auto pageWidth = static_cast<std::int64_t>(page.width());
             const auto pageHeight = static_cast<std::int64_t>(page.height());
-            Plot::ExportGeometry::set(pageWidth, pageHeight, 3, 5);
+            Plot::useSurface(pageWidth, pageHeight, 3, 5);
             // Scale labels beyond the plot's left edge stay off the margin, as
             // they stay off the picture and the screen.
             painter.setClipRect(QRectF(0, 0, static_cast<double>(pageWidth), static_cast<double>(pageHeight)));
