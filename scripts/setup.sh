@@ -9,7 +9,8 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev nlohmann-json3-dev
-  xvfb xauth x11-utils xdotool imagemagick poppler-utils fonts-dejavu-core
+  xvfb xauth x11-utils xdotool imagemagick poppler-utils fonts-dejavu-core openssl
+  clang libclang-rt-14-dev clang-tidy cppcheck python3
 )
 
 missing=()
@@ -24,4 +25,4 @@ if ((${#missing[@]})); then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --preset release >/dev/null
