@@ -287,8 +287,11 @@ void WindowDownload::PushButton2_Pressed() {
     return;
   }
 
-  fileDownloader_ = network_->get(request(Module1::websource + archiveName(), services().downloadTimeoutMs));
-  connect(fileDownloader_, &QNetworkReply::downloadProgress, this, &WindowDownload::FileDownloader_ReceivingProgressed);
+  QNetworkRequest req = request(Module1::websource + archiveName(), services().downloadTimeoutMs);
+  // The archive as stored on the site, byte for byte, so that its size can be
+  // checked against the announced length.
+  req.setRawHeader("Accept-Encoding", "identity");
+  fileDownloader_ = network_->get(req);
   connect(fileDownloader_, &QNetworkReply::readyRead, this, &WindowDownload::FileDownloader_ReadyRead);
   connect(fileDownloader_, &QNetworkReply::finished, this, &WindowDownload::FileDownloader_FileReceived);
 }
@@ -306,18 +309,25 @@ void WindowDownload::FileDownloader_ReceivingProgressed(qint64 received, qint64 
   ProgressBar1->setValue(int(received >> shift));
 }
 
+// Writes what has arrived to the partial file and advances the progress bar
+// (QNetworkReply's own progress signal is rate-limited and may stay silent
+// until the end).
 void WindowDownload::FileDownloader_ReadyRead() {
+  if (!fileDownloader_ || !fileDownloader_->isReadable()) return;
   const QByteArray data = fileDownloader_->readAll();
   if (!writeFailed_ && partFile_->write(data) != data.size()) writeFailed_ = true;
+  received_ += data.size();
+  const QVariant length = fileDownloader_->header(QNetworkRequest::ContentLengthHeader);
+  FileDownloader_ReceivingProgressed(received_, length.isValid() ? length.toLongLong() : -1);
 }
 
 // The archive is kept and opened only when the server answered 200 and the
 // whole body arrived; it then gets its name without replacing any file.
 void WindowDownload::FileDownloader_FileReceived() {
+  FileDownloader_ReadyRead();
   QNetworkReply *reply = fileDownloader_;
   fileDownloader_ = nullptr;
   reply->deleteLater();
-  FileDownloader_ReadyRead();
   const int status = httpStatus(reply);
   const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
 
@@ -328,7 +338,7 @@ void WindowDownload::FileDownloader_FileReceived() {
     failure = QStringLiteral("the server answered with status %1").arg(status);
   else if (reply->error() != QNetworkReply::NoError)
     failure = reply->errorString();
-  else if (status != 200 || (length.isValid() && length.toLongLong() != partFile_->size()))
+  else if (status != 200 || (length.isValid() && length.toLongLong() != received_))
     failure = QStringLiteral("the archive arrived incomplete");
   else if (writeFailed_ || !partFile_->flush())
     failure = QStringLiteral("the archive could not be written to the desktop");

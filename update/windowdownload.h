@@ -91,6 +91,7 @@ class WindowDownload : public QDialog {
   QNetworkReply *fileDownloader_ = nullptr;  // the archive request while it runs
   std::unique_ptr<QFile> partFile_;          // where the archive is received
   bool downloadStarted_ = false;
+  qint64 received_ = 0;                      // bytes of the archive so far
   bool writeFailed_ = false;
 };
 
