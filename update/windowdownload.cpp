@@ -165,9 +165,11 @@ WindowDownload::WindowDownload(QWidget *plotWindow)
   EditField1->setAttribute(Qt::WA_MacShowFocusRect, false);
   EditField1->setMaxLength(INT_MAX);
 
-  // The buttons stay clickable where the download caption overlaps them.
+  // Where controls overlap, the buttons stay clickable above the download
+  // caption, and the progress bar is drawn whole above the link's top edge.
   PushButton1->raise();
   PushButton2->raise();
+  ProgressBar1->raise();
 
   connect(PushButton1, &QPushButton::clicked, this, &WindowDownload::PushButton1_Pressed);
   connect(PushButton2, &QPushButton::clicked, this, &WindowDownload::PushButton2_Pressed);
