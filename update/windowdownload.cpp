@@ -71,12 +71,12 @@ int httpStatus(const QNetworkReply *reply) {
   return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
-// Stops a reply without its finished() reaching the window.
-void dropReply(QNetworkReply *&reply) {
+// Stops a reply without its signals reaching window.
+void dropReply(QNetworkReply *&reply, QObject *window) {
   if (!reply) return;
   QNetworkReply *r = reply;
   reply = nullptr;
-  r->disconnect();
+  QObject::disconnect(r, nullptr, window, nullptr);
   r->abort();
   r->deleteLater();
 }
@@ -207,7 +207,7 @@ void WindowDownload::opening() {
 void WindowDownload::versionReplyReadyRead() {
   versionText_ += checker_->read(kVersionLimit + 1 - versionText_.size());
   if (versionText_.size() > kVersionLimit) {
-    dropReply(checker_);
+    dropReply(checker_, this);
     setMessage(markupMessage());
   }
 }
@@ -389,8 +389,8 @@ void WindowDownload::downloadFailed(const QString &reason) {
 }
 
 void WindowDownload::cancelTransfers() {
-  dropReply(checker_);
-  dropReply(fileDownloader_);
+  dropReply(checker_, this);
+  dropReply(fileDownloader_, this);
   if (partFile_) {
     partFile_->close();
     partFile_->remove();

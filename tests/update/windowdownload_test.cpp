@@ -158,7 +158,8 @@ class WindowDownloadTest : public QObject {
   void check_data();
   void check();
   void menuEntryShowsOneWindow();
-  void closingDuringCheckAbortsRequest();
+  void closingDuringCheck_data();
+  void closingDuringCheck();
   void download_data();
   void download();
   void closingMidDownload_data();
@@ -184,6 +185,7 @@ class WindowDownloadTest : public QObject {
   QStringList opened_;
   bool dark_ = false;
   bool online_ = true;
+  bool opens_ = true;
 };
 
 void WindowDownloadTest::initTestCase() {
@@ -237,7 +239,7 @@ void WindowDownloadTest::initTestCase() {
   s.desktopFolder = [this] { return desktop_->path(); };
   s.openFile = [this](const QString &path) {
     opened_ << path;
-    return true;
+    return opens_;
   };
   s.darkMode = [this] { return dark_; };
   s.networkPresent = [this] { return online_; };
@@ -253,6 +255,7 @@ void WindowDownloadTest::init() {
   desktop_ = std::make_unique<QTemporaryDir>();
   QVERIFY(desktop_->isValid());
   opened_.clear();
+  opens_ = true;
   dark_ = false;
   online_ = true;
   Update::services().checkTimeoutMs = 20000;
@@ -461,16 +464,33 @@ void WindowDownloadTest::menuEntryShowsOneWindow() {
   QCOMPARE(trusted_.hits.value(file), 2);
 }
 
-void WindowDownloadTest::closingDuringCheckAbortsRequest() {
-  const QByteArray file = path("closing", "Vesmarq_version.txt");
+void WindowDownloadTest::closingDuringCheck_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("Close") << "Close";
+  QTest::newRow("close box") << "close box";
+  QTest::newRow("Escape") << "Escape";
+}
+
+// Closing while the answer is awaited destroys the window and aborts the
+// request.
+void WindowDownloadTest::closingDuringCheck() {
+  QFETCH(QString, how);
+  const QString prefix = slug(QTest::currentDataTag());
+  const QByteArray file = path(prefix, "Vesmarq_version.txt");
   trusted_.routes[file] = Route{200, kVersion, false, -1, true};
-  Module1::websource = trusted_.base("closing").toStdString();
+  Module1::websource = trusted_.base(prefix).toStdString();
 
   Update::showWindowDownload(plot_.get());
   QPointer<WindowDownload> w = WindowDownload::current();
   QTRY_COMPARE(trusted_.hits.value(file), 1);
   QCOMPARE(trusted_.openConnections(), 1);
-  w->close();
+  if (how == "Close")
+    control<QPushButton>(w, "PushButton1")->click();
+  else if (how == "close box")
+    w->close();
+  else
+    QTest::keyClick(w.data(), Qt::Key_Escape);
+  QVERIFY(!WindowDownload::current());
   QTRY_VERIFY(!w);
   QTRY_COMPARE(trusted_.openConnections(), 0);
 }
@@ -491,16 +511,20 @@ void WindowDownloadTest::download_data() {
   QTest::addColumn<bool>("chunked");
   QTest::addColumn<bool>("existing");
   QTest::addColumn<bool>("byKeyboard");
-  QTest::newRow("known size") << false << false << false;
-  QTest::newRow("no total size") << true << false << false;
-  QTest::newRow("existing file") << false << true << false;
-  QTest::newRow("Return key") << false << false << true;
+  QTest::addColumn<bool>("opens");
+  QTest::newRow("known size") << false << false << false << true;
+  QTest::newRow("no total size") << true << false << false << true;
+  QTest::newRow("existing file") << false << true << false << true;
+  QTest::newRow("Return key") << false << false << true << true;
+  QTest::newRow("cannot be opened") << false << false << false << false;
 }
 
 void WindowDownloadTest::download() {
   QFETCH(bool, chunked);
   QFETCH(bool, existing);
   QFETCH(bool, byKeyboard);
+  QFETCH(bool, opens);
+  opens_ = opens;
 
   QByteArray archive(96 * 1024, '\0');
   for (int i = 0; i < archive.size(); ++i) archive[i] = char((i * 7919) >> 3);
@@ -537,9 +561,16 @@ void WindowDownloadTest::download() {
   control<QPushButton>(w, "PushButton2")->click();
 
   trusted_.release();
-  QTRY_VERIFY_WITH_TIMEOUT(!w, 20000);
-
   const QString target = desktop + (existing ? "/Vesmarq.app (2).zip" : "/Vesmarq.app.zip");
+  if (opens) {
+    QTRY_VERIFY_WITH_TIMEOUT(!w, 20000);
+  } else {
+    QTRY_VERIFY_WITH_TIMEOUT(!opened_.isEmpty(), 20000);
+    QCOMPARE(QString::fromStdString(w->message()), "The archive was saved as " + target + "\rbut could not be opened.");
+    QVERIFY(w->isVisible());
+    QCOMPARE(control<QPushButton>(w, "PushButton1")->text(), QStringLiteral("Close"));
+    QVERIFY(control<QPushButton>(w, "PushButton2")->isHidden());
+  }
   QCOMPARE(opened_, QStringList{target});
   QFile received(target);
   QVERIFY(received.open(QIODevice::ReadOnly));
