@@ -111,8 +111,8 @@ WindowDownload::WindowDownload(QWidget *plotWindow)
   setWindowTitle(QStringLiteral("Update"));
   setFixedSize(370, 200);
 
-  // The window is laid out in points on a fixed grid; font sizes given in
-  // points there are pixel sizes here.
+  // Absolute geometry in device-independent pixels. The credit's 12-point
+  // size is taken as 12 pixels so that its two lines fit their 88 x 38 box.
   auto label = [this](const char *name, int x, int y, int w, int h, const QString &text) {
     auto *l = new QLabel(text, this);
     l->setObjectName(QString::fromLatin1(name));
