@@ -93,9 +93,6 @@ class Session:
         self.xdo("key", "ctrl+a")
         self.xdo("type", "--delay", "20", text)
 
-    def settle(self):
-        time.sleep(0.6)
-
     def screenshot(self):
         png = os.path.join(self.tmp, "screen.png")
         run(["import", "-window", "root", png], self.env)
@@ -119,23 +116,38 @@ class Session:
                 tops[int(parts[1])] = float(parts[2])
         return tops, warning, baseline
 
-    def check_plot(self, plot, step):
-        """Every pixel column of the canvas rises to the renderer's computed top."""
-        self.settle()
+    def check_plot(self, plot, step, timeout=10.0):
+        """Every pixel column of the canvas rises to the renderer's computed top.
+        A slow machine may not have repainted yet: look again until it matches
+        or the time is up."""
         tops, warning, baseline = self.expected()
         if not tops:
             raise Failure(f"{step}: the renderer computes an empty plot; the step tests nothing")
+        deadline = time.time() + timeout
+        while True:
+            time.sleep(0.3)
+            bad, columns = self.compare(plot, tops, baseline)
+            if not bad:
+                break
+            if time.time() > deadline:
+                raise Failure(f"{step}: {len(bad)} columns differ, first (column, computed top, drawn top): {bad[:5]}")
+        print(f"ok: {step}: {len(tops)} columns rise, all {columns} match; warning due: {warning}")
+        return warning
+
+    def compare(self, plot, tops, baseline):
         shot = self.screenshot()
         wx, wy, ww, wh = self.geometry(plot)
         cw, ch = self.params["canvaswidth"], self.params["canvasheight"]
         if ww != cw:
-            raise Failure(f"{step}: plot window is {ww} wide, expected {cw}")
+            return [("window width", cw, ww)], 0
         cy = wy + wh - ch  # the canvas fills the window below its menu bar
         bad = []
+        columns = 0
         for k in range(1, cw):
             x = wx + k
             if x >= SCREEN_W:
                 break
+            columns += 1
             first_dark = None
             for y in range(0, int(baseline)):
                 if shot[(cy + y) * SCREEN_W + x] < 100:
@@ -148,10 +160,7 @@ class Session:
                 ok = first_dark is not None and abs(first_dark - top) <= 1.0
             if not ok:
                 bad.append((k, top, first_dark))
-        if bad:
-            raise Failure(f"{step}: {len(bad)} columns differ, first (column, computed top, drawn top): {bad[:5]}")
-        print(f"ok: {step}: {len(tops)} columns rise, all {cw - 1} match; warning due: {warning}")
-        return warning
+        return bad, columns
 
 
 # Positions of controls inside the parameter window (centres).
