@@ -17,6 +17,7 @@
 #include "simulation/module1.h"
 #include "ui/window1.h"
 #include "ui/windowparameters.h"
+#include "update/windowdownload.h"
 
 // The resources live in a static library, so they are registered by hand.
 static void initResources() { Q_INIT_RESOURCE(resources); }
@@ -191,7 +192,7 @@ namespace Module1 {
 void about()
 {
     version = "2.02 September 7, 2025";
-    websource = VESMARQ_WEBSOURCE;
+    websource = Update::defaultWebsource();
 
     const std::string intro =
         std::string("This program plots NMR line spectra for type AB, ABB, ABX, and AA'XX' coupling. ") +
