@@ -108,8 +108,7 @@ void useSurface(std::int64_t width, std::int64_t height, std::int64_t pfPortrait
 // so the text has the same size on a picture of any resolution and on paper.
 void setExportFont(QPainter &painter)
 {
-    const double size =
-        std::round(static_cast<double>(std::min(Module1::canvaswidth, Module1::canvasheight)) / 40.0);
+    const double size = std::round(static_cast<double>(std::min(Module1::canvaswidth, Module1::canvasheight)) / 40.0);
     if (!(size >= 1))
         return;
     QFont font = painter.font();
@@ -224,9 +223,9 @@ void applyPrinterSettings(QPrinter &printer, const std::string &settings)
         const int unit = json[QStringLiteral("pageSizeUnits")].toInt(-1);
         if (unit < QPageSize::Millimeter || unit > QPageSize::Cicero)
             return;
-        size = QPageSize(QSizeF(json[QStringLiteral("pageWidth")].toDouble(), json[QStringLiteral("pageHeight")].toDouble()),
-                         static_cast<QPageSize::Unit>(unit), json[QStringLiteral("pageSizeName")].toString(),
-                         QPageSize::ExactMatch);
+        size = QPageSize(
+            QSizeF(json[QStringLiteral("pageWidth")].toDouble(), json[QStringLiteral("pageHeight")].toDouble()),
+            static_cast<QPageSize::Unit>(unit), json[QStringLiteral("pageSizeName")].toString(), QPageSize::ExactMatch);
     }
     const int units = json[QStringLiteral("units")].toInt(-1);
     if (!size.isValid() || units < QPageLayout::Millimeter || units > QPageLayout::Cicero)
@@ -330,8 +329,7 @@ void saveplot()
         return;
     }
 
-    const QString fileName =
-        Plot::askFileName(window, QStringLiteral("NMR.png"), QStringLiteral("PNG image (*.png)"));
+    const QString fileName = Plot::askFileName(window, QStringLiteral("NMR.png"), QStringLiteral("PNG image (*.png)"));
     if (fileName.isEmpty())
         return;
     const QString reason = Plot::writePng(picture, fileName);

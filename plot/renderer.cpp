@@ -78,8 +78,7 @@ void fillStrokes(QPainter &painter, const Spectrum &spectrum, const QBrush &ink)
     const std::int64_t cw = spectrum.canvaswidth;
     if (!(base > 0) || cw < 1)
         return;
-    const auto width = static_cast<std::int64_t>(
-        std::clamp(static_cast<double>(spectrum.pf), 1.0, kMaxPenWidth));
+    const auto width = static_cast<std::int64_t>(std::clamp(static_cast<double>(spectrum.pf), 1.0, kMaxPenWidth));
     const double halfWidth = static_cast<double>(width) / 2;
 
     // level[k]: where the stroke of column k ends (its top), or the baseline.
@@ -104,8 +103,7 @@ void fillStrokes(QPainter &painter, const Spectrum &spectrum, const QBrush &ink)
             const Band band = open.back();
             open.pop_back();
             const double below = open.empty() ? base : open.back().top;
-            painter.fillRect(QRectF(QPointF(band.x, band.top), QPointF(x, std::min(levelHere, below))),
-                             ink);
+            painter.fillRect(QRectF(QPointF(band.x, band.top), QPointF(x, std::min(levelHere, below))), ink);
             begin = band.x;
         }
         return begin;
@@ -126,8 +124,7 @@ void fillStrokes(QPainter &painter, const Spectrum &spectrum, const QBrush &ink)
         }
         while (front < window.size() && window[front] <= m - width)
             ++front;
-        const double slabLevel =
-            front < window.size() ? level[static_cast<std::size_t>(window[front])] : base;
+        const double slabLevel = front < window.size() ? level[static_cast<std::size_t>(window[front])] : base;
         const double x = static_cast<double>(m) - halfWidth;
         const double begin = closeAbove(slabLevel, x);
         if (slabLevel < base && (open.empty() || open.back().top > slabLevel))
@@ -194,9 +191,8 @@ Spectrum computeSpectrum()
     for (std::int64_t i = 1; i <= n; ++i) {
         const float xi = x[static_cast<std::size_t>(i)];
         const float yi = y[static_cast<std::size_t>(i)];
-        float pos = static_cast<float>(static_cast<double>(xi) / dMhz * dCw /
-                                           static_cast<double>(specwidth) +
-                                       120.0 * dPf);
+        float pos =
+            static_cast<float>(static_cast<double>(xi) / dMhz * dCw / static_cast<double>(specwidth) + 120.0 * dPf);
         if (static_cast<double>(pos) > 0 && static_cast<double>(pos) < dCw) {
             const float diff = pos - merge;
             if (static_cast<double>(std::fabs(diff)) < dPf)
@@ -231,8 +227,7 @@ Spectrum computeSpectrum()
         weight.resize(static_cast<std::size_t>(reach) + 1);
         for (std::int64_t l = 0; l <= reach; ++l) {
             const double ll = static_cast<double>(l) * static_cast<double>(l);
-            weight[static_cast<std::size_t>(l)] =
-                std::exp(-(ll / static_cast<double>(s) / dPf));
+            weight[static_cast<std::size_t>(l)] = std::exp(-(ll / static_cast<double>(s) / dPf));
         }
     }
     // Row j holds nothing but line j's intensity in the column it was stored
@@ -254,8 +249,7 @@ Spectrum computeSpectrum()
         const std::int64_t hi = std::min(reach, cw - k);
         for (std::int64_t l = lo; l <= hi; ++l) {
             float &dst = row0[static_cast<std::size_t>(k + l)];
-            dst = static_cast<float>(static_cast<double>(v) *
-                                         weight[static_cast<std::size_t>(l < 0 ? -l : l)] +
+            dst = static_cast<float>(static_cast<double>(v) * weight[static_cast<std::size_t>(l < 0 ? -l : l)] +
                                      static_cast<double>(dst));
         }
     }
@@ -275,8 +269,7 @@ Spectrum computeSpectrum()
         for (std::int64_t k = 1; k <= cw; ++k) {
             const float product = row0[static_cast<std::size_t>(k)] * baseline;
             out.top[static_cast<std::size_t>(k)] =
-                static_cast<double>(baseline) -
-                static_cast<double>(product) / static_cast<double>(tallest) * 0.9;
+                static_cast<double>(baseline) - static_cast<double>(product) / static_cast<double>(tallest) * 0.9;
         }
     }
     out.row = std::move(row0);
@@ -294,8 +287,7 @@ Spectrum computeSpectrum()
         if (step < 0 ? e < cw : e > cw)
             break;
         const double value = static_cast<double>(specwidth) * static_cast<double>(e) / dCw;
-        out.labels.push_back(
-            {formatDigits(value), 0.995 * dCw - static_cast<double>(e) - 120.0 * dPf, out.textY});
+        out.labels.push_back({formatDigits(value), 0.995 * dCw - static_cast<double>(e) - 120.0 * dPf, out.textY});
         const double next = static_cast<double>(e) + step;
         if (!(std::fabs(next) < 0x1p62))
             break;

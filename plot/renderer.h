@@ -39,8 +39,7 @@ namespace Plot {
 void setWarningHandler(std::function<void()> handler);
 
 // The text of that warning.
-inline constexpr std::string_view kWarningText =
-    "Not all peaks fit on the screen. INCREASE WIDTH!";
+inline constexpr std::string_view kWarningText = "Not all peaks fit on the screen. INCREASE WIDTH!";
 
 // Widest drawing surface the renderer draws on, in pixels. A canvaswidth
 // outside 1..kMaxCanvasWidth draws nothing (the lines are still placed, so

@@ -42,10 +42,10 @@ inline std::int64_t pf = 0;            // pixel factor: 1 on screen
 inline std::string psettings;          // printer set-up of this run
 
 // Texts.
-inline std::string CR;        // line break of composed texts (a carriage return)
-inline std::string appname;   // "Vesmarq.app"
-inline std::string version;   // set by about()
-inline std::string websource; // set by about()
+inline std::string CR;         // line break of composed texts (a carriage return)
+inline std::string appname;    // "Vesmarq.app"
+inline std::string version;    // set by about()
+inline std::string websource;  // set by about()
 
 // Sets every start-up default (the opening handler's assignments): CR,
 // appname, pf and the spin-system parameters. The drawing size, version and

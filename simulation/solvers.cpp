@@ -119,7 +119,7 @@ void ABX()
     const double JA = JCOUPLEAX;
     const double JB = JCOUPLEBX;
 
-    CSD = std::fabs(CSA - CSB);  // single-precision difference
+    CSD = std::fabs(CSA - CSB);     // single-precision difference
     const float sumAB = CSA + CSB;  // single precision
     const float mean = single(0.5 * static_cast<double>(sumAB));
     const float diffJ = JCOUPLEAX - JCOUPLEBX;  // single precision
@@ -244,17 +244,8 @@ void AAXX()
     // The two N lines carry twice the weight of a K or M line pair (1 +- q):
     // in the A2X2 limit the half spectrum is the 1:2:1 triplet 4:8:4.
     const float intensities[11] = {
-        0.0f,
-        4.0f,
-        4.0f,
-        single(1 - qk),
-        single(1 + qk),
-        single(1 + qk),
-        single(1 - qk),
-        single(1 - qm),
-        single(1 + qm),
-        single(1 + qm),
-        single(1 - qm),
+        0.0f,           4.0f,           4.0f,           single(1 - qk), single(1 + qk), single(1 + qk),
+        single(1 - qk), single(1 - qm), single(1 + qm), single(1 + qm), single(1 - qm),
     };
     for (int i = 1; i <= 10; ++i)
         y[i] = intensities[i];

@@ -20,9 +20,6 @@ void showMessage(QWidget *parent, const QString &text)
     box.exec();
 }
 
-void setMessageHandler(std::function<void(QWidget *, const QString &)> handler)
-{
-    messageHandler = std::move(handler);
-}
+void setMessageHandler(std::function<void(QWidget *, const QString &)> handler) { messageHandler = std::move(handler); }
 
 }  // namespace Ui

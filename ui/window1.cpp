@@ -56,7 +56,6 @@ void Canvas1::resizeEvent(QResizeEvent *event)
 Window1::Window1()
 {
     Q_ASSERT(!instance);
-    instance = this;
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(QStringLiteral("NMR"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -158,7 +157,7 @@ void Window1::closeEvent(QCloseEvent *event)
 Window1 &plotWindow()
 {
     if (!instance)
-        new Window1;
+        instance = new Window1;
     return *instance;
 }
 

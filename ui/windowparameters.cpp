@@ -54,8 +54,8 @@ enum class Kind {
     MultiLine,  // wraps, top-aligned, shows whole lines only
 };
 
-QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, int width, int height,
-                  const QString &text, Kind kind, Qt::Alignment horizontal = Qt::AlignLeft, bool visible = true)
+QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, int width, int height, const QString &text,
+                  Kind kind, Qt::Alignment horizontal = Qt::AlignLeft, bool visible = true)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -126,9 +126,9 @@ bool captionFits(const QLabel *label, const QFont &font, std::initializer_list<Q
 {
     const QFontMetricsF metrics(font);
     const QRect area = label->contentsRect();
-    return metrics.height() <= area.height() &&
-           std::all_of(captions.begin(), captions.end(),
-                       [&](const QString &text) { return metrics.horizontalAdvance(text) <= area.width(); });
+    return metrics.height() <= area.height() && std::all_of(captions.begin(), captions.end(), [&](const QString &text) {
+               return metrics.horizontalAdvance(text) <= area.width();
+           });
 }
 
 // The lines of a multi-line label meant to be read: one per 20 pixels of
@@ -141,8 +141,8 @@ bool multiLineFits(const QLabel *label, const QFont &font)
     const int lines = linesShown(label);
     const QString shown = label->text().split(QLatin1Char('\n')).mid(0, lines).join(QLatin1Char('\n'));
     const QFontMetricsF metrics(font);
-    const QRectF used = metrics.boundingRect(QRectF(0, 0, label->width(), 1e6),
-                                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
+    const QRectF used =
+        metrics.boundingRect(QRectF(0, 0, label->width(), 1e6), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
     return used.height() <= label->height() && std::floor(used.height() / metrics.lineSpacing() + 0.5) <= lines;
 }
 
@@ -233,8 +233,8 @@ WindowParameters::WindowParameters() : QDialog(&plotWindow())
     Label11 = makeLabel(this, "Label11", 351, 20, 113, 21, QStringLiteral("Assumed large:"), Kind::Caption,
                         Qt::AlignLeft, false);
     Label12 = makeLabel(this, "Label12", 358, 64, 30, 20, QStringLiteral("AA'"), Kind::Caption, Qt::AlignRight, false);
-    Label14 = makeLabel(this, "Label14", 333, 110, 55, 20, QStringLiteral("AX'=A'X"), Kind::Caption, Qt::AlignRight,
-                        false);
+    Label14 =
+        makeLabel(this, "Label14", 333, 110, 55, 20, QStringLiteral("AX'=A'X"), Kind::Caption, Qt::AlignRight, false);
     Label13 = makeLabel(this, "Label13", 358, 87, 30, 20, QStringLiteral("XX'"), Kind::Caption, Qt::AlignRight, false);
     Label15 = makeLabel(this, "Label15", 371, 177, 100, 20, QStringLiteral("\u2206v/J ="), Kind::Caption);
     Slider1 = new QSlider(Qt::Horizontal, this);
@@ -246,8 +246,8 @@ WindowParameters::WindowParameters() : QDialog(&plotWindow())
     Slider1->setPageStep(20);
     Slider1->setTickPosition(QSlider::NoTicks);
     Slider1->setTracking(false);  // the value arrives when the thumb is let go
-    Label16 = makeLabel(this, "Label16", 20, 352, 119, 20, QStringLiteral("Line width?"), Kind::Caption,
-                        Qt::AlignRight);
+    Label16 =
+        makeLabel(this, "Label16", 20, 352, 119, 20, QStringLiteral("Line width?"), Kind::Caption, Qt::AlignRight);
     Label17 = makeLabel(this, "Label17", 189, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
     Label18 = makeLabel(this, "Label18", 254, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
     Label19 = makeLabel(this, "Label19", 379, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
@@ -353,22 +353,22 @@ void WindowParameters::runCommand(System system)
     QString label;
     QPushButton *pressed = nullptr;
     switch (system) {
-    case System::AB:
-        label = QStringLiteral("AB");
-        pressed = PushButton1;
-        break;
-    case System::ABB:
-        label = QStringLiteral("ABB");
-        pressed = PushButton2;
-        break;
-    case System::ABX:
-        label = QStringLiteral("ABX");
-        pressed = PushButton4;
-        break;
-    case System::AAXX:
-        label = QStringLiteral("AA'XX'");
-        pressed = PushButton3;
-        break;
+        case System::AB:
+            label = QStringLiteral("AB");
+            pressed = PushButton1;
+            break;
+        case System::ABB:
+            label = QStringLiteral("ABB");
+            pressed = PushButton2;
+            break;
+        case System::ABX:
+            label = QStringLiteral("ABX");
+            pressed = PushButton4;
+            break;
+        case System::AAXX:
+            label = QStringLiteral("AA'XX'");
+            pressed = PushButton3;
+            break;
     }
 
     // 1. The plot window's title names the system.
@@ -393,10 +393,18 @@ void WindowParameters::runCommand(System system)
 
     // 3. The solver, and the caption of the main coupling.
     switch (system) {
-    case System::AB: AB(); break;
-    case System::ABB: ABB(); break;
-    case System::ABX: ABX(); break;
-    case System::AAXX: AAXX(); break;
+        case System::AB:
+            AB();
+            break;
+        case System::ABB:
+            ABB();
+            break;
+        case System::ABX:
+            ABX();
+            break;
+        case System::AAXX:
+            AAXX();
+            break;
     }
     Label4->setText(aaxx ? kCouplingCaptionAX : kCouplingCaptionAB);
 

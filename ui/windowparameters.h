@@ -44,12 +44,12 @@ public:
     QLineEdit *textfield2;     // main coupling, Hz
     QLineEdit *textfield3;     // spectrometer frequency, MHz
     QLabel *Label4;
-    QLineEdit *textfield4;     // scan width, ppm
-    QLineEdit *TextField5;     // J(AA')
+    QLineEdit *textfield4;  // scan width, ppm
+    QLineEdit *TextField5;  // J(AA')
     QLabel *Label5;
-    QLineEdit *TextField6;     // J(XX'); J(AX) in ABX
+    QLineEdit *TextField6;  // J(XX'); J(AX) in ABX
     QLabel *Label3;
-    QLineEdit *TextField7;     // J(AX') = J(A'X); J(BX) in ABX
+    QLineEdit *TextField7;  // J(AX') = J(A'X); J(BX) in ABX
     QLabel *Label6;
     QLabel *Label8;
     QLabel *Label9;
@@ -58,12 +58,12 @@ public:
     QLabel *Label12;
     QLabel *Label14;
     QLabel *Label13;
-    QLabel *Label15;           // the ratio readout
-    QSlider *Slider1;          // line width
+    QLabel *Label15;   // the ratio readout
+    QSlider *Slider1;  // line width
     QLabel *Label16;
-    QLabel *Label17;           // hint under PushButton1
-    QLabel *Label18;           // hint under PushButton2
-    QLabel *Label19;           // hint under PushButton3
+    QLabel *Label17;  // hint under PushButton1
+    QLabel *Label18;  // hint under PushButton2
+    QLabel *Label19;  // hint under PushButton3
     QLabel *Label20;
     QPushButton *PushButton4;  // ABX
     QLabel *Label21;           // hint under PushButton4

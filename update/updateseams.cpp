@@ -12,44 +12,50 @@ namespace Update {
 
 namespace {
 
-QString desktopFolder() {
-  const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  if (!desktop.isEmpty() && QDir(desktop).exists()) return desktop;
-  return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+QString desktopFolder()
+{
+    QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QDir(desktop).exists())
+        return desktop;
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
 }
 
 bool openFile(const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
 // Dark mode: the palette's window background is darker than its text.
-bool darkMode() {
-  const QPalette palette = QGuiApplication::palette();
-  return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+bool darkMode()
+{
+    const QPalette palette = QGuiApplication::palette();
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
 }
 
 // Asks the platform's network information backend once it is loaded; where
 // no backend can be loaded, or it cannot tell, a connection is assumed and the
 // request itself decides.
-bool networkPresent() {
-  if (!QNetworkInformation::instance())
-    QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-  const QNetworkInformation *info = QNetworkInformation::instance();
-  return !info || info->reachability() != QNetworkInformation::Reachability::Disconnected;
+bool networkPresent()
+{
+    if (!QNetworkInformation::instance())
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    const QNetworkInformation *info = QNetworkInformation::instance();
+    return !info || info->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
 }  // namespace
 
-Services defaultServices() {
-  Services s;
-  s.desktopFolder = desktopFolder;
-  s.openFile = openFile;
-  s.darkMode = darkMode;
-  s.networkPresent = networkPresent;
-  return s;
+Services defaultServices()
+{
+    Services s;
+    s.desktopFolder = desktopFolder;
+    s.openFile = openFile;
+    s.darkMode = darkMode;
+    s.networkPresent = networkPresent;
+    return s;
 }
 
-Services &services() {
-  static Services current = defaultServices();
-  return current;
+Services &services()
+{
+    static Services current = defaultServices();
+    return current;
 }
 
 }  // namespace Update

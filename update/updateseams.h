@@ -13,29 +13,29 @@
 namespace Update {
 
 struct Services {
-  // The folder the archive is saved in: the user's desktop folder (the home
-  // folder when there is none).
-  std::function<QString()> desktopFolder;
+    // The folder the archive is saved in: the user's desktop folder (the home
+    // folder when there is none).
+    std::function<QString()> desktopFolder;
 
-  // Opens a received file with the desktop's default application for its
-  // type; false when that failed.
-  std::function<bool(const QString &path)> openFile;
+    // Opens a received file with the desktop's default application for its
+    // type; false when that failed.
+    std::function<bool(const QString &path)> openFile;
 
-  // True when the desktop is in dark mode.
-  std::function<bool()> darkMode;
+    // True when the desktop is in dark mode.
+    std::function<bool()> darkMode;
 
-  // False only when the computer is known to have no network connection.
-  std::function<bool()> networkPresent;
+    // False only when the computer is known to have no network connection.
+    std::function<bool()> networkPresent;
 
-  // TLS settings of both requests. Empty: Qt's defaults (the system's
-  // certificate authorities). Either way the server's certificate is always
-  // verified; only the trusted authorities can be changed here, and only by
-  // code that links this library.
-  std::optional<QSslConfiguration> tlsConfiguration;
+    // TLS settings of both requests. Empty: Qt's defaults (the system's
+    // certificate authorities). Either way the server's certificate is always
+    // verified; only the trusted authorities can be changed here, and only by
+    // code that links this library.
+    std::optional<QSslConfiguration> tlsConfiguration;
 
-  // Time-outs without any data arriving, in milliseconds.
-  int checkTimeoutMs = 30000;
-  int downloadTimeoutMs = 60000;
+    // Time-outs without any data arriving, in milliseconds.
+    int checkTimeoutMs = 30000;
+    int downloadTimeoutMs = 60000;
 };
 
 // The services the update window uses; they start as defaultServices().

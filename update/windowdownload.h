@@ -34,65 +34,65 @@ std::string defaultWebsource();
 // archive when it has arrived and closes. Everything runs on the event loop;
 // closing the window cancels whatever request is still running.
 class WindowDownload : public QDialog {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  // The window for the plot window plotWindow (which may be null); its
-  // opening event, the check, runs here.
-  explicit WindowDownload(QWidget *plotWindow);
-  ~WindowDownload() override;
+public:
+    // The window for the plot window plotWindow (which may be null); its
+    // opening event, the check, runs here.
+    explicit WindowDownload(QWidget *plotWindow);
+    ~WindowDownload() override;
 
-  // The open update window, or null.
-  static WindowDownload *current();
+    // The open update window, or null.
+    static WindowDownload *current();
 
-  // The message shown in StaticText1 as composed, its lines joined by
-  // Module1::CR; empty while the check is still waiting for its answer.
-  const std::string &message() const { return message_; }
+    // The message shown in StaticText1 as composed, its lines joined by
+    // Module1::CR; empty while the check is still waiting for its answer.
+    const std::string &message() const { return message_; }
 
-  // Closing by "Close"/"Later", the close box or Escape ends here.
-  void done(int result) override;
+    // Closing by "Close"/"Later", the close box or Escape ends here.
+    void done(int result) override;
 
- protected:
-  void closeEvent(QCloseEvent *event) override;
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
- private:
-  void opening();
-  void versionReplyReadyRead();
-  void versionReplyFinished();
-  void showVersionResult(const std::string &online);
-  void setMessage(const std::string &text);
+private:
+    void opening();
+    void versionReplyReadyRead();
+    void versionReplyFinished();
+    void showVersionResult(const std::string &online);
+    void setMessage(const std::string &text);
 
-  void PushButton1_Pressed();
-  void PushButton2_Pressed();
-  void FileDownloader_ReceivingProgressed(qint64 received, qint64 total);
-  void FileDownloader_ReadyRead();
-  void FileDownloader_FileReceived();
-  void downloadFailed(const QString &reason);
+    void PushButton1_Pressed();
+    void PushButton2_Pressed();
+    void FileDownloader_ReceivingProgressed(qint64 received, qint64 total);
+    void FileDownloader_ReadyRead();
+    void FileDownloader_FileReceived();
+    void downloadFailed(const QString &reason);
 
-  // Aborts the running requests and removes a partial download; leaves the
-  // window with nothing in flight.
-  void cancelTransfers();
+    // Aborts the running requests and removes a partial download; leaves the
+    // window with nothing in flight.
+    void cancelTransfers();
 
-  QWidget *plotWindow_;
-  std::string message_;
+    QWidget *plotWindow_;
+    std::string message_;
 
-  QLabel *StaticText3;
-  QLabel *Label1;
-  QLabel *StaticText1;
-  QPushButton *PushButton1;
-  QPushButton *PushButton2;
-  QLabel *StaticText2;
-  QProgressBar *ProgressBar1;
-  QLineEdit *EditField1;
+    QLabel *StaticText3;
+    QLabel *Label1;
+    QLabel *StaticText1;
+    QPushButton *PushButton1;
+    QPushButton *PushButton2;
+    QLabel *StaticText2;
+    QProgressBar *ProgressBar1;
+    QLineEdit *EditField1;
 
-  QNetworkAccessManager *network_;
-  QNetworkReply *checker_ = nullptr;         // the version request while it runs
-  QByteArray versionText_;                   // its body so far
-  QNetworkReply *fileDownloader_ = nullptr;  // the archive request while it runs
-  std::unique_ptr<QFile> partFile_;          // where the archive is received
-  bool downloadStarted_ = false;
-  qint64 received_ = 0;                      // bytes of the archive so far
-  bool writeFailed_ = false;
+    QNetworkAccessManager *network_;
+    QNetworkReply *checker_ = nullptr;         // the version request while it runs
+    QByteArray versionText_;                   // its body so far
+    QNetworkReply *fileDownloader_ = nullptr;  // the archive request while it runs
+    std::unique_ptr<QFile> partFile_;          // where the archive is received
+    bool downloadStarted_ = false;
+    qint64 received_ = 0;  // bytes of the archive so far
+    bool writeFailed_ = false;
 };
 
 }  // namespace Update

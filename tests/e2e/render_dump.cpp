@@ -30,30 +30,49 @@ int main(int argc, char **argv)
         const char *value = argv[i] + eq + 1;
         const float f = std::strtof(value, nullptr);
         const auto n = static_cast<std::int64_t>(std::strtoll(value, nullptr, 10));
-        if (name == "SYSTEM") system = value;
-        else if (name == "CSA") Module1::CSA = f;
-        else if (name == "CSB") Module1::CSB = f;
-        else if (name == "CSX") Module1::CSX = f;
-        else if (name == "JCOUPLE") Module1::JCOUPLE = f;
-        else if (name == "JCOUPLEAX") Module1::JCOUPLEAX = f;
-        else if (name == "JCOUPLEBX") Module1::JCOUPLEBX = f;
-        else if (name == "JCOUPLEAAPRIME") Module1::JCOUPLEAAPRIME = f;
-        else if (name == "JCOUPLEXXPRIME") Module1::JCOUPLEXXPRIME = f;
-        else if (name == "JCOUPLEAXPRIME") Module1::JCOUPLEAXPRIME = f;
-        else if (name == "MHZ") Module1::MHZ = n;
-        else if (name == "SPECWIDTH") Module1::SPECWIDTH = f;
-        else if (name == "s") Module1::s = f;
-        else if (name == "canvaswidth") Module1::canvaswidth = n;
-        else if (name == "canvasheight") Module1::canvasheight = n;
+        if (name == "SYSTEM")
+            system = value;
+        else if (name == "CSA")
+            Module1::CSA = f;
+        else if (name == "CSB")
+            Module1::CSB = f;
+        else if (name == "CSX")
+            Module1::CSX = f;
+        else if (name == "JCOUPLE")
+            Module1::JCOUPLE = f;
+        else if (name == "JCOUPLEAX")
+            Module1::JCOUPLEAX = f;
+        else if (name == "JCOUPLEBX")
+            Module1::JCOUPLEBX = f;
+        else if (name == "JCOUPLEAAPRIME")
+            Module1::JCOUPLEAAPRIME = f;
+        else if (name == "JCOUPLEXXPRIME")
+            Module1::JCOUPLEXXPRIME = f;
+        else if (name == "JCOUPLEAXPRIME")
+            Module1::JCOUPLEAXPRIME = f;
+        else if (name == "MHZ")
+            Module1::MHZ = n;
+        else if (name == "SPECWIDTH")
+            Module1::SPECWIDTH = f;
+        else if (name == "s")
+            Module1::s = f;
+        else if (name == "canvaswidth")
+            Module1::canvaswidth = n;
+        else if (name == "canvasheight")
+            Module1::canvasheight = n;
         else {
             std::fprintf(stderr, "render_dump: unknown name %s\n", name.c_str());
             return 2;
         }
     }
-    if (system == "AB") Module1::AB();
-    else if (system == "ABB") Module1::ABB();
-    else if (system == "ABX") Module1::ABX();
-    else if (system == "AAXX") Module1::AAXX();
+    if (system == "AB")
+        Module1::AB();
+    else if (system == "ABB")
+        Module1::ABB();
+    else if (system == "ABX")
+        Module1::ABX();
+    else if (system == "AAXX")
+        Module1::AAXX();
     else {
         std::fprintf(stderr, "render_dump: unknown system %s\n", system.c_str());
         return 2;

@@ -64,10 +64,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Module1::canvasheight = in.take<std::int32_t>();
 
     switch (system % 4) {
-    case 0: Module1::AB(); break;
-    case 1: Module1::ABB(); break;
-    case 2: Module1::ABX(); break;
-    default: Module1::AAXX(); break;
+        case 0:
+            Module1::AB();
+            break;
+        case 1:
+            Module1::ABB();
+            break;
+        case 2:
+            Module1::ABX();
+            break;
+        default:
+            Module1::AAXX();
+            break;
     }
     const Plot::Spectrum spectrum = Plot::computeSpectrum();
     // Touch what the drawing would read.

@@ -338,12 +338,18 @@ void ExportTest::cancelledSaveWritesNothing()
 
 void ExportTest::failedSaveIsReportedAndKeepsTheFiles_data()
 {
-    QTest::addColumn<QString>("target");  // relative to the temporary folder
+    QTest::addColumn<QString>("target");    // relative to the temporary folder
     QTest::addColumn<QString>("existing");  // what the folder holds beforehand
     QTest::addColumn<QString>("fullDisk");  // "yes": writes stop after 1 KB
-    QTest::newRow("folder does not exist") << "missing/NMR.png" << "" << "";
-    QTest::newRow("target is a folder") << "NMR.png" << "folder NMR.png" << "";
-    QTest::newRow("disk full over a good file") << "NMR.png" << "picture NMR.png" << "yes";
+    QTest::newRow("folder does not exist") << "missing/NMR.png"
+                                           << ""
+                                           << "";
+    QTest::newRow("target is a folder") << "NMR.png"
+                                        << "folder NMR.png"
+                                        << "";
+    QTest::newRow("disk full over a good file") << "NMR.png"
+                                                << "picture NMR.png"
+                                                << "yes";
 }
 
 void ExportTest::failedSaveIsReportedAndKeepsTheFiles()
@@ -399,17 +405,18 @@ void ExportTest::printsThePlotOnOnePage()
 
     const QString prefix = dir_.filePath(QStringLiteral("page"));
     runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
-                                        QStringLiteral("-singlefile"), pdfPath_, prefix});
+                                         QStringLiteral("-singlefile"), pdfPath_, prefix});
     const QImage page = QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!page.isNull(), "pdftoppm failed");
 
     // A4 at 1200 dpi: the 190 x 277 mm printable area is 8976 x 13086 pixels;
     // the plot takes its top half, 8976 x 6543, with pf 3 and font size 164.
-    const double dot = 50.0 / 1200.0;           // one printer pixel in page pixels
-    const double margin = 10 / 25.4 * 50;       // 10 mm in page pixels
+    const double dot = 50.0 / 1200.0;      // one printer pixel in page pixels
+    const double margin = 10 / 25.4 * 50;  // 10 mm in page pixels
     const auto [spectrum, k] = tallestColumn(8976, 6543, 3);
     const int columnX = static_cast<int>(margin + static_cast<double>(k) * dot);
-    const int columnY = static_cast<int>(margin + (spectrum.top[static_cast<std::size_t>(k)] + spectrum.baseline) / 2 * dot);
+    const int columnY =
+        static_cast<int>(margin + (spectrum.top[static_cast<std::size_t>(k)] + spectrum.baseline) / 2 * dot);
     QVERIFY(isDark(page.pixel(columnX, columnY)));
 
     // Nothing above or left of the printable area; the date stamp at its
@@ -432,14 +439,13 @@ void ExportTest::nextPrintStartsFromTheAcceptedPageSetup_data()
 {
     QTest::addColumn<QPageLayout>("layout");
     QTest::addColumn<bool>("printed");  // whether the first print dialog was accepted
-    QTest::newRow("A5 landscape, printed")
-        << QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 12, 14, 16),
-                       QPageLayout::Millimeter)
-        << true;
+    QTest::newRow("A5 landscape, printed") << QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                                                          QMarginsF(10, 12, 14, 16), QPageLayout::Millimeter)
+                                           << true;
     QTest::newRow("custom card, print dialog cancelled")
-        << QPageLayout(QPageSize(QSizeF(100, 150), QPageSize::Millimeter, QStringLiteral("Card"),
-                                 QPageSize::ExactMatch),
-                       QPageLayout::Portrait, QMarginsF(20, 30, 40, 50), QPageLayout::Point)
+        << QPageLayout(
+               QPageSize(QSizeF(100, 150), QPageSize::Millimeter, QStringLiteral("Card"), QPageSize::ExactMatch),
+               QPageLayout::Portrait, QMarginsF(20, 30, 40, 50), QPageLayout::Point)
         << false;
 }
 

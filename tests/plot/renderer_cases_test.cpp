@@ -56,10 +56,7 @@ bool sameBits(float got, float want)
     return std::bit_cast<std::uint32_t>(got) == std::bit_cast<std::uint32_t>(want);
 }
 
-bool sameDouble(double got, double want)
-{
-    return (std::isnan(got) && std::isnan(want)) || got == want;
-}
+bool sameDouble(double got, double want) { return (std::isnan(got) && std::isnan(want)) || got == want; }
 
 double decimal(const std::string &text) { return std::strtod(text.c_str(), nullptr); }
 
@@ -122,10 +119,8 @@ TEST_P(RenderCase, MatchesReference)
     const Plot::Spectrum sp = Plot::computeSpectrum();
 
     EXPECT_EQ(sp.warning, c["warning"].get<bool>());
-    EXPECT_TRUE(sameBits(sp.baseline, bitsToFloat(c["baseline"])))
-        << "baseline " << describe(sp.baseline);
-    EXPECT_TRUE(sameBits(sp.tallest, bitsToFloat(c["tallest"])))
-        << "tallest " << describe(sp.tallest);
+    EXPECT_TRUE(sameBits(sp.baseline, bitsToFloat(c["baseline"]))) << "baseline " << describe(sp.baseline);
+    EXPECT_TRUE(sameBits(sp.tallest, bitsToFloat(c["tallest"]))) << "tallest " << describe(sp.tallest);
 
     const json &columns = c["columns"];
     ASSERT_EQ(static_cast<std::int64_t>(columns.size()), sp.n);
@@ -144,8 +139,7 @@ TEST_P(RenderCase, MatchesReference)
         const float want = it == wantRow.end() ? 0.0f : it->second;
         // Zero of either sign counts as zero.
         const bool ok = want == 0 ? sp.row[k] == 0 : sameBits(sp.row[k], want);
-        EXPECT_TRUE(ok) << "row 0, column " << k << ": " << describe(sp.row[k]) << " want "
-                        << describe(want);
+        EXPECT_TRUE(ok) << "row 0, column " << k << ": " << describe(sp.row[k]) << " want " << describe(want);
     }
 
     std::map<std::int64_t, double> wantTop;
@@ -157,12 +151,10 @@ TEST_P(RenderCase, MatchesReference)
         if (it == wantTop.end())
             EXPECT_EQ(top, static_cast<double>(sp.baseline)) << "column " << k << " rises";
         else
-            EXPECT_TRUE(sameDouble(top, it->second))
-                << "top of column " << k << ": " << top << " want " << it->second;
+            EXPECT_TRUE(sameDouble(top, it->second)) << "top of column " << k << ": " << top << " want " << it->second;
     }
 
-    if (flags.count("label_loop_degenerate") || flags.count("label_loop_capped") ||
-        flags.count("label_e_overflow"))
+    if (flags.count("label_loop_degenerate") || flags.count("label_loop_capped") || flags.count("label_e_overflow"))
         return;
     const json &labels = c["labels"];
     ASSERT_EQ(sp.labels.size(), labels.size());
@@ -176,10 +168,9 @@ TEST_P(RenderCase, MatchesReference)
             continue;
         // A tie may round the other way: the label's value (recovered from
         // its e) lies exactly halfway and the texts name its two neighbours.
-        const double e = std::round(0.995 * static_cast<double>(sp.canvaswidth) -
-                                    120.0 * static_cast<double>(sp.pf) - got.x);
-        const double value = static_cast<double>(Module1::SPECWIDTH) * e /
-                             static_cast<double>(sp.canvaswidth);
+        const double e =
+            std::round(0.995 * static_cast<double>(sp.canvaswidth) - 120.0 * static_cast<double>(sp.pf) - got.x);
+        const double value = static_cast<double>(Module1::SPECWIDTH) * e / static_cast<double>(sp.canvaswidth);
         const bool half = std::fabs(value - std::trunc(value)) == 0.5;
         const std::set<std::string> neighbours{Plot::formatDigits(std::floor(value)),
                                                Plot::formatDigits(std::ceil(value))};
@@ -189,8 +180,6 @@ TEST_P(RenderCase, MatchesReference)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, RenderCase, ::testing::Range(0, 58),
-                         [](const ::testing::TestParamInfo<int> &info) {
-                             return "case" + std::to_string(info.param);
-                         });
+                         [](const ::testing::TestParamInfo<int> &info) { return "case" + std::to_string(info.param); });
 
 }  // namespace

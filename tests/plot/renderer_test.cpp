@@ -46,8 +46,7 @@ void defaultAB(std::int64_t width = 800, std::int64_t height = 600, float s = 0)
 
 // A surface where pos = x + 120 (MHZ 1, 800 pixels for 800 ppm), so the
 // column of a line at x is trunc(680 - x).
-void customLines(const std::vector<float> &xs, const std::vector<float> &ys, std::int64_t pf = 1,
-                 float s = 0)
+void customLines(const std::vector<float> &xs, const std::vector<float> &ys, std::int64_t pf = 1, float s = 0)
 {
     Module1::x.fill(0);
     Module1::y.fill(0);
@@ -364,8 +363,7 @@ TEST(Renderer, BroadeningStaysInsideTheBuffer)
             for (auto [c, y] : {std::pair<std::int64_t, float>{2, 2.0f}, {798, 1.0f}})
                 if (std::abs(k - c) <= reach) {
                     const double l = static_cast<double>(k - c);
-                    want = static_cast<float>(double(y) * std::exp(-(l * l / 100.0 / double(pf))) +
-                                              double(want));
+                    want = static_cast<float>(double(y) * std::exp(-(l * l / 100.0 / double(pf))) + double(want));
                 }
             EXPECT_EQ(sp.row[static_cast<std::size_t>(k)], want) << "pf " << pf << " column " << k;
         }
@@ -415,26 +413,24 @@ TEST_P(LabelLoop, Ends)
 }
 
 const LabelLoopCase kLabelLoops[] = {
-    {"Zero", 0, 800, {""}},                       // step infinite
-    {"NaN", kNaN, 800, {"NaN"}},                  // step NaN
-    {"Infinite", kInf, 800, {"\u221e"}},          // step 0
-    {"MinusInfinite", -kInf, 800, {"-\u221e"}},   // step -0
-    {"Negative", -8, 800, {}},                    // e = 2 < 800 at once
-    {"NegativeNarrow", -8, 2, {"-8"}},             // 2 -> trunc(2 - 0.25) = 1 < 2
-    {"WiderThanCanvas", 1000, 800, {"3"}},         // step 0.8: e stays 2
-    {"JustOverOnePixel", 799, 800, {}},           // filled below
-    {"Largest", std::numeric_limits<float>::max(), 800,
-     {"850705866596322120014469940776009728"}},
+    {"Zero", 0, 800, {""}},                      // step infinite
+    {"NaN", kNaN, 800, {"NaN"}},                 // step NaN
+    {"Infinite", kInf, 800, {"\u221e"}},         // step 0
+    {"MinusInfinite", -kInf, 800, {"-\u221e"}},  // step -0
+    {"Negative", -8, 800, {}},                   // e = 2 < 800 at once
+    {"NegativeNarrow", -8, 2, {"-8"}},           // 2 -> trunc(2 - 0.25) = 1 < 2
+    {"WiderThanCanvas", 1000, 800, {"3"}},       // step 0.8: e stays 2
+    {"JustOverOnePixel", 799, 800, {}},          // filled below
+    {"Largest", std::numeric_limits<float>::max(), 800, {"850705866596322120014469940776009728"}},
     {"Tiniest", std::numeric_limits<float>::denorm_min(), 800, {""}},
     {"NarrowerThanMargin", 8, 100, {"", "1", "2", "3", "4", "5", "6", "7", "8"}},  // step 12.5
     {"OnePixel", 8, 1, {}},
-    {"TwoPixels", 8, 2, {"8"}},                   // step 0.25 stops after one
+    {"TwoPixels", 8, 2, {"8"}},  // step 0.25 stops after one
     {"WidestSurface", 8, Plot::kMaxCanvasWidth, {"", "1", "2", "3", "4", "5", "6", "7"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(SpecWidth, LabelLoop, ::testing::ValuesIn([] {
-                             std::vector<LabelLoopCase> cases(std::begin(kLabelLoops),
-                                                              std::end(kLabelLoops));
+                             std::vector<LabelLoopCase> cases(std::begin(kLabelLoops), std::end(kLabelLoops));
                              for (auto &c : cases) {
                                  if (std::string(c.name) == "JustOverOnePixel")
                                      // step 1.0013: e = 2, 3, ..., 800
@@ -456,21 +452,19 @@ TEST_P(Digits, Pattern) { EXPECT_EQ(Plot::formatDigits(GetParam().value), GetPar
 
 INSTANTIATE_TEST_SUITE_P(
     Values, Digits,
-    ::testing::Values(
-        DigitsCase{0, ""}, DigitsCase{-0.0, ""}, DigitsCase{0.4999, ""}, DigitsCase{-0.4, ""},
-        DigitsCase{5e-324, ""}, DigitsCase{0.5, "1"}, DigitsCase{-0.5, "-1"},
-        DigitsCase{1.49, "1"}, DigitsCase{2.5, "3"}, DigitsCase{-3.6, "-4"},
-        DigitsCase{7, "7"}, DigitsCase{12345.6, "12346"}, DigitsCase{1e15, "1000000000000000"},
-        DigitsCase{-1e20, "-100000000000000000000"},
-        DigitsCase{9007199254740993.0, "9007199254740992"},
-        DigitsCase{1e300,
-                   "1000000000000000052504760255204420248704468581108159154915854115511802457988908195"
-                   "7863713750804478640437044438328838781769425232353604305756447921847867069828483872"
-                   "0092657580373783023379478809005936895323497079994508111903896764088007465274278014"
-                   "2494579258788820056842838115669472196386865459400540160"},
-        DigitsCase{std::numeric_limits<double>::infinity(), "\u221e"},
-        DigitsCase{-std::numeric_limits<double>::infinity(), "-\u221e"},
-        DigitsCase{std::numeric_limits<double>::quiet_NaN(), "NaN"}));
+    ::testing::Values(DigitsCase{0, ""}, DigitsCase{-0.0, ""}, DigitsCase{0.4999, ""}, DigitsCase{-0.4, ""},
+                      DigitsCase{5e-324, ""}, DigitsCase{0.5, "1"}, DigitsCase{-0.5, "-1"}, DigitsCase{1.49, "1"},
+                      DigitsCase{2.5, "3"}, DigitsCase{-3.6, "-4"}, DigitsCase{7, "7"}, DigitsCase{12345.6, "12346"},
+                      DigitsCase{1e15, "1000000000000000"}, DigitsCase{-1e20, "-100000000000000000000"},
+                      DigitsCase{9007199254740993.0, "9007199254740992"},
+                      DigitsCase{1e300,
+                                 "1000000000000000052504760255204420248704468581108159154915854115511802457988908195"
+                                 "7863713750804478640437044438328838781769425232353604305756447921847867069828483872"
+                                 "0092657580373783023379478809005936895323497079994508111903896764088007465274278014"
+                                 "2494579258788820056842838115669472196386865459400540160"},
+                      DigitsCase{std::numeric_limits<double>::infinity(), "\u221e"},
+                      DigitsCase{-std::numeric_limits<double>::infinity(), "-\u221e"},
+                      DigitsCase{std::numeric_limits<double>::quiet_NaN(), "NaN"}));
 
 TEST(Renderer, DigitsOfTheLargestDouble)
 {
@@ -516,8 +510,8 @@ void checkInvariants(const Plot::Spectrum &sp)
 TEST(Renderer, AnyInputIsSafe)
 {
     std::mt19937 rng(20240611);
-    const float specials[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 1e-45f, 1e30f, -1e30f,
-                              std::numeric_limits<float>::max(), kInf, -kInf, kNaN};
+    const float specials[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 1e-45f, 1e30f, -1e30f, std::numeric_limits<float>::max(),
+                              kInf, -kInf, kNaN};
     auto randomFloat = [&](float scale) {
         if (rng() % 4 == 0)
             return specials[rng() % std::size(specials)];
@@ -542,9 +536,9 @@ TEST(Renderer, AnyInputIsSafe)
                         Module1::x[i] = randomFloat(3000);
                         Module1::y[i] = randomFloat(3);
                     }
-                    SCOPED_TRACE(::testing::Message() << "width " << width << " pf " << pf << " N " << n
-                                                      << " SPECWIDTH " << Module1::SPECWIDTH << " s "
-                                                      << Module1::s << " MHZ " << Module1::MHZ);
+                    SCOPED_TRACE(::testing::Message()
+                                 << "width " << width << " pf " << pf << " N " << n << " SPECWIDTH "
+                                 << Module1::SPECWIDTH << " s " << Module1::s << " MHZ " << Module1::MHZ);
                     checkInvariants(Plot::computeSpectrum());
                     ++runs;
                 }
@@ -557,11 +551,11 @@ TEST(Renderer, ExtremeSurfacesDrawNothingAndDoNotCrash)
     struct Surface {
         std::int64_t width, height, pf;
     };
-    for (const Surface &surface : {Surface{0, 600, 1}, Surface{-5, 600, 1}, Surface{kI64Min, 600, 1},
-                                   Surface{kI64Max, 600, 1}, Surface{Plot::kMaxCanvasWidth + 1, 600, 1},
-                                   Surface{800, 0, 1}, Surface{800, -600, 1}, Surface{800, kI64Max, 1},
-                                   Surface{64, 64, 0}, Surface{64, 64, -3}, Surface{64, 64, kI64Max},
-                                   Surface{64, 64, kI64Min}}) {
+    for (const Surface &surface :
+         {Surface{0, 600, 1}, Surface{-5, 600, 1}, Surface{kI64Min, 600, 1}, Surface{kI64Max, 600, 1},
+          Surface{Plot::kMaxCanvasWidth + 1, 600, 1}, Surface{800, 0, 1}, Surface{800, -600, 1},
+          Surface{800, kI64Max, 1}, Surface{64, 64, 0}, Surface{64, 64, -3}, Surface{64, 64, kI64Max},
+          Surface{64, 64, kI64Min}}) {
         defaultAB(surface.width, surface.height, 100);
         Module1::pf = surface.pf;
         SCOPED_TRACE(::testing::Message() << surface.width << " x " << surface.height << " pf " << surface.pf);
@@ -688,20 +682,20 @@ TEST_P(Strokes, EqualOneLinePerColumn)
     EXPECT_EQ(differing, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Surfaces, Strokes,
-    ::testing::Values(StrokeCase{false, 800, 600, 0, 1, 1}, StrokeCase{false, 800, 600, 10, 1, 1},
-                      StrokeCase{true, 800, 600, 100, 1, 1}, StrokeCase{true, 800, 600, 100, 2, 1},
-                      StrokeCase{true, 800, 600, 37, 3, 1}, StrokeCase{true, 800, 600, 100, 4, 1},
-                      StrokeCase{true, 800, 600, 5, 5, 1}, StrokeCase{true, 1000, 500, 37, 3, 1},
-                      StrokeCase{true, 333, 217, 100, 1, 1}, StrokeCase{true, 777, 431, 10, 4, 1},
-                      StrokeCase{true, 800, 600, 100, 4, 2}, StrokeCase{false, 640, 480, 10, 1, 2}),
-    [](const auto &info) {
-        const StrokeCase &c = info.param;
-        return std::string(c.aaxx ? "AAXX_" : "AB_") + std::to_string(c.width) + "x" +
-               std::to_string(c.height) + "_s" + std::to_string(int(c.s)) + "_pf" + std::to_string(c.pf) +
-               "_dpr" + std::to_string(int(c.dpr));
-    });
+INSTANTIATE_TEST_SUITE_P(Surfaces, Strokes,
+                         ::testing::Values(StrokeCase{false, 800, 600, 0, 1, 1}, StrokeCase{false, 800, 600, 10, 1, 1},
+                                           StrokeCase{true, 800, 600, 100, 1, 1}, StrokeCase{true, 800, 600, 100, 2, 1},
+                                           StrokeCase{true, 800, 600, 37, 3, 1}, StrokeCase{true, 800, 600, 100, 4, 1},
+                                           StrokeCase{true, 800, 600, 5, 5, 1}, StrokeCase{true, 1000, 500, 37, 3, 1},
+                                           StrokeCase{true, 333, 217, 100, 1, 1}, StrokeCase{true, 777, 431, 10, 4, 1},
+                                           StrokeCase{true, 800, 600, 100, 4, 2},
+                                           StrokeCase{false, 640, 480, 10, 1, 2}),
+                         [](const auto &info) {
+                             const StrokeCase &c = info.param;
+                             return std::string(c.aaxx ? "AAXX_" : "AB_") + std::to_string(c.width) + "x" +
+                                    std::to_string(c.height) + "_s" + std::to_string(int(c.s)) + "_pf" +
+                                    std::to_string(c.pf) + "_dpr" + std::to_string(int(c.dpr));
+                         });
 
 TEST(Renderer, WidePenCoversPixelFactorColumns)
 {

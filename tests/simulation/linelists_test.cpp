@@ -115,7 +115,8 @@ TEST(LineLists, MatchReferenceBitForBit)
             const float wy = bitsToFloat(c["y"][i - 1]);
             if (reversedAbx && (i == 10 || i == 11 || i == 14 || i == 15)) {
                 if (!sameBits(Module1::x[i], wx)) {
-                    ADD_FAILURE() << where << ": x(" << i << ") = " << describe(Module1::x[i]) << ", want " << describe(wx);
+                    ADD_FAILURE() << where << ": x(" << i << ") = " << describe(Module1::x[i]) << ", want "
+                                  << describe(wx);
                     ok = false;
                 }
                 continue;

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include <Eigen/Dense>
 #include <gtest/gtest.h>
+#include <Eigen/Dense>
 
 #include "simulation/module1.h"
 
@@ -40,8 +40,8 @@ using Spectrum = std::vector<Line>;
 
 struct Coupling {
     int i, j;
-    double J;            // Hz
-    bool secularOnly;    // J Iz_i Iz_j instead of J I_i.I_j
+    double J;          // Hz
+    bool secularOnly;  // J Iz_i Iz_j instead of J I_i.I_j
 };
 
 // Sorts by position and pools lines closer than a micro-hertz-scale gap
@@ -67,8 +67,7 @@ Spectrum pooled(Spectrum lines)
 // F- sums I-_i over the nuclei whose bit is set in `observed`. Basis state s
 // has spin i up (m = +1/2) when bit i of s is set. With H = +nu Iz a lone spin
 // gives one line at +nu: higher shift, larger x, as on the solvers' axis.
-Spectrum exactSpectrum(const std::vector<double> &nu, const std::vector<Coupling> &couplings,
-                       unsigned observed)
+Spectrum exactSpectrum(const std::vector<double> &nu, const std::vector<Coupling> &couplings, unsigned observed)
 {
     const int n = static_cast<int>(nu.size());
     const int dim = 1 << n;
@@ -156,8 +155,7 @@ std::string listing(const Spectrum &lines)
             return ::testing::AssertionFailure() << "non-finite solver line\n" << listing(got);
 
     auto dropWeak = [](Spectrum &s) {
-        s.erase(std::remove_if(s.begin(), s.end(), [](const Line &l) { return l.y <= kNegligible; }),
-                s.end());
+        s.erase(std::remove_if(s.begin(), s.end(), [](const Line &l) { return l.y <= kNegligible; }), s.end());
     };
     dropWeak(got);
     dropWeak(want);
@@ -182,15 +180,13 @@ std::string listing(const Spectrum &lines)
         all.push_back({l, true});
     for (const Line &l : want)
         all.push_back({l, false});
-    std::sort(all.begin(), all.end(),
-              [](const Tagged &a, const Tagged &b) { return a.line.x < b.line.x; });
+    std::sort(all.begin(), all.end(), [](const Tagged &a, const Tagged &b) { return a.line.x < b.line.x; });
 
     std::ostringstream problems;
     problems << std::setprecision(10);
     for (std::size_t first = 0; first < all.size();) {
         std::size_t last = first + 1;
-        while (last < all.size() &&
-               all[last].line.x - all[last - 1].line.x <= positionTolerance(all[last].line.x))
+        while (last < all.size() && all[last].line.x - all[last - 1].line.x <= positionTolerance(all[last].line.x))
             ++last;
         double yGot = 0, yWant = 0, xyGot = 0, xyWant = 0;
         for (std::size_t k = first; k < last; ++k) {
@@ -200,12 +196,9 @@ std::string listing(const Spectrum &lines)
         }
         const double here = all[first].line.x;
         if (std::fabs(yGot - yWant) > 1e-4 * std::max(yGot, yWant) + 1e-5 * typical)
-            problems << "at " << here << " Hz: intensity " << yGot << ", expected " << yWant
-                     << '\n';
-        else if (yGot > 0 && yWant > 0 &&
-                 std::fabs(xyGot / yGot - xyWant / yWant) > positionTolerance(here))
-            problems << "at " << here << " Hz: position " << xyGot / yGot << ", expected "
-                     << xyWant / yWant << '\n';
+            problems << "at " << here << " Hz: intensity " << yGot << ", expected " << yWant << '\n';
+        else if (yGot > 0 && yWant > 0 && std::fabs(xyGot / yGot - xyWant / yWant) > positionTolerance(here))
+            problems << "at " << here << " Hz: position " << xyGot / yGot << ", expected " << xyWant / yWant << '\n';
         first = last;
     }
     if (problems.str().empty())
@@ -220,20 +213,19 @@ std::string listing(const Spectrum &lines)
 
 struct Case {
     std::string name;
-    float csa = 0, csb = 0, csx = 0;  // ppm
-    float j = 0;                      // J(AB); J(AX) in AA'XX'
-    float jax = 0, jbx = 0;           // ABX
-    float jaa = 0, jxx = 0, jaxp = 0; // AA'XX'
-    float jbb = 0;                    // J(BB') of AB2: reference only, no solver input
+    float csa = 0, csb = 0, csx = 0;   // ppm
+    float j = 0;                       // J(AB); J(AX) in AA'XX'
+    float jax = 0, jbx = 0;            // ABX
+    float jaa = 0, jxx = 0, jaxp = 0;  // AA'XX'
+    float jbb = 0;                     // J(BB') of AB2: reference only, no solver input
     std::int64_t mhz = 60;
 };
 
 void PrintTo(const Case &c, std::ostream *os)
 {
-    *os << std::setprecision(std::numeric_limits<float>::max_digits10) << c.name
-        << ": CSA=" << c.csa << " CSB=" << c.csb << " CSX=" << c.csx << " JCOUPLE=" << c.j
-        << " JAX=" << c.jax << " JBX=" << c.jbx << " JAA'=" << c.jaa << " JXX'=" << c.jxx
-        << " JAX'=" << c.jaxp << " JBB'=" << c.jbb << " MHZ=" << c.mhz;
+    *os << std::setprecision(std::numeric_limits<float>::max_digits10) << c.name << ": CSA=" << c.csa
+        << " CSB=" << c.csb << " CSX=" << c.csx << " JCOUPLE=" << c.j << " JAX=" << c.jax << " JBX=" << c.jbx
+        << " JAA'=" << c.jaa << " JXX'=" << c.jxx << " JAX'=" << c.jaxp << " JBB'=" << c.jbb << " MHZ=" << c.mhz;
 }
 
 std::string describe(const Case &c)
@@ -291,8 +283,7 @@ double hz(float ppm, std::int64_t mhz) { return static_cast<double>(ppm) * stati
         return ::testing::AssertionFailure() << "N = " << Module1::N;
     const double a = hz(std::max(c.csa, c.csb), c.mhz);
     const double b = hz(std::min(c.csa, c.csb), c.mhz);
-    Spectrum want = exactSpectrum({a, b, b}, {{0, 1, c.j, false}, {0, 2, c.j, false}, {1, 2, c.jbb, false}},
-                                  0b111);
+    Spectrum want = exactSpectrum({a, b, b}, {{0, 1, c.j, false}, {0, 2, c.j, false}, {1, 2, c.jbb, false}}, 0b111);
     const Spectrum got = solverLines({1, 2, 3, 4, 5, 6, 7, 8});
 
     double total = 0;
@@ -329,9 +320,8 @@ double hz(float ppm, std::int64_t mhz) { return static_cast<double>(ppm) * stati
         return ::testing::AssertionFailure() << "y(13) = " << Module1::y[13];
     const double a = hz(std::max(c.csa, c.csb), c.mhz);
     const double b = hz(std::min(c.csa, c.csb), c.mhz);
-    const Spectrum want = exactSpectrum({a, b, hz(c.csx, c.mhz)},
-                                        {{0, 1, c.j, false}, {0, 2, c.jax, true}, {1, 2, c.jbx, true}},
-                                        0b111);
+    const Spectrum want =
+        exactSpectrum({a, b, hz(c.csx, c.mhz)}, {{0, 1, c.j, false}, {0, 2, c.jax, true}, {1, 2, c.jbx, true}}, 0b111);
     return sameSpectrum(solverLines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15}), want);
 }
 
@@ -354,8 +344,8 @@ double hz(float ppm, std::int64_t mhz) { return static_cast<double>(ppm) * stati
         sameSpectrum(solverLines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), exactSpectrum(nu, couplings, 0b0011));
     if (!aHalf)
         return ::testing::AssertionFailure() << "A half:\n" << aHalf.message();
-    const ::testing::AssertionResult xHalf = sameSpectrum(
-        solverLines({11, 12, 13, 14, 15, 16, 17, 18, 19, 20}), exactSpectrum(nu, couplings, 0b1100));
+    const ::testing::AssertionResult xHalf =
+        sameSpectrum(solverLines({11, 12, 13, 14, 15, 16, 17, 18, 19, 20}), exactSpectrum(nu, couplings, 0b1100));
     if (!xHalf)
         return ::testing::AssertionFailure() << "X half:\n" << xHalf.message();
     return ::testing::AssertionSuccess();
@@ -426,14 +416,13 @@ TEST_P(AbbOracle, MatchesExactDiagonalisation) { EXPECT_TRUE(checkABB(GetParam()
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AbbOracle,
-    ::testing::Values(
-        Case{.name = "teaching", .csa = 1, .csb = 2, .j = 7, .mhz = 60},
-        Case{.name = "teaching_jbb", .csa = 1, .csb = 2, .j = 7, .jbb = 5, .mhz = 60},
-        Case{.name = "a_field_larger", .csa = 2, .csb = 1, .j = 7, .jbb = -3, .mhz = 60},
-        Case{.name = "negative_j", .csa = 3, .csb = 3.2f, .j = -9, .mhz = 90},
-        Case{.name = "strongly_coupled", .csa = 1, .csb = 1.05f, .j = 10, .mhz = 60},
-        Case{.name = "first_order", .csa = 1, .csb = 5, .j = 6, .mhz = 400},
-        Case{.name = "zero_j", .csa = 2, .csb = 4, .j = 0, .mhz = 100}),
+    ::testing::Values(Case{.name = "teaching", .csa = 1, .csb = 2, .j = 7, .mhz = 60},
+                      Case{.name = "teaching_jbb", .csa = 1, .csb = 2, .j = 7, .jbb = 5, .mhz = 60},
+                      Case{.name = "a_field_larger", .csa = 2, .csb = 1, .j = 7, .jbb = -3, .mhz = 60},
+                      Case{.name = "negative_j", .csa = 3, .csb = 3.2f, .j = -9, .mhz = 90},
+                      Case{.name = "strongly_coupled", .csa = 1, .csb = 1.05f, .j = 10, .mhz = 60},
+                      Case{.name = "first_order", .csa = 1, .csb = 5, .j = 6, .mhz = 400},
+                      Case{.name = "zero_j", .csa = 2, .csb = 4, .j = 0, .mhz = 100}),
     caseName);
 
 // The combination line is weak: a fraction of a per cent of the total in the
@@ -492,10 +481,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{.name = "teaching", .csa = 1, .csb = 1.05f, .csx = 6, .j = 12, .jax = 10, .jbx = -2, .mhz = 60},
         Case{.name = "a_field_smaller", .csa = 1.05f, .csb = 1, .csx = 6, .j = 12, .jax = 10, .jbx = -2, .mhz = 60},
-        Case{.name = "low_field", .csa = 5.25f, .csb = 5.1f, .csx = 1.85f, .j = 17.2f, .jax = 19.5f, .jbx = -5.1f, .mhz = 43},
+        Case{.name = "low_field",
+             .csa = 5.25f,
+             .csb = 5.1f,
+             .csx = 1.85f,
+             .j = 17.2f,
+             .jax = 19.5f,
+             .jbx = -5.1f,
+             .mhz = 43},
         Case{.name = "negative_j", .csa = 1, .csb = 1.05f, .csx = 6, .j = -12, .jax = 10, .jbx = -2, .mhz = 60},
         Case{.name = "equal_shifts", .csa = 1, .csb = 1, .csx = 6, .j = 7, .jax = 13, .jbx = 12, .mhz = 60},
-        Case{.name = "both_reversed_order", .csa = 1.05f, .csb = 1, .csx = 6, .j = 12, .jax = -2, .jbx = 10, .mhz = 60}),
+        Case{
+            .name = "both_reversed_order", .csa = 1.05f, .csb = 1, .csx = 6, .j = 12, .jax = -2, .jbx = 10, .mhz = 60}),
     caseName);
 
 // ---------------------------------------------------------------------------

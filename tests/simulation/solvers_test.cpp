@@ -20,7 +20,7 @@ enum class System { AB, ABB, ABX, AAXX };
 
 struct Params {
     float csa = 1, csb = 2, csx = 6, j = 7;
-    float jax = 0, jbx = 0;        // ABX
+    float jax = 0, jbx = 0;               // ABX
     float jaa = 13, jxx = 13, jaxp = 12;  // AA'XX'
     std::int64_t mhz = 60;
 };
@@ -43,10 +43,18 @@ Lines run(System system, const Params &p)
 {
     load(p);
     switch (system) {
-    case System::AB: Module1::AB(); break;
-    case System::ABB: Module1::ABB(); break;
-    case System::ABX: Module1::ABX(); break;
-    case System::AAXX: Module1::AAXX(); break;
+        case System::AB:
+            Module1::AB();
+            break;
+        case System::ABB:
+            Module1::ABB();
+            break;
+        case System::ABX:
+            Module1::ABX();
+            break;
+        case System::AAXX:
+            Module1::AAXX();
+            break;
     }
     Lines lines;
     for (std::int64_t i = 1; i <= Module1::N; ++i)
@@ -62,49 +70,65 @@ struct Example {
     Params params;
     std::vector<double> x, y;
     std::vector<std::size_t> roundedY = {};  // lines whose y only rounds to a whole number
-    bool wholeNumbersExact = true;  // false where an input such as 2.2 is not exact in float
+    bool wholeNumbersExact = true;           // false where an input such as 2.2 is not exact in float
 };
 
 const Example kExamples[] = {
-    {"AB defaults", System::AB, {},
-     {123.7035, 116.7035, 63.2965, 56.2965}, {0.8841, 1.1159, 1.1159, 0.8841}},
-    {"AB at 300 MHz", System::AB, {.mhz = 300},
-     {603.5408, 596.5408, 303.4592, 296.4592}, {0.9767, 1.0233, 1.0233, 0.9767}},
-    {"AB strongly coupled", System::AB, {.csa = 1.5f, .csb = 1.6f, .j = 10, .mhz = 100},
-     {167.0711, 157.0711, 152.9289, 142.9289}, {0.2929, 1.7071, 1.7071, 0.2929}},
-    {"AB equal shifts", System::AB, {.csa = 1, .csb = 1},
-     {67, 60, 60, 53}, {0, 2, 2, 0}},
-    {"ABB defaults", System::ABB, {},
+    {"AB defaults", System::AB, {}, {123.7035, 116.7035, 63.2965, 56.2965}, {0.8841, 1.1159, 1.1159, 0.8841}},
+    {"AB at 300 MHz",
+     System::AB,
+     {.mhz = 300},
+     {603.5408, 596.5408, 303.4592, 296.4592},
+     {0.9767, 1.0233, 1.0233, 0.9767}},
+    {"AB strongly coupled",
+     System::AB,
+     {.csa = 1.5f, .csb = 1.6f, .j = 10, .mhz = 100},
+     {167.0711, 157.0711, 152.9289, 142.9289},
+     {0.2929, 1.7071, 1.7071, 0.2929}},
+    {"AB equal shifts", System::AB, {.csa = 1, .csb = 1}, {67, 60, 60, 53}, {0, 2, 2, 0}},
+    {"ABB defaults",
+     System::ABB,
+     {},
      {127.3835, 120.8139, 120, 113.4304, 63.4532, 63.1165, 56.5468, 56.0696},
      {0.7881, 0.9603, 1, 1.2516, 2.2515, 2.2119, 1.7881, 1.7484}},
-    {"ABB equal shifts", System::ABB, {.csa = 1, .csb = 1},
-     {70.5, 70.5, 60, 60, 60, 60, 60, 49.5}, {0, 0, 1, 3, 4, 3, 1, 0}},
-    {"ABX textbook", System::ABX, {.jax = 13, .jbx = 12},
-     {50.2948, 62.2982, 57.2948, 69.2982, 110.2052, 123.2018, 117.2052, 130.2018, 347.5, 360.4966,
-      359.5034, 372.5, -180, 299.5930, 420.4070},
-     {0.8832, 0.8851, 1.1168, 1.1149, 1.1168, 1.1149, 0.8832, 0.8851, 1, 1.0000, 1.0000, 1, 0, 0.0000,
-      0.0000},
+    {"ABB equal shifts",
+     System::ABB,
+     {.csa = 1, .csb = 1},
+     {70.5, 70.5, 60, 60, 60, 60, 60, 49.5},
+     {0, 0, 1, 3, 4, 3, 1, 0}},
+    {"ABX textbook",
+     System::ABX,
+     {.jax = 13, .jbx = 12},
+     {50.2948, 62.2982, 57.2948, 69.2982, 110.2052, 123.2018, 117.2052, 130.2018, 347.5, 360.4966, 359.5034, 372.5,
+      -180, 299.5930, 420.4070},
+     {0.8832, 0.8851, 1.1168, 1.1149, 1.1168, 1.1149, 0.8832, 0.8851, 1, 1.0000, 1.0000, 1, 0, 0.0000, 0.0000},
      {10, 11, 14, 15}},
-    {"ABX strongly coupled", System::ABX, {.csa = 2.2f, .csb = 2, .j = 10, .jax = 6, .jbx = 3},
-     {111.5, 114.8498, 121.5, 124.8498, 126, 131.6501, 136, 141.6501, 355.5, 361.1501, 358.8499, 364.5,
-      -108, 344.3499, 375.6501},
-     {0.3103, 0.4048, 1.6897, 1.5952, 1.6897, 1.5952, 0.3103, 0.4048, 1, 0.9962, 0.9962, 1, 0, 0.0038,
-      0.0038},
+    {"ABX strongly coupled",
+     System::ABX,
+     {.csa = 2.2f, .csb = 2, .j = 10, .jax = 6, .jbx = 3},
+     {111.5, 114.8498, 121.5, 124.8498, 126, 131.6501, 136, 141.6501, 355.5, 361.1501, 358.8499, 364.5, -108, 344.3499,
+      375.6501},
+     {0.3103, 0.4048, 1.6897, 1.5952, 1.6897, 1.5952, 0.3103, 0.4048, 1, 0.9962, 0.9962, 1, 0, 0.0038, 0.0038},
      {},
      false},
     // The two N lines of each half carry intensity 4 (twice the K and M pairs).
-    {"AA'XX' textbook", System::AAXX, {},
-     {69.5, 50.5, 86.2382, 60.2382, 59.7618, 33.7618, 62.5, 62.5, 57.5, 57.5,
+    {"AA'XX' textbook",
+     System::AAXX,
+     {},
+     {69.5,  50.5,  86.2382,  60.2382,  59.7618,  33.7618,  62.5,  62.5,  57.5,  57.5,
       369.5, 350.5, 386.2382, 360.2382, 359.7618, 333.7618, 362.5, 362.5, 357.5, 357.5},
      {4, 4, 0.0180, 1.9820, 1.9820, 0.0180, 1, 1, 1, 1, 4, 4, 0.0180, 1.9820, 1.9820, 0.0180, 1, 1, 1, 1}},
-    {"AA'XX' unequal J(AA') and J(XX')", System::AAXX, {.csa = 2, .jaa = 13, .jxx = 9, .jaxp = 2},
-     {124.5, 115.5, 142.2805, 120.2805, 119.7195, 97.7195, 125.2016, 121.2016, 118.7984, 114.7984,
+    {"AA'XX' unequal J(AA') and J(XX')",
+     System::AAXX,
+     {.csa = 2, .jaa = 13, .jxx = 9, .jaxp = 2},
+     {124.5, 115.5, 142.2805, 120.2805, 119.7195, 97.7195,  125.2016, 121.2016, 118.7984, 114.7984,
       364.5, 355.5, 382.2805, 360.2805, 359.7195, 337.7195, 365.2016, 361.2016, 358.7984, 354.7984},
      {4, 4, 0.0249, 1.9751, 1.9751, 0.0249, 0.3753, 1.6247, 1.6247, 0.3753,
       4, 4, 0.0249, 1.9751, 1.9751, 0.0249, 0.3753, 1.6247, 1.6247, 0.3753}},
-    {"AA'XX' K = L = 0 guard", System::AAXX, {.csa = 2, .jaa = 5, .jxx = -5, .jaxp = 7},
-     {127, 113, 120, 120, 120, 120, 130, 120, 120, 110,
-      367, 353, 360, 360, 360, 360, 370, 360, 360, 350},
+    {"AA'XX' K = L = 0 guard",
+     System::AAXX,
+     {.csa = 2, .jaa = 5, .jxx = -5, .jaxp = 7},
+     {127, 113, 120, 120, 120, 120, 130, 120, 120, 110, 367, 353, 360, 360, 360, 360, 370, 360, 360, 350},
      {4, 4, 1, 1, 1, 1, 0, 2, 2, 0, 4, 4, 1, 1, 1, 1, 0, 2, 2, 0}},
 };
 
@@ -133,7 +157,8 @@ TEST_P(WorkedExample, MatchesToTheGivenDecimals)
 INSTANTIATE_TEST_SUITE_P(Solvers, WorkedExample, testing::ValuesIn(kExamples),
                          [](const testing::TestParamInfo<Example> &info) {
                              std::string name = info.param.name;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
 
@@ -201,7 +226,10 @@ TEST(Solvers, ElementsAboveNAndElementZeroAreUntouched)
     Module1::x[0] = -1.5f;
     Module1::y[0] = -2.5f;
     const auto before = std::pair{Module1::x, Module1::y};
-    struct Case { System system; std::int64_t n; };
+    struct Case {
+        System system;
+        std::int64_t n;
+    };
     for (auto [system, n] : {Case{System::AB, 4}, Case{System::ABB, 8}, Case{System::ABX, 15}}) {
         Module1::x = before.first;
         Module1::y = before.second;
@@ -285,7 +313,8 @@ TEST(ABX, IntensitySums)
 
 TEST(AAXX, HalvesAreTheSameOffsetsAboutEachShift)
 {
-    const Lines lines = run(System::AAXX, {.csa = 1.3f, .csx = 7.1f, .j = 6, .jaa = -2, .jxx = 8, .jaxp = 1.5f, .mhz = 400});
+    const Lines lines =
+        run(System::AAXX, {.csa = 1.3f, .csx = 7.1f, .j = 6, .jaa = -2, .jxx = 8, .jaxp = 1.5f, .mhz = 400});
     double half = 0;
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(lines[i].second, lines[i + 10].second);
@@ -364,9 +393,13 @@ TEST(Degenerate, ExtremeInputsAlwaysGiveALineList)
     for (float v : values)
         for (std::int64_t f : freqs)
             for (System s : {System::AB, System::ABB, System::ABX, System::AAXX}) {
-                Params p{.csa = v, .csb = 1, .csx = v, .j = v, .jax = v, .jbx = -v, .jaa = v, .jxx = 1, .jaxp = v, .mhz = f};
+                Params p{
+                    .csa = v, .csb = 1, .csx = v, .j = v, .jax = v, .jbx = -v, .jaa = v, .jxx = 1, .jaxp = v, .mhz = f};
                 const Lines lines = run(s, p);
-                EXPECT_EQ(lines.size(), std::size_t{s == System::AB ? 4u : s == System::ABB ? 8u : s == System::ABX ? 15u : 20u});
+                EXPECT_EQ(lines.size(), std::size_t{s == System::AB    ? 4u
+                                                    : s == System::ABB ? 8u
+                                                    : s == System::ABX ? 15u
+                                                                       : 20u});
             }
 }
 

@@ -6,19 +6,19 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QtTest>
 
@@ -405,8 +405,8 @@ void WindowParametersTest::controlsAsDesigned_data()
         "Depending on the magnetic field, NMR spectrometers \noperate from 40 to 1200 MHz to achieve resonance.\n.",
         true);
     row("TextField6", 389, 85, 80, 22, "13", false);
-    row("Label3", 10, 65, 340, 40, "Proton proton coupling constants rarely exceed 20 Hz. \nNormal H-C-C-H coupling is 7 Hz.",
-        true);
+    row("Label3", 10, 65, 340, 40,
+        "Proton proton coupling constants rarely exceed 20 Hz. \nNormal H-C-C-H coupling is 7 Hz.", true);
     row("TextField7", 389, 108, 80, 22, "12", false);
     row("Label6", 10, 178, 230, 20, "Instrument Frequency (MHz)?", true);
     row("Label8", 10, 234, 230, 20, "Spectral scan width (ppm)?", true);
@@ -448,8 +448,8 @@ void WindowParametersTest::controlsAsDesigned()
         QCOMPARE(label->text(), text);
         const bool caption = QStringList{"Label2", "Label4", "Label6", "Label8", "Label11", "Label16"}.contains(name);
         QCOMPARE(label->font().bold(), caption);
-        const QStringList rightAligned = {"Label2", "Label4", "Label6", "Label8", "Label16",
-                                          "Label12", "Label13", "Label14"};
+        const QStringList rightAligned = {"Label2",  "Label4",  "Label6",  "Label8",
+                                          "Label16", "Label12", "Label13", "Label14"};
         QCOMPARE(bool(label->alignment() & Qt::AlignRight), rightAligned.contains(name));
         QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), text == QStringLiteral("(keyboard = enter)"));
         QCOMPARE(label->palette().color(QPalette::WindowText) == QColor(0xFF, 0, 0), name == "Label11");
@@ -596,21 +596,29 @@ void WindowParametersTest::commands_data()
     const QStringList designCaptions = {"AA'", "XX'", "AX'=A'X"};
     const QStringList abxCaptions = {"AA'", "AX", "BX"};
     const QList<float> primes = {13, 13, 12, -1, -1};
-    QTest::newRow("AB") << "PushButton1" << "AB NMR spectrum" << 1.0f << kPrefix + "9" << "Label17"
+    QTest::newRow("AB") << "PushButton1"
+                        << "AB NMR spectrum" << 1.0f << kPrefix + "9"
+                        << "Label17"
                         << "AB Coupling Constant (Hz)" << QStringList{"textfield8"} << abxCaptions << qint64(4)
                         << primes;
-    QTest::newRow("ABB") << "PushButton2" << "ABB NMR spectrum" << 1.0f << kPrefix + "9" << "Label18"
+    QTest::newRow("ABB") << "PushButton2"
+                         << "ABB NMR spectrum" << 1.0f << kPrefix + "9"
+                         << "Label18"
                          << "AB Coupling Constant (Hz)" << QStringList{"textfield8"} << abxCaptions << qint64(8)
                          << primes;
-    QTest::newRow("ABX") << "PushButton4" << "ABX NMR spectrum" << 1.0f << kPrefixABX + "9" << "Label21"
+    QTest::newRow("ABX") << "PushButton4"
+                         << "ABX NMR spectrum" << 1.0f << kPrefixABX + "9"
+                         << "Label21"
                          << "AB Coupling Constant (Hz)"
-                         << QStringList{"Label11", "Label13", "Label14", "TextField6", "TextField7", "textfield8",
-                                        "textfield9"}
+                         << QStringList{"Label11",    "Label13",    "Label14",   "TextField6",
+                                        "TextField7", "textfield8", "textfield9"}
                          << abxCaptions << qint64(15) << QList<float>{-1, -1, -1, 13, 12};
-    QTest::newRow("AA'XX'") << "PushButton3" << "AA'XX' NMR spectrum" << 5.0f << kPrefix + "43" << "Label19"
+    QTest::newRow("AA'XX'") << "PushButton3"
+                            << "AA'XX' NMR spectrum" << 5.0f << kPrefix + "43"
+                            << "Label19"
                             << "AX Coupling Constant (Hz)"
-                            << QStringList{"Label11", "Label12", "Label13", "Label14", "TextField5", "TextField6",
-                                           "TextField7", "textfield9"}
+                            << QStringList{"Label11",    "Label12",    "Label13",    "Label14",
+                                           "TextField5", "TextField6", "TextField7", "textfield9"}
                             << designCaptions << qint64(20) << primes;
 }
 
@@ -815,32 +823,62 @@ void WindowParametersTest::liveInput_data()
     QTest::addColumn<float>("csd");
     QTest::addColumn<QString>("readout");
 
-    QTest::newRow("B 3") << "PushButton1" << "textfield8" << "3" << "CSB" << 3.0 << 2.0f << kPrefix + "17";
-    QTest::newRow("A cleared") << "PushButton1" << "textfield1" << "" << "CSA" << 0.0 << 2.0f << kPrefix + "17";
-    QTest::newRow("X outside AA'XX'") << "PushButton1" << "textfield9" << "4" << "CSX" << 4.0 << 1.0f
-                                      << kPrefix + "9";
-    QTest::newRow("X 4 in AA'XX'") << "PushButton3" << "textfield9" << "4" << "CSX" << 4.0 << 3.0f
-                                   << kPrefix + "26";
-    QTest::newRow("A 2 in AA'XX'") << "PushButton3" << "textfield1" << "2" << "CSA" << 2.0 << 4.0f
-                                   << kPrefix + "34";
-    QTest::newRow("B in AA'XX'") << "PushButton3" << "textfield8" << "4" << "CSB" << 4.0 << 3.0f
-                                 << kPrefix + "26";
-    QTest::newRow("coupling 10 in ABX") << "PushButton4" << "textfield2" << "10" << "JCOUPLE" << 10.0 << 1.0f
-                                        << kPrefixABX + "6";
-    QTest::newRow("coupling cleared") << "PushButton1" << "textfield2" << "" << "JCOUPLE" << 0.0 << 1.0f
-                                      << kPrefix + "\u221e";
-    QTest::newRow("frequency 120") << "PushButton1" << "textfield3" << "120" << "MHZ" << 120.0 << 1.0f
-                                   << kPrefix + "17";
-    QTest::newRow("A not a number") << "PushButton1" << "textfield1" << "A" << "CSA" << 0.0 << 2.0f
-                                    << kPrefix + "17";
-    QTest::newRow("B not a number") << "PushButton1" << "textfield8" << "x" << "CSB" << 0.0 << 1.0f
-                                    << kPrefix + "9";
-    QTest::newRow("X not a number") << "PushButton3" << "textfield9" << "?" << "CSX" << 0.0 << 1.0f
-                                    << kPrefix + "9";
-    QTest::newRow("coupling not a number") << "PushButton1" << "textfield2" << "J" << "JCOUPLE" << 0.0 << 1.0f
-                                           << kPrefix + "\u221e";
-    QTest::newRow("frequency not a number") << "PushButton1" << "textfield3" << "Hz" << "MHZ" << 0.0 << 1.0f
-                                            << kPrefix;
+    QTest::newRow("B 3") << "PushButton1"
+                         << "textfield8"
+                         << "3"
+                         << "CSB" << 3.0 << 2.0f << kPrefix + "17";
+    QTest::newRow("A cleared") << "PushButton1"
+                               << "textfield1"
+                               << ""
+                               << "CSA" << 0.0 << 2.0f << kPrefix + "17";
+    QTest::newRow("X outside AA'XX'") << "PushButton1"
+                                      << "textfield9"
+                                      << "4"
+                                      << "CSX" << 4.0 << 1.0f << kPrefix + "9";
+    QTest::newRow("X 4 in AA'XX'") << "PushButton3"
+                                   << "textfield9"
+                                   << "4"
+                                   << "CSX" << 4.0 << 3.0f << kPrefix + "26";
+    QTest::newRow("A 2 in AA'XX'") << "PushButton3"
+                                   << "textfield1"
+                                   << "2"
+                                   << "CSA" << 2.0 << 4.0f << kPrefix + "34";
+    QTest::newRow("B in AA'XX'") << "PushButton3"
+                                 << "textfield8"
+                                 << "4"
+                                 << "CSB" << 4.0 << 3.0f << kPrefix + "26";
+    QTest::newRow("coupling 10 in ABX") << "PushButton4"
+                                        << "textfield2"
+                                        << "10"
+                                        << "JCOUPLE" << 10.0 << 1.0f << kPrefixABX + "6";
+    QTest::newRow("coupling cleared") << "PushButton1"
+                                      << "textfield2"
+                                      << ""
+                                      << "JCOUPLE" << 0.0 << 1.0f << kPrefix + "\u221e";
+    QTest::newRow("frequency 120") << "PushButton1"
+                                   << "textfield3"
+                                   << "120"
+                                   << "MHZ" << 120.0 << 1.0f << kPrefix + "17";
+    QTest::newRow("A not a number") << "PushButton1"
+                                    << "textfield1"
+                                    << "A"
+                                    << "CSA" << 0.0 << 2.0f << kPrefix + "17";
+    QTest::newRow("B not a number") << "PushButton1"
+                                    << "textfield8"
+                                    << "x"
+                                    << "CSB" << 0.0 << 1.0f << kPrefix + "9";
+    QTest::newRow("X not a number") << "PushButton3"
+                                    << "textfield9"
+                                    << "?"
+                                    << "CSX" << 0.0 << 1.0f << kPrefix + "9";
+    QTest::newRow("coupling not a number") << "PushButton1"
+                                           << "textfield2"
+                                           << "J"
+                                           << "JCOUPLE" << 0.0 << 1.0f << kPrefix + "\u221e";
+    QTest::newRow("frequency not a number") << "PushButton1"
+                                            << "textfield3"
+                                            << "Hz"
+                                            << "MHZ" << 0.0 << 1.0f << kPrefix;
 }
 
 void WindowParametersTest::liveInput()
