@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, builds everything (the benchmarks too) and runs every
 # test through ctest: the release build, then the whole suite again built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then a bounded fuzz run.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the static checks, then a
+# bounded fuzz run.
 # Exits non-zero on any failure.
 #   --quick   the release build's tests only
 set -euo pipefail
@@ -21,6 +22,8 @@ if [ "$quick" = no ]; then
   LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure
+  echo "== static checks"
+  bash scripts/static-checks.sh
   echo "== fuzzing"
   bash scripts/fuzz.sh "${VESMARQ_FUZZ_SECONDS:-60}"
   echo "== release tests again"
