@@ -15,29 +15,13 @@
 #include <nlohmann/json.hpp>
 
 #include "simulation/module1.h"
+#include "tests/support/floatbits.h"
 
 namespace {
 
-float bitsToFloat(const std::string &hex)
-{
-    if (hex == "NaN")
-        return std::numeric_limits<float>::quiet_NaN();
-    return std::bit_cast<float>(static_cast<std::uint32_t>(std::stoul(hex, nullptr, 16)));
-}
-
-std::string describe(float f)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.9g (0x%08x)", f, std::bit_cast<std::uint32_t>(f));
-    return buf;
-}
-
-bool sameBits(float got, float want)
-{
-    if (std::isnan(want))
-        return std::isnan(got);
-    return std::bit_cast<std::uint32_t>(got) == std::bit_cast<std::uint32_t>(want);
-}
+using TestData::bitsToFloat;
+using TestData::describe;
+using TestData::sameBits;
 
 // Whether CSD x MHZ -+ (JCOUPLEAX - JCOUPLEBX) / 2 is negative for the current
 // ABX parameters, formed as the solver forms it.
