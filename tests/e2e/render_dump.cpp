@@ -10,6 +10,7 @@
 
 #include "plot/renderer.h"
 #include "simulation/module1.h"
+#include "tests/support/solvers.h"
 
 int main(int argc, char **argv)
 {
@@ -65,15 +66,7 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    if (system == "AB")
-        Module1::AB();
-    else if (system == "ABB")
-        Module1::ABB();
-    else if (system == "ABX")
-        Module1::ABX();
-    else if (system == "AAXX")
-        Module1::AAXX();
-    else {
+    if (!TestData::runSolver(system)) {
         std::fprintf(stderr, "render_dump: unknown system %s\n", system.c_str());
         return 2;
     }

@@ -16,6 +16,7 @@
 
 #include "simulation/module1.h"
 #include "tests/support/floatbits.h"
+#include "tests/support/solvers.h"
 
 namespace {
 
@@ -68,14 +69,7 @@ TEST(LineLists, MatchReferenceBitForBit)
         Module1::CSD = sentinel;
 
         const std::string system = c["system"];
-        if (system == "AB")
-            Module1::AB();
-        else if (system == "ABB")
-            Module1::ABB();
-        else if (system == "ABX")
-            Module1::ABX();
-        else
-            Module1::AAXX();
+        ASSERT_TRUE(TestData::runSolver(system)) << "unknown system " << system;
 
         const std::string where = "case " + std::to_string(c["case"].get<int>()) + " " + system;
         const auto n = c["N"].get<std::int64_t>();
