@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "simulation/module1.h"
 #include "ui/window1.h"
 #include "ui/windowparameters.h"
+#include "update/updateseams.h"
 #include "update/windowdownload.h"
 
 // The resources live in a static library, so they are registered by hand.
@@ -54,14 +54,6 @@ const QPixmap &nmrPicture()
         return QPixmap(QStringLiteral(":/NMR"));
     }();
     return picture;
-}
-
-bool desktopIsDark()
-{
-    // Qt 6.4 has no colour-scheme query; a dark desktop shows as a window
-    // colour darker than its text colour.
-    const QPalette palette = QGuiApplication::palette();
-    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
 }
 
 IntroCanvas::IntroCanvas(QWidget *parent) : QWidget(parent)
@@ -211,7 +203,7 @@ void about()
 
     const std::string versionText = std::string("Copyright \u00a9 2025 the Vesmarq developers") + CR + "Version " +
                                     version + "  (64 bit) HiDPI." + CR + CR +
-                                    (Ui::desktopIsDark() ? " dark mode" : "") + ".";
+                                    (Update::desktopIsDark() ? " dark mode" : "") + ".";
     window.Label3->setText(Ui::labelText(versionText));
 
     window.show();

@@ -21,9 +21,6 @@ namespace Ui {
 // The title picture "NMR", loaded once and kept for the rest of the run.
 const QPixmap &nmrPicture();
 
-// Whether the desktop currently uses a dark appearance.
-bool desktopIsDark();
-
 class IntroCanvas : public QWidget {
     Q_OBJECT
 public:

@@ -22,13 +22,6 @@ QString desktopFolder()
 
 bool openFile(const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
-// Dark mode: the palette's window background is darker than its text.
-bool darkMode()
-{
-    const QPalette palette = QGuiApplication::palette();
-    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
-}
-
 // Asks the platform's network information backend once it is loaded; where
 // no backend can be loaded, or it cannot tell, a connection is assumed and the
 // request itself decides.
@@ -42,12 +35,18 @@ bool networkPresent()
 
 }  // namespace
 
+bool desktopIsDark()
+{
+    const QPalette palette = QGuiApplication::palette();
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
 Services defaultServices()
 {
     Services s;
     s.desktopFolder = desktopFolder;
     s.openFile = openFile;
-    s.darkMode = darkMode;
+    s.darkMode = desktopIsDark;
     s.networkPresent = networkPresent;
     return s;
 }

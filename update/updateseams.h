@@ -38,6 +38,11 @@ struct Services {
     int downloadTimeoutMs = 60000;
 };
 
+// Whether the desktop is in dark mode: its palette's window background is
+// darker than its text (Qt 6.4 has no colour-scheme query). The about box
+// asks it too.
+bool desktopIsDark();
+
 // The services the update window uses; they start as defaultServices().
 Services &services();
 
