@@ -396,12 +396,8 @@ void WindowDownload::FileDownloader_FileReceived()
     partFile_.reset();
 
     if (!services().openFile(target)) {
-        ProgressBar1->hide();
-        StaticText2->hide();
-        PushButton2->hide();
-        PushButton1->setText(QStringLiteral("Close"));
-        setMessage("The archive was saved as " + QDir::toNativeSeparators(target).toStdString() + CR() +
-                   "but could not be opened.");
+        showDownloadResult("The archive was saved as " + QDir::toNativeSeparators(target).toStdString() + CR() +
+                           "but could not be opened.");
         return;
     }
     close();
@@ -411,12 +407,17 @@ void WindowDownload::FileDownloader_FileReceived()
 void WindowDownload::downloadFailed(const QString &reason)
 {
     cancelTransfers();
+    showDownloadResult("The download failed: " + reason.toStdString() + "." + CR() +
+                       "Please check network or use a browser to access link.");
+}
+
+void WindowDownload::showDownloadResult(const std::string &message)
+{
     ProgressBar1->hide();
     StaticText2->hide();
     PushButton2->hide();
     PushButton1->setText(QStringLiteral("Close"));
-    setMessage("The download failed: " + reason.toStdString() + "." + CR() +
-               "Please check network or use a browser to access link.");
+    setMessage(message);
 }
 
 void WindowDownload::cancelTransfers()
@@ -430,19 +431,22 @@ void WindowDownload::cancelTransfers()
     }
 }
 
-void WindowDownload::done(int result)
+void WindowDownload::forget()
 {
     cancelTransfers();
     if (currentWindow == this)
         currentWindow = nullptr;
+}
+
+void WindowDownload::done(int result)
+{
+    forget();
     QDialog::done(result);
 }
 
 void WindowDownload::closeEvent(QCloseEvent *event)
 {
-    cancelTransfers();
-    if (currentWindow == this)
-        currentWindow = nullptr;
+    forget();
     QDialog::closeEvent(event);
 }
 

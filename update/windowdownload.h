@@ -68,10 +68,15 @@ private:
     void FileDownloader_ReadyRead();
     void FileDownloader_FileReceived();
     void downloadFailed(const QString &reason);
+    // After a download: the message and the single button "Close".
+    void showDownloadResult(const std::string &message);
 
     // Aborts the running requests and removes a partial download; leaves the
     // window with nothing in flight.
     void cancelTransfers();
+    // The window is going: nothing in flight, and the next reference makes a
+    // new one.
+    void forget();
 
     QWidget *plotWindow_;
     std::string message_;
