@@ -342,6 +342,8 @@ void WindowParameters::setReadout(const QString &prefix)
     Label15->setText(ratioText(prefix, Module1::CSD, Module1::MHZ, Module1::JCOUPLE));
 }
 
+void WindowParameters::setReadoutOfCurrentSystem() { setReadout(systemIsABX() ? kRatioPrefixABX : kRatioPrefix); }
+
 // --- Spectrum commands ---------------------------------------------------
 
 void WindowParameters::runCommand(System system)
@@ -460,33 +462,33 @@ void WindowParameters::textfield1_TextChanged()
 {
     Module1::CSD = differenceOf(textfield1, systemIsAAXX() ? textfield9 : textfield8);
     Module1::CSA = readSingle(textfield1->text());
-    setReadout(systemIsABX() ? kRatioPrefixABX : kRatioPrefix);
+    setReadoutOfCurrentSystem();
 }
 
 void WindowParameters::textfield8_TextChanged()
 {
     Module1::CSD = differenceOf(textfield1, textfield8);
     Module1::CSB = readSingle(textfield8->text());
-    setReadout(systemIsABX() ? kRatioPrefixABX : kRatioPrefix);
+    setReadoutOfCurrentSystem();
 }
 
 void WindowParameters::textfield9_TextChanged()
 {
     Module1::CSD = differenceOf(textfield1, systemIsAAXX() ? textfield9 : textfield8);
     Module1::CSX = readSingle(textfield9->text());
-    setReadout(systemIsABX() ? kRatioPrefixABX : kRatioPrefix);
+    setReadoutOfCurrentSystem();
 }
 
 void WindowParameters::textfield2_TextChanged()
 {
     Module1::JCOUPLE = readSingle(textfield2->text());
-    setReadout(systemIsABX() ? kRatioPrefixABX : kRatioPrefix);
+    setReadoutOfCurrentSystem();
 }
 
 void WindowParameters::textfield3_TextChanged()
 {
     Module1::MHZ = readInteger(textfield3->text());
-    setReadout(systemIsABX() ? kRatioPrefixABX : kRatioPrefix);
+    setReadoutOfCurrentSystem();
 }
 
 // --- Window events -------------------------------------------------------

@@ -95,6 +95,8 @@ private:
     enum class System { AB, ABB, ABX, AAXX };
     void runCommand(System system);
     void setReadout(const QString &prefix);
+    // The readout with the prefix of the system the plot window shows.
+    void setReadoutOfCurrentSystem();
     void fitFonts();
 };
 
