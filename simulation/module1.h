@@ -47,13 +47,48 @@ inline std::string appname;    // "Vesmarq.app"
 inline std::string version;    // set by about()
 inline std::string websource;  // set by about()
 
+// --- The pure core --------------------------------------------------------
+// Spectra as values: solve() reads nothing but its arguments and writes no
+// global, so several spectra can be computed side by side and on any thread.
+
+enum class SpinSystem { AB, ABB, ABX, AAXX };
+
+// The solver inputs, named and typed as the globals they are read from.
+struct Parameters {
+    float CSA = 0, CSB = 0, CSX = 0;  // shifts, ppm
+    float JCOUPLE = 0, JCOUPLEAX = 0, JCOUPLEBX = 0;  // couplings, Hz
+    float JCOUPLEAAPRIME = 0, JCOUPLEXXPRIME = 0, JCOUPLEAXPRIME = 0;  // Hz
+    std::int64_t MHZ = 0;  // spectrometer frequency, MHz
+};
+
+// A closed-form line list: lines 1..N, element 0 unused, as in the globals.
+struct LineList {
+    std::int64_t N = 0;
+    std::array<float, 21> x{};  // Hz from 0 ppm
+    std::array<float, 21> y{};  // relative intensities
+    float CSD = 0;  // |A - B| in ppm from the ABB and ABX solvers; 0 from AB and AAXX
+};
+
+// The closed-form line list of a system, to the bit what the global solvers
+// below give for the same inputs.
+LineList solve(SpinSystem system, const Parameters &parameters);
+
+// The solver inputs as the globals hold them now.
+Parameters currentParameters();
+
+// The line list as the globals hold it now (N as stored, CSD included).
+LineList currentLineList();
+
+// --- The globals' routines ----------------------------------------------
+
 // Sets every start-up default (the opening handler's assignments): CR,
 // appname, pf and the spin-system parameters. The drawing size, version and
 // websource are set by their owners.
 void setDefaults();
 
-// The solvers. Each reads the parameters above, writes x(1..N), y(1..N) and
-// N, and touches no element above N or element 0.
+// The solvers over the globals: each reads the parameters above, writes
+// x(1..N), y(1..N) and N (and CSD where noted) from solve(), and touches no
+// element above N or element 0.
 void AB();    // 4 lines
 void ABB();   // 8 lines; writes CSD
 void ABX();   // 15 lines; writes CSD

@@ -22,17 +22,18 @@ namespace {
 // Rounds a double result to float: the point where a value is stored.
 inline float single(double v) { return static_cast<float>(v); }
 
-inline double mhz() { return static_cast<double>(MHZ); }
-
-}  // namespace
+inline double mhz(const Parameters &p) { return static_cast<double>(p.MHZ); }
 
 // AB quartet: lines at centre +-C/2 +-J/2 with intensities 1 -+ J/C,
 // C = sqrt(D^2 + J^2), D the shift difference in Hz.
-void AB()
+LineList solveAB(const Parameters &p)
 {
-    const double J = JCOUPLE;
-    const float diff = CSA - CSB;  // single precision
-    const double D = std::fabs(static_cast<double>(diff)) * mhz();
+    LineList out{};
+    auto &x = out.x;
+    auto &y = out.y;
+    const double J = p.JCOUPLE;
+    const float diff = p.CSA - p.CSB;  // single precision
+    const double D = std::fabs(static_cast<double>(diff)) * mhz(p);
     const float C = single(std::sqrt(D * D + J * J));
     const double c = C;
     const double negC = -C;
@@ -47,24 +48,28 @@ void AB()
     y[3] = single(1 + J / c);
     y[4] = single(1 - J / c);
 
-    N = 4;
+    out.N = 4;
 
-    const float sum = CSA + CSB;  // single precision
+    const float sum = p.CSA + p.CSB;  // single precision
     const float centre = single(0.5 * static_cast<double>(sum));
-    for (std::int64_t i = 1; i <= N; ++i)
-        x[i] = single(static_cast<double>(x[i]) + static_cast<double>(centre) * mhz());
+    for (std::int64_t i = 1; i <= out.N; ++i)
+        x[i] = single(static_cast<double>(x[i]) + static_cast<double>(centre) * mhz(p));
+    return out;
 }
 
 // AB2: one A and two equivalent B nuclei. The A lines lie about the larger
 // shift and the B lines about the smaller; the weak ninth (combination) line
 // is not produced.
-void ABB()
+LineList solveABB(const Parameters &p)
 {
-    CSD = std::fabs(CSA - CSB);  // single-precision difference
-    const double J = JCOUPLE;
-    const double csd = CSD;
-    const double negCsd = -CSD;
-    const double D = csd * mhz();
+    LineList out{};
+    auto &x = out.x;
+    auto &y = out.y;
+    out.CSD = std::fabs(p.CSA - p.CSB);  // single-precision difference
+    const double J = p.JCOUPLE;
+    const double csd = out.CSD;
+    const double negCsd = -out.CSD;
+    const double D = csd * mhz(p);
 
     // Both radicands equal (D +- J/2)^2 + 2 J^2: never negative.
     const float Cp = single(0.5 * std::sqrt(D * D + D * J + 2.25 * J * J));
@@ -72,23 +77,23 @@ void ABB()
     const double cp = Cp;
     const double cm = Cm;
 
-    x[1] = single(-0.5 * csd * mhz() + 0.75 * J + cp);
-    x[2] = single(negCsd * mhz() + cp + cm);
+    x[1] = single(-0.5 * csd * mhz(p) + 0.75 * J + cp);
+    x[2] = single(negCsd * mhz(p) + cp + cm);
     x[3] = 0.0f;
-    x[4] = single(-0.5 * csd * mhz() - 0.75 * J + cm);
-    x[5] = single(negCsd * mhz() + cp - cm);
-    x[6] = single(-0.5 * csd * mhz() + 0.75 * J - cp);
-    x[7] = single(negCsd * mhz() - cp + cm);
-    x[8] = single(-0.5 * csd * mhz() - 0.75 * J - cm);
+    x[4] = single(-0.5 * csd * mhz(p) - 0.75 * J + cm);
+    x[5] = single(negCsd * mhz(p) + cp - cm);
+    x[6] = single(-0.5 * csd * mhz(p) + 0.75 * J - cp);
+    x[7] = single(negCsd * mhz(p) - cp + cm);
+    x[8] = single(-0.5 * csd * mhz(p) - 0.75 * J - cm);
 
-    N = 8;
+    out.N = 8;
 
-    const float anchor = CSA > CSB ? CSA : CSB;
+    const float anchor = p.CSA > p.CSB ? p.CSA : p.CSB;
     for (int i = 1; i <= 8; ++i)
-        x[i] = single(static_cast<double>(x[i]) + static_cast<double>(anchor) * mhz());
+        x[i] = single(static_cast<double>(x[i]) + static_cast<double>(anchor) * mhz(p));
 
-    const double qp = single(J / (csd * mhz() + 2 * cp + J / 2));
-    const double qm = single(J / (csd * mhz() + 2 * cm - J / 2));
+    const double qp = single(J / (csd * mhz(p) + 2 * cp + J / 2));
+    const double qm = single(J / (csd * mhz(p) + 2 * cm - J / 2));
     const double Pp = 1 + 2 * qp * qp;
     const double Pm = 1 + 2 * qm * qm;
 
@@ -108,33 +113,37 @@ void ABB()
     y[6] = single(2 * (t6 * t6) / Pp);
     y[7] = single(2 * (t7 * t7) / Pp / Pm);
     y[8] = single(2 * (t8 * t8) / Pm);
+    return out;
 }
 
 // ABX with X far from A and B: two AB-type quartets of half-widths D+ and D-,
 // four X lines, two X combination lines and the zero-intensity combination
 // line at A + B - X.
-void ABX()
+LineList solveABX(const Parameters &p)
 {
-    const double J = JCOUPLE;
-    const double JA = JCOUPLEAX;
-    const double JB = JCOUPLEBX;
+    LineList out{};
+    auto &x = out.x;
+    auto &y = out.y;
+    const double J = p.JCOUPLE;
+    const double JA = p.JCOUPLEAX;
+    const double JB = p.JCOUPLEBX;
 
-    CSD = std::fabs(CSA - CSB);     // single-precision difference
-    const float sumAB = CSA + CSB;  // single precision
+    out.CSD = std::fabs(p.CSA - p.CSB);     // single-precision difference
+    const float sumAB = p.CSA + p.CSB;  // single precision
     const float mean = single(0.5 * static_cast<double>(sumAB));
-    const float diffJ = JCOUPLEAX - JCOUPLEBX;  // single precision
-    const float sumJ = JCOUPLEAX + JCOUPLEBX;   // single precision
+    const float diffJ = p.JCOUPLEAX - p.JCOUPLEBX;  // single precision
+    const float sumJ = p.JCOUPLEAX + p.JCOUPLEBX;   // single precision
     const double h = static_cast<double>(diffJ) / 2;
 
-    const double tp = static_cast<double>(CSD) * mhz() + h;
-    const double tm = static_cast<double>(CSD) * mhz() - h;
+    const double tp = static_cast<double>(out.CSD) * mhz(p) + h;
+    const double tm = static_cast<double>(out.CSD) * mhz(p) - h;
     const float Dp = single(0.5 * std::sqrt(tp * tp + J * J));
     const float Dm = single(0.5 * std::sqrt(tm * tm + J * J));
     const double dp = Dp;
     const double dm = Dm;
 
-    const double c = static_cast<double>(mean) * mhz();
-    const double sx = static_cast<double>(CSX) * mhz();
+    const double c = static_cast<double>(mean) * mhz(p);
+    const double sx = static_cast<double>(p.CSX) * mhz(p);
     const double sj = sumJ;
 
     x[1] = single(c + 0.25 * (-2 * J - JA - JB) - dm);
@@ -149,11 +158,11 @@ void ABX()
     x[10] = single(sx + dp - dm);
     x[11] = single(sx - dp + dm);
     x[12] = single(sx + 0.5 * sj);
-    x[13] = single((2 * static_cast<double>(mean) - static_cast<double>(CSX)) * mhz());
+    x[13] = single((2 * static_cast<double>(mean) - static_cast<double>(p.CSX)) * mhz(p));
     x[14] = single(sx - dp - dm);
     x[15] = single(sx + dp + dm);
 
-    N = 15;
+    out.N = 15;
 
     // 2 D+- >= |J|, so |S+-| <= 1 and the arcsine is defined; D+- = 0 only
     // with J = 0, where S+- is 0/0 and the affected intensities are NaN.
@@ -188,17 +197,21 @@ void ABX()
     y[13] = 0.0f;
     y[14] = single(sphi * sphi);
     y[15] = single(sphi * sphi);
+    return out;
 }
 
 // AA'XX' with X far from A: a half spectrum of ten lines in the combinations
 // K = J(AA') + J(XX'), L = J(AX) - J(AX'), M = J(AA') - J(XX'),
 // N = J(AX) + J(AX'), placed once about CSA and once about CSX.
-void AAXX()
+LineList solveAAXX(const Parameters &p)
 {
-    const float K = JCOUPLEAAPRIME + JCOUPLEXXPRIME;  // single precision
-    const float L = JCOUPLE - JCOUPLEAXPRIME;         // single precision
-    const float M = JCOUPLEAAPRIME - JCOUPLEXXPRIME;  // single precision
-    const float Nsum = JCOUPLE + JCOUPLEAXPRIME;      // single precision
+    LineList out{};
+    auto &x = out.x;
+    auto &y = out.y;
+    const float K = p.JCOUPLEAAPRIME + p.JCOUPLEXXPRIME;  // single precision
+    const float L = p.JCOUPLE - p.JCOUPLEAXPRIME;         // single precision
+    const float M = p.JCOUPLEAAPRIME - p.JCOUPLEXXPRIME;  // single precision
+    const float Nsum = p.JCOUPLE + p.JCOUPLEAXPRIME;      // single precision
     const double k = K;
     const double l = L;
     const double m = M;
@@ -228,9 +241,9 @@ void AAXX()
     for (int i = 1; i <= 10; ++i)
         x[i + 10] = offsets[i];
     for (int i = 1; i <= 10; ++i)
-        x[i] = single(static_cast<double>(x[i]) + static_cast<double>(CSA) * mhz());
+        x[i] = single(static_cast<double>(x[i]) + static_cast<double>(p.CSA) * mhz(p));
     for (int i = 11; i <= 20; ++i)
-        x[i] = single(static_cast<double>(x[i]) + static_cast<double>(CSX) * mhz());
+        x[i] = single(static_cast<double>(x[i]) + static_cast<double>(p.CSX) * mhz(p));
 
     // RK (RM) is 0 only when K (M) and L are both 0; the quotient below is then
     // 0 and that sub-spectrum's four lines get intensity 1.
@@ -252,7 +265,25 @@ void AAXX()
     for (int i = 1; i <= 10; ++i)
         y[i + 10] = intensities[i];
 
-    N = 20;
+    out.N = 20;
+    return out;
+}
+
+}  // namespace
+
+LineList solve(SpinSystem system, const Parameters &parameters)
+{
+    switch (system) {
+        case SpinSystem::AB:
+            return solveAB(parameters);
+        case SpinSystem::ABB:
+            return solveABB(parameters);
+        case SpinSystem::ABX:
+            return solveABX(parameters);
+        case SpinSystem::AAXX:
+            return solveAAXX(parameters);
+    }
+    return {};
 }
 
 }  // namespace Module1
