@@ -58,8 +58,10 @@ void BM_RendererRepaint(benchmark::State &state)
 void BM_RendererCompute(benchmark::State &state)
 {
     setUp(state);
+    const Module1::LineList lines = Module1::currentLineList();
+    const Plot::View view = Plot::currentView();
     for (auto _ : state) {
-        Plot::Spectrum spectrum = Plot::computeSpectrum();
+        Plot::Spectrum spectrum = Plot::computeSpectrum(lines, Module1::MHZ, view);
         benchmark::DoNotOptimize(spectrum);
     }
 }

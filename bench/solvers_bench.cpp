@@ -1,27 +1,25 @@
-// Time per solver call with the start-up parameters.
+// Time per solver call with the start-up parameters (J(AX) 13, J(BX) 12 Hz).
 
 #include <benchmark/benchmark.h>
 
 #include "simulation/module1.h"
+#include "simulation/systems.h"
 
 namespace {
 
-template <void (*Solver)()>
-void BM_Solver(benchmark::State &state)
+void BM_Solve(benchmark::State &state)
 {
-    Module1::setDefaults();
-    Module1::JCOUPLEAX = 13;
-    Module1::JCOUPLEBX = 12;
+    const Module1::SystemInfo &info = Module1::kSystems[static_cast<std::size_t>(state.range(0))];
+    Module1::Parameters p = Module1::defaultParameters();
+    p.JCOUPLEAX = 13;
+    p.JCOUPLEBX = 12;
     for (auto _ : state) {
-        Solver();
-        benchmark::DoNotOptimize(Module1::x);
-        benchmark::DoNotOptimize(Module1::y);
+        Module1::LineList lines = Module1::solve(info.system, p);
+        benchmark::DoNotOptimize(lines);
     }
+    state.SetLabel(std::string(info.name));
 }
 
-BENCHMARK(BM_Solver<Module1::AB>)->Name("solver/AB");
-BENCHMARK(BM_Solver<Module1::ABB>)->Name("solver/ABB");
-BENCHMARK(BM_Solver<Module1::ABX>)->Name("solver/ABX");
-BENCHMARK(BM_Solver<Module1::AAXX>)->Name("solver/AAXX");
+BENCHMARK(BM_Solve)->Name("solver")->DenseRange(0, static_cast<int>(Module1::kSystems.size()) - 1);
 
 }  // namespace

@@ -318,7 +318,7 @@ void saveplot()
         picture.setDotsPerMeterY(Plot::kPictureDotsPerMeter);
         QPainter painter(&picture);
         Plot::setExportFont(painter);
-        display(painter);
+        display(painter);  // the plot window warns about lines that do not fit, once
         Plot::drawDateStamp(painter, Plot::dateStamp(now));
     }
     if (picture.isNull()) {
@@ -371,7 +371,7 @@ void printer()
             // they stay off the picture and the screen.
             painter.setClipRect(QRectF(0, 0, static_cast<double>(pageWidth), static_cast<double>(pageHeight)));
             Plot::setExportFont(painter);
-            display(painter);
+            display(painter);  // the plot window warns about lines that do not fit, once
             Plot::drawDateStamp(painter, Plot::dateStamp(now));
             if (!painter.end())
                 failure = QStringLiteral("The plot could not be printed: the printer stopped.");

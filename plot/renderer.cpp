@@ -29,12 +29,6 @@ namespace Plot {
 
 namespace {
 
-std::function<void()> &warningHandler()
-{
-    static std::function<void()> handler;
-    return handler;
-}
-
 // Largest pen width and font size handed to Qt; keeps absurd pixel factors and
 // surface sizes from reaching the paint engine as absurd numbers.
 constexpr double kMaxPenWidth = 1 << 14;
@@ -135,8 +129,6 @@ void fillStrokes(QPainter &painter, const Spectrum &spectrum, const QBrush &ink)
 
 }  // namespace
 
-void setWarningHandler(std::function<void()> handler) { warningHandler() = std::move(handler); }
-
 std::string formatDigits(double value)
 {
     if (std::isnan(value))
@@ -154,72 +146,49 @@ std::string formatDigits(double value)
     return std::string(buf, res.ptr);
 }
 
-Spectrum computeSpectrum()
+namespace {
+
+// Places the lines on the surface: a line's pixel position is x / MHZ in ppm
+// mapped onto the surface, shifted right by the margin 120 x pf. A line
+// closer than pf pixels to the last line placed (in float) joins its column.
+// A line of positive intensity inside the surface gets a column; a line of
+// intensity above 0.1 outside it raises the warning.
+void placeLines(const Module1::LineList &lines, double dMhz, const View &view, Spectrum &out)
 {
-    using Module1::x;
-    using Module1::y;
-
-    Spectrum out;
-    const std::int64_t n = std::clamp<std::int64_t>(Module1::N, 0, 20);
-    const std::int64_t cw = Module1::canvaswidth;
-    const std::int64_t ch = Module1::canvasheight;
-    const std::int64_t pf = Module1::pf;
-    const float s = Module1::s;
-    const float specwidth = Module1::SPECWIDTH;
-    const double dMhz = static_cast<double>(Module1::MHZ);
-    const double dCw = static_cast<double>(cw);
-    const double dPf = static_cast<double>(pf);
-
-    out.canvaswidth = cw;
-    out.canvasheight = ch;
-    out.pf = pf;
-    out.n = n;
-    out.drawable = cw >= 1 && cw <= kMaxCanvasWidth;
-    out.column.fill(kNoColumn);
-
-    // Column buffer: row 0 (the summed spectrum) and rows 1..n (one line
-    // each), columns 0..canvaswidth, all 0. Row i lives at lines[(i-1)*width].
-    const std::size_t width = out.drawable ? static_cast<std::size_t>(cw) + 1 : 0;
-    std::vector<float> row0(width, 0.0f);
-    std::vector<float> lines(width * static_cast<std::size_t>(n), 0.0f);
-    auto cell = [&](std::int64_t c, std::int64_t i) -> float & {
-        return lines[static_cast<std::size_t>(i - 1) * width + static_cast<std::size_t>(c)];
-    };
-
-    // Place the lines.
+    const double dCw = static_cast<double>(view.canvaswidth);
+    const double dPf = static_cast<double>(view.pf);
     float merge = 0.0f;
-    for (std::int64_t i = 1; i <= n; ++i) {
-        const float xi = x[static_cast<std::size_t>(i)];
-        const float yi = y[static_cast<std::size_t>(i)];
-        float pos =
-            static_cast<float>(static_cast<double>(xi) / dMhz * dCw / static_cast<double>(specwidth) + 120.0 * dPf);
+    for (std::int64_t i = 1; i <= out.n; ++i) {
+        const float xi = lines.x[static_cast<std::size_t>(i)];
+        const float yi = lines.y[static_cast<std::size_t>(i)];
+        float pos = static_cast<float>(static_cast<double>(xi) / dMhz * dCw / static_cast<double>(view.SPECWIDTH) +
+                                       120.0 * dPf);
         if (static_cast<double>(pos) > 0 && static_cast<double>(pos) < dCw) {
             const float diff = pos - merge;
             if (static_cast<double>(std::fabs(diff)) < dPf)
                 pos = merge;
             else
                 merge = pos;
-            if (yi > 0) {
-                const std::int64_t c = columnOf(cw, pos);
-                out.column[static_cast<std::size_t>(i)] = c;
-                if (out.drawable)
-                    cell(c, i) = yi + cell(c, i);
-            }
+            if (yi > 0)
+                out.column[static_cast<std::size_t>(i)] = columnOf(view.canvaswidth, pos);
         } else if (static_cast<double>(yi) > 0.1) {
             out.warning = true;
         }
     }
+}
 
-    out.baseline = static_cast<float>(static_cast<double>(ch) - 0.075 * static_cast<double>(ch));
-    out.textY = 0.98 * static_cast<double>(ch);
-    if (!out.drawable)
-        return out;
+// Sums the placed lines into one row of columns 0..canvaswidth, each spread
+// by the Gaussian window when s > 0. The window reaches 20 x pf columns to
+// either side (none when pf < 0); what would fall outside the row is dropped.
+// Its weights depend on |l| alone and are computed once, each exactly as
+// exp(-(l*l / s / pf)). Column 0 is never summed into, only broadened into.
+std::vector<float> sumAndBroaden(const Module1::LineList &lines, const View &view, const Spectrum &placed)
+{
+    const std::int64_t cw = view.canvaswidth;
+    const std::int64_t pf = view.pf;
+    std::vector<float> row(static_cast<std::size_t>(cw) + 1, 0.0f);
 
-    // Sum and broaden. The Gaussian window reaches reach columns to either
-    // side (20 x pf, none when pf < 0); what would fall outside columns
-    // 0..canvaswidth is dropped. Its weights depend on |l| alone and are
-    // computed once per call, each exactly as exp(-(l*l / s / pf)).
-    const bool broaden = s > 0;
+    const bool broaden = view.s > 0;
     std::int64_t reach = -1;
     std::vector<double> weight;
     if (broaden && pf >= 0) {
@@ -227,67 +196,76 @@ Spectrum computeSpectrum()
         weight.resize(static_cast<std::size_t>(reach) + 1);
         for (std::int64_t l = 0; l <= reach; ++l) {
             const double ll = static_cast<double>(l) * static_cast<double>(l);
-            weight[static_cast<std::size_t>(l)] = std::exp(-(ll / static_cast<double>(s) / dPf));
+            weight[static_cast<std::size_t>(l)] =
+                std::exp(-(ll / static_cast<double>(view.s) / static_cast<double>(pf)));
         }
     }
-    // Row j holds nothing but line j's intensity in the column it was stored
-    // in, so the scan of k = 1..canvaswidth for a positive cell visits that
-    // column alone.
-    for (std::int64_t j = 1; j <= n; ++j) {
-        const std::int64_t k = out.column[static_cast<std::size_t>(j)];
+    for (std::int64_t j = 1; j <= placed.n; ++j) {
+        const std::int64_t k = placed.column[static_cast<std::size_t>(j)];
         if (k < 1)
-            continue;  // not stored, or in column 0, which is not visited
-        const float v = cell(k, j);
-        if (!(v > 0))
-            continue;
+            continue;  // not placed, or in column 0, which is not summed
+        // A line's own buffer cell holds its intensity plus the cell's 0.
+        const float v = lines.y[static_cast<std::size_t>(j)] + 0.0f;
         if (!broaden) {
-            float &dst = row0[static_cast<std::size_t>(k)];
+            float &dst = row[static_cast<std::size_t>(k)];
             dst = v + dst;
             continue;
         }
         const std::int64_t lo = std::max(-reach, -k);
         const std::int64_t hi = std::min(reach, cw - k);
         for (std::int64_t l = lo; l <= hi; ++l) {
-            float &dst = row0[static_cast<std::size_t>(k + l)];
+            float &dst = row[static_cast<std::size_t>(k + l)];
             dst = static_cast<float>(static_cast<double>(v) * weight[static_cast<std::size_t>(l < 0 ? -l : l)] +
                                      static_cast<double>(dst));
         }
     }
+    return row;
+}
 
-    // Tallest column, compared as floats.
+// The tallest column (compared as floats) and the column tops: the tallest
+// reaches 0.9 x baseline above the baseline. With nothing positive (tallest
+// 0) every top stays on the baseline.
+void columnTops(Spectrum &out)
+{
+    const std::int64_t cw = out.canvaswidth;
     float tallest = 0.0f;
     for (std::int64_t k = 1; k <= cw; ++k)
-        if (row0[static_cast<std::size_t>(k)] > tallest)
-            tallest = row0[static_cast<std::size_t>(k)];
+        if (out.row[static_cast<std::size_t>(k)] > tallest)
+            tallest = out.row[static_cast<std::size_t>(k)];
     out.tallest = tallest;
 
-    // Column tops: the tallest reaches 0.9 x baseline above it. With nothing
-    // positive (tallest 0) every top stays on the baseline.
     const float baseline = out.baseline;
-    out.top.assign(width, static_cast<double>(baseline));
-    if (tallest > 0) {
-        for (std::int64_t k = 1; k <= cw; ++k) {
-            const float product = row0[static_cast<std::size_t>(k)] * baseline;
-            out.top[static_cast<std::size_t>(k)] =
-                static_cast<double>(baseline) - static_cast<double>(product) / static_cast<double>(tallest) * 0.9;
-        }
+    out.top.assign(out.row.size(), static_cast<double>(baseline));
+    if (!(tallest > 0))
+        return;
+    for (std::int64_t k = 1; k <= cw; ++k) {
+        const float product = out.row[static_cast<std::size_t>(k)] * baseline;
+        out.top[static_cast<std::size_t>(k)] =
+            static_cast<double>(baseline) - static_cast<double>(product) / static_cast<double>(tallest) * 0.9;
     }
-    out.row = std::move(row0);
+}
 
-    // Scale labels, one per whole ppm, leftwards from 0 ppm. e advances by the
-    // truncated step; the loop stops when e passes canvaswidth (in the step's
-    // direction), when the next e would be NaN, infinite or beyond +-2^62
-    // (far past any surface), or when the step no longer moves e (a step
-    // below one pixel would draw the same label at the same place forever).
-    // A moving e passes the surface within canvaswidth steps, so there are at
-    // most canvaswidth + 1 labels.
-    const double step = dCw / static_cast<double>(specwidth);
+// Scale labels, one per whole ppm, leftwards from 0 ppm. e advances by the
+// truncated step; the loop stops when e passes canvaswidth (in the step's
+// direction), when the next e would be NaN, infinite or beyond +-2^62 (far
+// past any surface), or when the step no longer moves e (a step below one
+// pixel would draw the same label at the same place forever). A moving e
+// passes the surface within canvaswidth steps, so there are at most
+// canvaswidth + 1 labels.
+std::vector<Label> scaleLabels(const View &view, double textY)
+{
+    const std::int64_t cw = view.canvaswidth;
+    const double dCw = static_cast<double>(cw);
+    const double specwidth = view.SPECWIDTH;
+    const double step = dCw / specwidth;
+    std::vector<Label> labels;
     std::int64_t e = 2;
     for (;;) {
         if (step < 0 ? e < cw : e > cw)
             break;
-        const double value = static_cast<double>(specwidth) * static_cast<double>(e) / dCw;
-        out.labels.push_back({formatDigits(value), 0.995 * dCw - static_cast<double>(e) - 120.0 * dPf, out.textY});
+        const double value = specwidth * static_cast<double>(e) / dCw;
+        labels.push_back(
+            {formatDigits(value), 0.995 * dCw - static_cast<double>(e) - 120.0 * static_cast<double>(view.pf), textY});
         const double next = static_cast<double>(e) + step;
         if (!(std::fabs(next) < 0x1p62))
             break;
@@ -296,7 +274,38 @@ Spectrum computeSpectrum()
             break;
         e = nextE;
     }
+    return labels;
+}
+
+}  // namespace
+
+Spectrum computeSpectrum(const Module1::LineList &lines, std::int64_t mhz, const View &view)
+{
+    Spectrum out;
+    const std::int64_t cw = view.canvaswidth;
+    const std::int64_t ch = view.canvasheight;
+    out.canvaswidth = cw;
+    out.canvasheight = ch;
+    out.pf = view.pf;
+    out.n = std::clamp<std::int64_t>(lines.N, 0, 20);
+    out.drawable = cw >= 1 && cw <= kMaxCanvasWidth;
+    out.column.fill(kNoColumn);
+
+    placeLines(lines, static_cast<double>(mhz), view, out);
+    out.baseline = static_cast<float>(static_cast<double>(ch) - 0.075 * static_cast<double>(ch));
+    out.textY = 0.98 * static_cast<double>(ch);
+    if (!out.drawable)
+        return out;
+
+    out.row = sumAndBroaden(lines, view, out);
+    columnTops(out);
+    out.labels = scaleLabels(view, out.textY);
     return out;
+}
+
+View currentView()
+{
+    return {Module1::SPECWIDTH, Module1::s, Module1::pf, Module1::canvaswidth, Module1::canvasheight};
 }
 
 void drawSpectrum(QPainter &painter, const Spectrum &spectrum)
@@ -344,17 +353,11 @@ void clearwin(QPainter &painter)
     }
 }
 
-void display(QPainter &painter)
+bool display(QPainter &painter)
 {
-    const Plot::Spectrum spectrum = Plot::computeSpectrum();
+    const Plot::Spectrum spectrum = Plot::computeSpectrum(currentLineList(), MHZ, Plot::currentView());
     Plot::drawSpectrum(painter, spectrum);
-    // Reported after the drawing, so a handler can never run while the
-    // surface is half drawn.
-    if (spectrum.warning) {
-        const std::function<void()> handler = Plot::warningHandler();
-        if (handler)
-            handler();
-    }
+    return spectrum.warning;
 }
 
 }  // namespace Module1

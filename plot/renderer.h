@@ -2,18 +2,20 @@
 // broadened spectrum with a ppm scale on any QPainter (the plot canvas, a
 // QImage, a printer page).
 //
-// It is split in two: Plot::computeSpectrum() turns the globals into numbers
-// (line columns, the summed row, column tops, baseline, scale labels, the
-// warning) without touching a painter, and Plot::drawSpectrum() puts such a
-// result on a painter. Module1::display() is the two in a row.
+// It is split in two: Plot::computeSpectrum() turns a line list and a view
+// into numbers (line columns, the summed row, column tops, baseline, scale
+// labels, the warning) without touching a painter or a global, and
+// Plot::drawSpectrum() puts such a result on a painter. Module1::display() is
+// the two in a row over the globals.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "simulation/module1.h"
 
 class QPainter;
 
@@ -23,22 +25,17 @@ namespace Module1 {
 // near-black drawing colour and the font size for what follows.
 void clearwin(QPainter &painter);
 
-// Draws the spectrum and its scale with the painter's current colour and font.
-// Calls the warning handler (see Plot::setWarningHandler) once when a line of
-// noticeable intensity falls outside the plotted range.
-void display(QPainter &painter);
+// Draws the spectrum of the globals and its scale with the painter's current
+// colour and font. Returns whether a line of noticeable intensity falls
+// outside the plotted range, so that the caller can warn once the drawing is
+// done (it never opens a box itself: it runs inside paint events).
+bool display(QPainter &painter);
 
 }  // namespace Module1
 
 namespace Plot {
 
-// Called by display() when a line of noticeable intensity falls outside the
-// plotted range. display() never opens a box itself (it runs inside paint
-// events); the plot window installs a handler that shows the warning after the
-// paint. Without a handler the warning is dropped.
-void setWarningHandler(std::function<void()> handler);
-
-// The text of that warning.
+// The text of the warning that not every line fits.
 inline constexpr std::string_view kWarningText = "Not all peaks fit on the screen. INCREASE WIDTH!";
 
 // Widest drawing surface the renderer draws on, in pixels. A canvaswidth
@@ -63,7 +60,20 @@ struct Label {
 
 inline constexpr std::int64_t kNoColumn = -1;
 
-// Everything display() draws, computed from the globals of Module1.
+// What is drawn and how: the scan width spanning the surface, the line
+// width, the pixel factor and the surface's size.
+struct View {
+    float SPECWIDTH = 0;  // ppm across canvaswidth
+    float s = 0;          // line width, slider steps 0..100
+    std::int64_t pf = 0;  // pixel factor: 1 on screen
+    std::int64_t canvaswidth = 0;   // pixels
+    std::int64_t canvasheight = 0;  // pixels
+};
+
+// The view the globals describe now.
+View currentView();
+
+// Everything display() draws.
 struct Spectrum {
     // Drawing size and pixel factor the result was computed for.
     std::int64_t canvaswidth = 0;
@@ -99,9 +109,10 @@ struct Spectrum {
     std::vector<Label> labels;
 };
 
-// Computes the spectrum of the current globals (x, y, N, MHZ, SPECWIDTH, s, pf,
-// canvaswidth, canvasheight). Changes no global; safe for every value of them.
-Spectrum computeSpectrum();
+// Computes the spectrum of a line list (x in Hz at mhz MHz) in a view. Reads
+// and changes no global; safe for every value of its arguments and on any
+// thread.
+Spectrum computeSpectrum(const Module1::LineList &lines, std::int64_t mhz, const View &view);
 
 // Draws a computed spectrum with the painter's current colour and font: one
 // stroke of pen width pf per column 1..canvaswidth (aliased, flat ends, at

@@ -9,17 +9,38 @@ void setDefaults()
     CR = "\r";
     appname = "Vesmarq.app";
     pf = 1;
-    CSA = 1.0f;
-    CSB = 2.0f;
-    CSX = 6.0f;
-    JCOUPLE = 7.0f;
-    JCOUPLEAAPRIME = 13.0f;
-    JCOUPLEXXPRIME = 13.0f;
-    JCOUPLEAXPRIME = 12.0f;
-    JCOUPLEAX = 0.0f;
-    JCOUPLEBX = 0.0f;
-    MHZ = 60;
-    SPECWIDTH = 8.0f;
+    setParameters(defaultParameters());
+    SPECWIDTH = kDefaultSpecWidth;
+}
+
+Parameters defaultParameters()
+{
+    Parameters p;
+    p.CSA = 1.0f;
+    p.CSB = 2.0f;
+    p.CSX = 6.0f;
+    p.JCOUPLE = 7.0f;
+    p.JCOUPLEAAPRIME = 13.0f;
+    p.JCOUPLEXXPRIME = 13.0f;
+    p.JCOUPLEAXPRIME = 12.0f;
+    p.JCOUPLEAX = 0.0f;
+    p.JCOUPLEBX = 0.0f;
+    p.MHZ = 60;
+    return p;
+}
+
+void setParameters(const Parameters &p)
+{
+    CSA = p.CSA;
+    CSB = p.CSB;
+    CSX = p.CSX;
+    JCOUPLE = p.JCOUPLE;
+    JCOUPLEAX = p.JCOUPLEAX;
+    JCOUPLEBX = p.JCOUPLEBX;
+    JCOUPLEAAPRIME = p.JCOUPLEAAPRIME;
+    JCOUPLEXXPRIME = p.JCOUPLEXXPRIME;
+    JCOUPLEAXPRIME = p.JCOUPLEAXPRIME;
+    MHZ = p.MHZ;
 }
 
 Parameters currentParameters()

@@ -73,8 +73,15 @@ struct LineList {
 // below give for the same inputs.
 LineList solve(SpinSystem system, const Parameters &parameters);
 
-// The solver inputs as the globals hold them now.
+// The solver inputs as the globals hold them now, and storing a set of them
+// in the globals.
 Parameters currentParameters();
+void setParameters(const Parameters &parameters);
+
+// The start-up values of the solver inputs (AB at 1 and 2 ppm, J 7 Hz,
+// 60 MHz; X at 6 ppm; J(AA') = J(XX') = 13, J(AX') = 12 Hz).
+Parameters defaultParameters();
+inline constexpr float kDefaultSpecWidth = 8.0f;  // ppm
 
 // The line list as the globals hold it now (N as stored, CSD included).
 LineList currentLineList();

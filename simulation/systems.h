@@ -16,6 +16,7 @@ struct SystemInfo {
     SpinSystem system;
     std::string_view name;   // as typed and stored: "AB", "ABB", "ABX", "AAXX"
     std::string_view label;  // as shown: the plot window's title is label + " NMR spectrum"
+    void (*routine)();       // its solver over the globals (the pure one is solve())
     std::int64_t lines;      // N of its line list
     bool writesCSD;          // whether its solver sets CSD
 
@@ -36,13 +37,13 @@ struct SystemInfo {
 inline constexpr std::string_view kTitleSuffix = " NMR spectrum";
 
 inline constexpr std::array<SystemInfo, 4> kSystems{{
-    {SpinSystem::AB, "AB", "AB", 4, false, true, false, false, false, "AB Coupling Constant (Hz)", "", "",
+    {SpinSystem::AB, "AB", "AB", AB, 4, false, true, false, false, false, "AB Coupling Constant (Hz)", "", "",
      "\u2206v/J = ", "(keyboard = enter)"},
-    {SpinSystem::ABB, "ABB", "ABB", 8, true, true, false, false, false, "AB Coupling Constant (Hz)", "", "",
+    {SpinSystem::ABB, "ABB", "ABB", ABB, 8, true, true, false, false, false, "AB Coupling Constant (Hz)", "", "",
      "\u2206v/J = ", "(keyboard = enter)"},
-    {SpinSystem::ABX, "ABX", "ABX", 15, true, true, true, true, false, "AB Coupling Constant (Hz)", "AX", "BX",
+    {SpinSystem::ABX, "ABX", "ABX", ABX, 15, true, true, true, true, false, "AB Coupling Constant (Hz)", "AX", "BX",
      "AB \u2206v/J = ", "(keyboard = enter)"},
-    {SpinSystem::AAXX, "AAXX", "AA'XX'", 20, false, false, true, false, true, "AX Coupling Constant (Hz)", "XX'",
+    {SpinSystem::AAXX, "AAXX", "AA'XX'", AAXX, 20, false, false, true, false, true, "AX Coupling Constant (Hz)", "XX'",
      "AX'=A'X", "\u2206v/J = ", "(keyboard = enter)"},
 }};
 

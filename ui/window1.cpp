@@ -21,11 +21,6 @@ namespace {
 
 Window1 *instance = nullptr;
 
-// True while the canvas paints because the program asked it to (a command,
-// the slider, a resize), as opposed to the desktop re-exposing it.
-bool warningArmed = false;
-bool paintingCanvas = false;
-
 }  // namespace
 
 Canvas1::Canvas1(QWidget *parent) : QWidget(parent)
@@ -39,11 +34,11 @@ void Canvas1::paintEvent(QPaintEvent *)
 {
     // The whole canvas is drawn on every paint, at the device's resolution.
     QPainter painter(this);
-    paintingCanvas = true;
     Module1::clearwin(painter);
-    Module1::display(painter);
-    paintingCanvas = false;
-    warningArmed = false;
+    const bool warning = Module1::display(painter);
+    painter.end();
+    if (auto *window = qobject_cast<Window1 *>(this->window()))
+        window->Canvas1_Painted(warning);
 }
 
 void Canvas1::resizeEvent(QResizeEvent *event)
@@ -97,24 +92,28 @@ Window1::Window1()
     Canvas1_->resize(800, 600);
 
     Plot::setPlotWindow(this);
-    Plot::setWarningHandler([this] {
-        if (paintingCanvas && !warningArmed)
-            return;
-        scheduleWarning();
-    });
 }
 
 Window1::~Window1()
 {
-    Plot::setWarningHandler({});
     Plot::setPlotWindow(nullptr);
     instance = nullptr;
 }
 
 void Window1::requestRepaint()
 {
-    warningArmed = true;
+    warningArmed_ = true;
     Canvas1_->update();
+}
+
+void Window1::Canvas1_Painted(bool warning)
+{
+    // Only paints the program asked for warn: the desktop re-exposing the
+    // canvas (as it does when the box itself is dismissed) must not bring the
+    // box back.
+    if (warning && warningArmed_)
+        scheduleWarning();
+    warningArmed_ = false;
 }
 
 void Window1::scheduleWarning()

@@ -43,6 +43,9 @@ public:
     // Keeps canvaswidth and canvasheight equal to the canvas and repaints.
     void Event_Resized();
 
+    // Told by the canvas after each paint whether not all lines fitted.
+    void Canvas1_Painted(bool warning);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -53,6 +56,9 @@ private:
 
     Canvas1 *Canvas1_;
     QMenu *FileMenu;
+    // The next paint was asked for by the program (a command, the slider, a
+    // resize), not by the desktop re-exposing the canvas.
+    bool warningArmed_ = false;
     bool warningPending_ = false;
     bool warningShowing_ = false;
 };

@@ -10,16 +10,16 @@
 
 #include "plot/renderer.h"
 #include "simulation/module1.h"
-#include "tests/support/solvers.h"
+#include "simulation/parameters.h"
+#include "simulation/systems.h"
 
 int main(int argc, char **argv)
 {
-    Module1::setDefaults();
-    Module1::JCOUPLEAX = 13;
-    Module1::JCOUPLEBX = 12;
-    Module1::canvaswidth = 800;
-    Module1::canvasheight = 600;
-    std::string system = "AB";
+    Module1::Parameters parameters = Module1::defaultParameters();
+    parameters.JCOUPLEAX = 13;
+    parameters.JCOUPLEBX = 12;
+    Plot::View view{Module1::kDefaultSpecWidth, 0, 1, 800, 600};
+    Module1::SpinSystem system = Module1::SpinSystem::AB;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto eq = arg.find('=');
@@ -31,46 +31,33 @@ int main(int argc, char **argv)
         const char *value = argv[i] + eq + 1;
         const float f = std::strtof(value, nullptr);
         const auto n = static_cast<std::int64_t>(std::strtoll(value, nullptr, 10));
-        if (name == "SYSTEM")
-            system = value;
-        else if (name == "CSA")
-            Module1::CSA = f;
-        else if (name == "CSB")
-            Module1::CSB = f;
-        else if (name == "CSX")
-            Module1::CSX = f;
-        else if (name == "JCOUPLE")
-            Module1::JCOUPLE = f;
-        else if (name == "JCOUPLEAX")
-            Module1::JCOUPLEAX = f;
-        else if (name == "JCOUPLEBX")
-            Module1::JCOUPLEBX = f;
-        else if (name == "JCOUPLEAAPRIME")
-            Module1::JCOUPLEAAPRIME = f;
-        else if (name == "JCOUPLEXXPRIME")
-            Module1::JCOUPLEXXPRIME = f;
-        else if (name == "JCOUPLEAXPRIME")
-            Module1::JCOUPLEAXPRIME = f;
-        else if (name == "MHZ")
-            Module1::MHZ = n;
-        else if (name == "SPECWIDTH")
-            Module1::SPECWIDTH = f;
-        else if (name == "s")
-            Module1::s = f;
-        else if (name == "canvaswidth")
-            Module1::canvaswidth = n;
-        else if (name == "canvasheight")
-            Module1::canvasheight = n;
-        else {
+        if (name == "SYSTEM") {
+            const auto named = Module1::systemNamed(value);
+            if (!named) {
+                std::fprintf(stderr, "render_dump: unknown system %s\n", value);
+                return 2;
+            }
+            system = *named;
+        } else if (const Module1::ParameterField *field = Module1::parameterNamed(name)) {
+            if (field->single)
+                parameters.*field->single = f;
+            else
+                parameters.*field->integer = n;
+        } else if (name == "SPECWIDTH") {
+            view.SPECWIDTH = f;
+        } else if (name == "s") {
+            view.s = f;
+        } else if (name == "canvaswidth") {
+            view.canvaswidth = n;
+        } else if (name == "canvasheight") {
+            view.canvasheight = n;
+        } else {
             std::fprintf(stderr, "render_dump: unknown name %s\n", name.c_str());
             return 2;
         }
     }
-    if (!TestData::runSolver(system)) {
-        std::fprintf(stderr, "render_dump: unknown system %s\n", system.c_str());
-        return 2;
-    }
-    const Plot::Spectrum spectrum = Plot::computeSpectrum();
+    const Module1::LineList lines = Module1::solve(system, parameters);
+    const Plot::Spectrum spectrum = Plot::computeSpectrum(lines, parameters.MHZ, view);
     std::printf("warning %d\nbaseline %.9g\n", spectrum.warning ? 1 : 0, static_cast<double>(spectrum.baseline));
     for (std::size_t k = 1; k < spectrum.top.size(); ++k)
         if (spectrum.top[k] < spectrum.baseline)

@@ -15,6 +15,8 @@
 
 #include "plot/renderer.h"
 #include "simulation/module1.h"
+#include "simulation/parameters.h"
+#include "simulation/systems.h"
 
 namespace {
 
@@ -45,39 +47,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     Reader in(data, size);
     const std::uint8_t system = in.take<std::uint8_t>();
-    Module1::CSA = in.take<float>();
-    Module1::CSB = in.take<float>();
-    Module1::CSX = in.take<float>();
-    Module1::JCOUPLE = in.take<float>();
-    Module1::JCOUPLEAX = in.take<float>();
-    Module1::JCOUPLEBX = in.take<float>();
-    Module1::JCOUPLEAAPRIME = in.take<float>();
-    Module1::JCOUPLEXXPRIME = in.take<float>();
-    Module1::JCOUPLEAXPRIME = in.take<float>();
-    Module1::SPECWIDTH = in.take<float>();
-    Module1::s = in.take<float>();
-    Module1::MHZ = in.take<std::int64_t>();
+    Module1::Parameters p;
+    for (const Module1::ParameterField &field : Module1::kParameterFields)
+        if (field.single)
+            p.*field.single = in.take<float>();
+    Plot::View view;
+    view.SPECWIDTH = in.take<float>();
+    view.s = in.take<float>();
+    p.MHZ = in.take<std::int64_t>();
     // pf from -2 to 13: the program uses 1 to 5, the rest probes the edges.
-    Module1::pf = static_cast<std::int64_t>(in.take<std::uint8_t>() % 16) - 2;
+    view.pf = static_cast<std::int64_t>(in.take<std::uint8_t>() % 16) - 2;
     // canvaswidth from 1 to 8000 pixels.
-    Module1::canvaswidth = 1 + in.take<std::uint16_t>() % 8000;
-    Module1::canvasheight = in.take<std::int32_t>();
+    view.canvaswidth = 1 + in.take<std::uint16_t>() % 8000;
+    view.canvasheight = in.take<std::int32_t>();
 
-    switch (system % 4) {
-        case 0:
-            Module1::AB();
-            break;
-        case 1:
-            Module1::ABB();
-            break;
-        case 2:
-            Module1::ABX();
-            break;
-        default:
-            Module1::AAXX();
-            break;
-    }
-    const Plot::Spectrum spectrum = Plot::computeSpectrum();
+    const Module1::SpinSystem spinSystem = Module1::kSystems[system % Module1::kSystems.size()].system;
+    const Module1::LineList lines = Module1::solve(spinSystem, p);
+    const Plot::Spectrum spectrum = Plot::computeSpectrum(lines, p.MHZ, view);
     // Touch what the drawing would read.
     volatile float sink = spectrum.tallest;
     for (const Plot::Label &label : spectrum.labels)

@@ -62,12 +62,11 @@ QImage rendererPicture(QSize size, std::int64_t cw, std::int64_t ch, std::int64_
 // highest in it.
 std::pair<Plot::Spectrum, std::int64_t> tallestColumn(std::int64_t cw, std::int64_t ch, std::int64_t pf)
 {
-    const auto saved = std::tuple(Module1::canvaswidth, Module1::canvasheight, Module1::pf);
-    Module1::canvaswidth = cw;
-    Module1::canvasheight = ch;
-    Module1::pf = pf;
-    Plot::Spectrum spectrum = Plot::computeSpectrum();
-    std::tie(Module1::canvaswidth, Module1::canvasheight, Module1::pf) = saved;
+    Plot::View view = Plot::currentView();
+    view.canvaswidth = cw;
+    view.canvasheight = ch;
+    view.pf = pf;
+    Plot::Spectrum spectrum = Plot::computeSpectrum(Module1::currentLineList(), Module1::MHZ, view);
     const auto tallest = std::min_element(spectrum.top.begin() + 1, spectrum.top.end()) - spectrum.top.begin();
     return {std::move(spectrum), static_cast<std::int64_t>(tallest)};
 }

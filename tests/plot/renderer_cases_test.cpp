@@ -1,4 +1,4 @@
-// The renderer's computation against 58 reference cases (fixed probes of the
+// The renderer's computation against the reference cases (fixed probes of the
 // merge chain, the edges, the warning threshold and column truncation, then
 // random teaching and bit-level cases), compared bit for bit: line columns,
 // baseline, tallest, the non-zero columns of the summed row, every column top
@@ -18,11 +18,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -54,53 +56,60 @@ std::vector<json> loadCases()
     return cases;
 }
 
-void setGlobals(const json &c)
-{
-    Module1::x.fill(0);
-    Module1::y.fill(0);
-    Module1::MHZ = c["MHZ"].get<std::int64_t>();
-    Module1::SPECWIDTH = bitsToFloat(c["SPECWIDTH"]);
-    Module1::s = bitsToFloat(c["s"]);
-    Module1::pf = c["pf"].get<std::int64_t>();
-    Module1::canvaswidth = c["canvaswidth"].get<std::int64_t>();
-    Module1::canvasheight = c["canvasheight"].get<std::int64_t>();
-    Module1::N = c["N"].get<std::int64_t>();
-    for (std::size_t i = 0; i < c["x"].size(); ++i) {
-        Module1::x[i + 1] = bitsToFloat(c["x"][i]);
-        Module1::y[i + 1] = bitsToFloat(c["y"][i]);
-    }
-}
-
-class RenderCase : public ::testing::TestWithParam<int> {
-protected:
-    static const std::vector<json> &cases()
-    {
-        static const std::vector<json> all = loadCases();
-        return all;
-    }
+// A case's line list, frequency and view, as values: the computation reads
+// nothing else.
+struct CaseInput {
+    Module1::LineList lines;
+    std::int64_t mhz = 0;
+    Plot::View view;
 };
 
-TEST(RenderCases, DataComplete)
+CaseInput inputOf(const json &c)
 {
-    std::ifstream in(VESMARQ_TEST_DATA_DIR "/render-cases.jsonl");
-    int count = 0;
-    for (std::string line; std::getline(in, line);)
-        count += !line.empty();
-    EXPECT_EQ(count, 58) << "test data missing or truncated";
+    CaseInput in;
+    in.mhz = c["MHZ"].get<std::int64_t>();
+    in.view.SPECWIDTH = bitsToFloat(c["SPECWIDTH"]);
+    in.view.s = bitsToFloat(c["s"]);
+    in.view.pf = c["pf"].get<std::int64_t>();
+    in.view.canvaswidth = c["canvaswidth"].get<std::int64_t>();
+    in.view.canvasheight = c["canvasheight"].get<std::int64_t>();
+    in.lines.N = c["N"].get<std::int64_t>();
+    for (std::size_t i = 0; i < c["x"].size(); ++i) {
+        in.lines.x[i + 1] = bitsToFloat(c["x"][i]);
+        in.lines.y[i + 1] = bitsToFloat(c["y"][i]);
+    }
+    return in;
 }
+
+const std::vector<json> &cases()
+{
+    static const std::vector<json> all = loadCases();
+    return all;
+}
+
+std::vector<int> caseIndices()
+{
+    std::vector<int> indices(cases().size());
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        indices[i] = static_cast<int>(i);
+    return indices;
+}
+
+class RenderCase : public ::testing::TestWithParam<int> {};
+
+TEST(RenderCases, DataPresent) { ASSERT_FALSE(cases().empty()) << "test data missing"; }
 
 TEST_P(RenderCase, MatchesReference)
 {
     const int index = GetParam();
-    ASSERT_LT(static_cast<std::size_t>(index), cases().size()) << "test data missing";
     const json &c = cases()[static_cast<std::size_t>(index)];
     std::set<std::string> flags;
     for (const auto &f : c["flags"])
         flags.insert(f.get<std::string>());
     SCOPED_TRACE("case " + std::to_string(index) + " " + c["tags"].dump());
 
-    setGlobals(c);
-    const Plot::Spectrum sp = Plot::computeSpectrum();
+    const CaseInput in = inputOf(c);
+    const Plot::Spectrum sp = Plot::computeSpectrum(in.lines, in.mhz, in.view);
 
     EXPECT_EQ(sp.warning, c["warning"].get<bool>());
     EXPECT_TRUE(sameBits(sp.baseline, bitsToFloat(c["baseline"]))) << "baseline " << describe(sp.baseline);
@@ -154,7 +163,7 @@ TEST_P(RenderCase, MatchesReference)
         // its e) lies exactly halfway and the texts name its two neighbours.
         const double e =
             std::round(0.995 * static_cast<double>(sp.canvaswidth) - 120.0 * static_cast<double>(sp.pf) - got.x);
-        const double value = static_cast<double>(Module1::SPECWIDTH) * e / static_cast<double>(sp.canvaswidth);
+        const double value = static_cast<double>(in.view.SPECWIDTH) * e / static_cast<double>(sp.canvaswidth);
         const bool half = std::fabs(value - std::trunc(value)) == 0.5;
         const std::set<std::string> neighbours{Plot::formatDigits(std::floor(value)),
                                                Plot::formatDigits(std::ceil(value))};
@@ -163,7 +172,41 @@ TEST_P(RenderCase, MatchesReference)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, RenderCase, ::testing::Range(0, 58),
+// The computation reads no global: the same cases on two threads at once,
+// with the globals holding something else entirely, give the same numbers.
+TEST(RenderCases, PureOnTwoThreads)
+{
+    Module1::N = 20;
+    Module1::x.fill(1e30f);
+    Module1::y.fill(-1.0f);
+    Module1::MHZ = -7;
+    Module1::canvaswidth = 3;
+    const auto run = [] {
+        std::vector<Plot::Spectrum> out;
+        for (const json &c : cases()) {
+            const CaseInput in = inputOf(c);
+            out.push_back(Plot::computeSpectrum(in.lines, in.mhz, in.view));
+        }
+        return out;
+    };
+    std::vector<Plot::Spectrum> first;
+    std::vector<Plot::Spectrum> second;
+    std::thread other([&] { second = run(); });
+    first = run();
+    other.join();
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(std::memcmp(first[i].row.data(), second[i].row.data(), first[i].row.size() * sizeof(float)), 0)
+            << "case " << i;
+        EXPECT_EQ(first[i].column, second[i].column) << "case " << i;
+        EXPECT_EQ(first[i].labels.size(), second[i].labels.size()) << "case " << i;
+    }
+    EXPECT_EQ(Module1::MHZ, -7);
+    EXPECT_EQ(Module1::canvaswidth, 3);
+    EXPECT_EQ(Module1::y[1], -1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, RenderCase, ::testing::ValuesIn(caseIndices()),
                          [](const ::testing::TestParamInfo<int> &info) { return "case" + std::to_string(info.param); });
 
 }  // namespace

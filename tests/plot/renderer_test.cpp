@@ -74,6 +74,9 @@ QImage paint(int width, int height, qreal dpr = 1)
     return image;
 }
 
+// The computation over the globals, as display() does it.
+Plot::Spectrum computed() { return Plot::computeSpectrum(Module1::currentLineList(), Module1::MHZ, Plot::currentView()); }
+
 bool dark(const QImage &image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
 
 // Topmost dark pixel of column x above row limit, or -1.
@@ -104,7 +107,7 @@ class DefaultAB : public ::testing::TestWithParam<WorkedCase> {};
 TEST_P(DefaultAB, ColumnsHeightsAndLabels)
 {
     defaultAB(800, 600, GetParam().s);
-    const Plot::Spectrum sp = Plot::computeSpectrum();
+    const Plot::Spectrum sp = computed();
 
     EXPECT_EQ(placedColumns(sp), (std::vector<std::int64_t>{473, 485, 574, 586}));
     EXPECT_EQ(sp.baseline, 555.0f);
@@ -149,7 +152,7 @@ TEST_P(DefaultAB, ColumnsHeightsAndLabels)
 TEST_P(DefaultAB, PixelsOfTheDrawnColumns)
 {
     defaultAB(800, 600, GetParam().s);
-    const Plot::Spectrum sp = Plot::computeSpectrum();
+    const Plot::Spectrum sp = computed();
     const QImage image = paint(800, 600);
 
     // Every column's stroke reaches its computed top (within a pixel) and
@@ -180,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(LineWidth, DefaultAB, ::testing::Values(WorkedCase{0}, 
 TEST(Renderer, GaussianSpansFortyOneColumns)
 {
     defaultAB(800, 600, 10);
-    const Plot::Spectrum sp = Plot::computeSpectrum();
+    const Plot::Spectrum sp = computed();
     // 586 is 12 columns from 574, so look at the outer side of each line.
     EXPECT_GT(sp.row[473 - 20], 0.0f);
     EXPECT_EQ(sp.row[473 - 21], 0.0f);
@@ -194,7 +197,7 @@ TEST(Renderer, GaussianSpansFortyOneColumns)
 TEST(Renderer, SurfaceOf1000By500)
 {
     defaultAB(1000, 500);
-    const Plot::Spectrum sp = Plot::computeSpectrum();
+    const Plot::Spectrum sp = computed();
     EXPECT_EQ(sp.baseline, 462.5f);
     ASSERT_GE(sp.labels.size(), 2u);
     EXPECT_EQ(sp.labels[0].x, 873.0);
@@ -267,7 +270,7 @@ TEST_P(Placement, Columns)
 {
     const auto &c = GetParam();
     customLines(c.x, c.y, c.pf);
-    const Plot::Spectrum sp = Plot::computeSpectrum();
+    const Plot::Spectrum sp = computed();
     EXPECT_EQ(placedColumns(sp), c.columns);
     EXPECT_EQ(sp.warning, c.warning);
 }
@@ -302,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, Placement, ::testing::ValuesIn(kPlacement),
 TEST(Renderer, MergedIntensitiesAdd)
 {
     customLines({180, 180.6f}, {1, 0.5f});
-    const Plot::Spectrum sp = Plot::computeSpectrum();
+    const Plot::Spectrum sp = computed();
     EXPECT_EQ(sp.row[500], 1.5f);
     EXPECT_EQ(sp.tallest, 1.5f);
     EXPECT_EQ(sp.top[500], 55.5);
@@ -311,37 +314,27 @@ TEST(Renderer, MergedIntensitiesAdd)
 TEST(Renderer, LineInColumnZeroIsNotDrawn)
 {
     customLines({679.5f}, {1});
-    const Plot::Spectrum sp = Plot::computeSpectrum();
+    const Plot::Spectrum sp = computed();
     EXPECT_EQ(sp.row[0], 0.0f);
     EXPECT_EQ(sp.tallest, 0.0f);
 }
 
 // --- the warning ---------------------------------------------------------
 
-TEST(Renderer, WarningCallsHandlerOncePerDisplay)
+TEST(Renderer, DisplayReportsTheWarning)
 {
-    int calls = 0;
-    Plot::setWarningHandler([&] { ++calls; });
     QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
 
     customLines({-500, 1000, 300}, {1, 2, 1});  // two lines outside
-    Module1::display(painter);
-    EXPECT_EQ(calls, 1);
-    Module1::display(painter);
-    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(Module1::display(painter));
+    customLines({300}, {1});
+    EXPECT_FALSE(Module1::display(painter));
 
     for (float y : {0.1f, 0.05f, 0.0f, -1.0f, kNaN}) {
-        calls = 0;
         customLines({-500, 300}, {y, 1});
-        Module1::display(painter);
-        EXPECT_EQ(calls, y > 0.1 ? 1 : 0) << y;
+        EXPECT_EQ(Module1::display(painter), y > 0.1) << y;
     }
-
-    Plot::setWarningHandler({});
-    customLines({-500}, {1});
-    Module1::display(painter);  // no handler: dropped
-    EXPECT_EQ(calls, 0);
     EXPECT_EQ(Plot::kWarningText, "Not all peaks fit on the screen. INCREASE WIDTH!");
 }
 
@@ -354,7 +347,7 @@ TEST(Renderer, BroadeningStaysInsideTheBuffer)
     // are dropped.
     for (std::int64_t pf : {1, 5}) {
         customLines({678, -118}, {2, 1}, pf, 100);
-        const Plot::Spectrum sp = Plot::computeSpectrum();
+        const Plot::Spectrum sp = computed();
         ASSERT_EQ(placedColumns(sp), (std::vector<std::int64_t>{2, 798}));
         ASSERT_EQ(sp.row.size(), 801u);
         const std::int64_t reach = 20 * pf;
@@ -373,7 +366,7 @@ TEST(Renderer, BroadeningStaysInsideTheBuffer)
 TEST(Renderer, NothingRisesWhenTallestIsZero)
 {
     customLines({300, 400, -500}, {0, -1, 5});
-    const Plot::Spectrum sp = Plot::computeSpectrum();
+    const Plot::Spectrum sp = computed();
     EXPECT_EQ(sp.tallest, 0.0f);
     for (double top : sp.top)
         EXPECT_EQ(top, 555.0);
@@ -401,7 +394,7 @@ TEST_P(LabelLoop, Ends)
     customLines({}, {});
     Module1::SPECWIDTH = c.specwidth;
     Module1::canvaswidth = c.canvaswidth;
-    const Plot::Spectrum sp = Plot::computeSpectrum();
+    const Plot::Spectrum sp = computed();
     std::vector<std::string> texts;
     for (const auto &label : sp.labels)
         texts.push_back(label.text);
@@ -520,7 +513,6 @@ TEST(Renderer, AnyInputIsSafe)
     const std::int64_t mhzs[] = {60, 0, -1, 1, kI64Max, kI64Min};
     const std::int64_t widths[] = {1, 2, 3, 119, 120, 121, 800, 8000};
     const std::int64_t ns[] = {0, 1, 20, -5, 21, kI64Max, kI64Min};
-    int runs = 0;
     for (std::int64_t width : widths)
         for (std::int64_t pf = 1; pf <= 5; ++pf)
             for (std::int64_t n : ns)
@@ -539,15 +531,16 @@ TEST(Renderer, AnyInputIsSafe)
                     SCOPED_TRACE(::testing::Message()
                                  << "width " << width << " pf " << pf << " N " << n << " SPECWIDTH "
                                  << Module1::SPECWIDTH << " s " << Module1::s << " MHZ " << Module1::MHZ);
-                    checkInvariants(Plot::computeSpectrum());
-                    ++runs;
+                    checkInvariants(computed());
                 }
-    EXPECT_EQ(runs, 8 * 5 * 7 * 3);
 }
 
-TEST(Renderer, ExtremeSurfacesDrawNothingAndDoNotCrash)
+// Every surface is safe; one whose width is outside 1..kMaxCanvasWidth gets
+// no ink: no stroke, no label, no unit.
+TEST(Renderer, ExtremeSurfacesAreSafeAndUndrawableOnesDrawNothing)
 {
     QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    const QRgb untouched = qRgb(200, 230, 255);
     struct Surface {
         std::int64_t width, height, pf;
     };
@@ -559,15 +552,22 @@ TEST(Renderer, ExtremeSurfacesDrawNothingAndDoNotCrash)
         defaultAB(surface.width, surface.height, 100);
         Module1::pf = surface.pf;
         SCOPED_TRACE(::testing::Message() << surface.width << " x " << surface.height << " pf " << surface.pf);
-        const Plot::Spectrum sp = Plot::computeSpectrum();
+        const Plot::Spectrum sp = computed();
         checkInvariants(sp);
         if (surface.width <= 0) {
             EXPECT_TRUE(sp.warning);  // no line fits a surface without width
         }
-        image.fill(Qt::red);
-        QPainter painter(&image);
-        Module1::clearwin(painter);
-        Module1::display(painter);
+        image.fill(untouched);
+        {
+            QPainter painter(&image);
+            Module1::clearwin(painter);
+            Module1::display(painter);
+        }
+        if (!sp.drawable) {
+            for (int py = 0; py < image.height(); ++py)
+                for (int px = 0; px < image.width(); ++px)
+                    ASSERT_FALSE(dark(image, px, py)) << "pixel " << px << ", " << py;
+        }
     }
 }
 
@@ -577,11 +577,11 @@ TEST(Renderer, NumberOfLinesIsClampedWhenRead)
     Module1::AAXX();
     for (std::int64_t n : {std::int64_t{25}, kI64Max}) {
         Module1::N = n;
-        EXPECT_EQ(Plot::computeSpectrum().n, 20);
+        EXPECT_EQ(computed().n, 20);
     }
     for (std::int64_t n : {std::int64_t{-1}, kI64Min}) {
         Module1::N = n;
-        const Plot::Spectrum sp = Plot::computeSpectrum();
+        const Plot::Spectrum sp = computed();
         EXPECT_EQ(sp.n, 0);
         EXPECT_EQ(sp.tallest, 0.0f);
     }
@@ -641,7 +641,7 @@ TEST_P(Strokes, EqualOneLinePerColumn)
     if (c.aaxx)
         Module1::AAXX();
     Module1::pf = c.pf;
-    Plot::Spectrum sp = Plot::computeSpectrum();
+    Plot::Spectrum sp = computed();
     sp.labels.clear();
 
     auto blank = [&] {
@@ -701,7 +701,7 @@ TEST(Renderer, WidePenCoversPixelFactorColumns)
 {
     // pf = 4: one line, a stroke 4 pixels wide centred on its column.
     customLines({180}, {1}, 4);
-    const Plot::Spectrum sp = Plot::computeSpectrum();
+    const Plot::Spectrum sp = computed();
     ASSERT_EQ(placedColumns(sp), std::vector<std::int64_t>{500});
     const QImage image = paint(800, 600);
     for (int k = 498; k <= 501; ++k)

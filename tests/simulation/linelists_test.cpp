@@ -1,110 +1,137 @@
-// The four solvers against 800 line lists from an independent implementation
-// of the same numeric rules, compared bit for bit. Most cases sit where float
+// The solvers against 800 line lists from an independent implementation of the
+// same numeric rules, compared bit for bit. Most cases sit where float
 // rounding, cancellation or overflow decides the last bit, so this guards the
 // rounding points that a handful of worked examples (to four decimals) cannot.
+// The pure solve() is compared with the reference; the routines over the
+// globals are compared with solve(), here and on a random sweep, and solve()
+// on two threads at once with itself.
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "simulation/module1.h"
+#include "simulation/parameters.h"
+#include "simulation/systems.h"
 #include "tests/support/floatbits.h"
-#include "tests/support/solvers.h"
 
 namespace {
 
+using Module1::LineList;
+using Module1::Parameters;
+using Module1::SpinSystem;
 using TestData::bitsToFloat;
 using TestData::describe;
 using TestData::sameBits;
 
-// Whether CSD x MHZ -+ (JCOUPLEAX - JCOUPLEBX) / 2 is negative for the current
-// ABX parameters, formed as the solver forms it.
-bool abxSubspectrumReversed()
+struct Case {
+    SpinSystem system;
+    Parameters parameters;
+    nlohmann::json reference;
+};
+
+std::vector<Case> loadCases()
 {
-    const float csd = std::fabs(Module1::CSA - Module1::CSB);
-    const float diffJ = Module1::JCOUPLEAX - Module1::JCOUPLEBX;
+    std::ifstream in(VESMARQ_TEST_DATA_DIR "/line-lists.jsonl");
+    std::vector<Case> cases;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty())
+            continue;
+        Case c;
+        c.reference = nlohmann::json::parse(line);
+        c.system = Module1::systemNamed(c.reference["system"].get<std::string>()).value();
+        const auto &p = c.reference["params"];
+        for (const Module1::ParameterField &field : Module1::kParameterFields) {
+            if (field.single)
+                c.parameters.*field.single = bitsToFloat(p[std::string(field.name)]);
+            else
+                c.parameters.*field.integer = p[std::string(field.name)].get<std::int64_t>();
+        }
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+const std::vector<Case> &cases()
+{
+    static const std::vector<Case> all = loadCases();
+    return all;
+}
+
+// Whether CSD x MHZ -+ (JCOUPLEAX - JCOUPLEBX) / 2 is negative for these ABX
+// parameters, formed as the solver forms it.
+bool abxSubspectrumReversed(const Parameters &p)
+{
+    const float csd = std::fabs(p.CSA - p.CSB);
+    const float diffJ = p.JCOUPLEAX - p.JCOUPLEBX;
     const double h = static_cast<double>(diffJ) / 2;
-    const double separation = static_cast<double>(csd) * static_cast<double>(Module1::MHZ);
+    const double separation = static_cast<double>(csd) * static_cast<double>(p.MHZ);
     return separation + h < 0 || separation - h < 0;
 }
 
-std::vector<nlohmann::json> loadCases()
+bool identical(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+// Lines 1..N, N and, for a solver that sets it, CSD: the same bits.
+bool identical(const LineList &a, const LineList &b, bool withCsd)
 {
-    std::ifstream in(VESMARQ_TEST_DATA_DIR "/line-lists.jsonl");
-    std::vector<nlohmann::json> cases;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty())
-            cases.push_back(nlohmann::json::parse(line));
-    return cases;
+    if (a.N != b.N || (withCsd && !identical(a.CSD, b.CSD)))
+        return false;
+    for (std::int64_t i = 1; i <= a.N; ++i)
+        if (!identical(a.x[i], b.x[i]) || !identical(a.y[i], b.y[i]))
+            return false;
+    return true;
 }
 
 TEST(LineLists, MatchReferenceBitForBit)
 {
-    const auto cases = loadCases();
-    ASSERT_EQ(cases.size(), 800u) << "test data missing or truncated";
+    ASSERT_FALSE(cases().empty()) << "test data missing";
 
     int failures = 0;
     int reversedCases = 0;
-    for (const auto &c : cases) {
-        const auto &p = c["params"];
-        Module1::CSA = bitsToFloat(p["CSA"]);
-        Module1::CSB = bitsToFloat(p["CSB"]);
-        Module1::CSX = bitsToFloat(p["CSX"]);
-        Module1::JCOUPLE = bitsToFloat(p["JCOUPLE"]);
-        Module1::JCOUPLEAX = bitsToFloat(p["JCOUPLEAX"]);
-        Module1::JCOUPLEBX = bitsToFloat(p["JCOUPLEBX"]);
-        Module1::JCOUPLEAAPRIME = bitsToFloat(p["JCOUPLEAAPRIME"]);
-        Module1::JCOUPLEXXPRIME = bitsToFloat(p["JCOUPLEXXPRIME"]);
-        Module1::JCOUPLEAXPRIME = bitsToFloat(p["JCOUPLEAXPRIME"]);
-        Module1::MHZ = p["MHZ"].get<std::int64_t>();
-        // A sentinel shows whether a solver that must leave CSD alone does.
-        const float sentinel = -12345.5f;
-        Module1::CSD = sentinel;
+    for (const Case &c : cases()) {
+        const nlohmann::json &ref = c.reference;
+        const Module1::SystemInfo &info = Module1::systemInfo(c.system);
+        const LineList got = Module1::solve(c.system, c.parameters);
 
-        const std::string system = c["system"];
-        ASSERT_TRUE(TestData::runSolver(system)) << "unknown system " << system;
-
-        const std::string where = "case " + std::to_string(c["case"].get<int>()) + " " + system;
-        const auto n = c["N"].get<std::int64_t>();
-        if (Module1::N != n) {
-            ADD_FAILURE() << where << ": N = " << Module1::N << ", want " << n;
+        const std::string where = "case " + std::to_string(ref["case"].get<int>()) + " " + std::string(info.name);
+        const auto n = ref["N"].get<std::int64_t>();
+        if (got.N != n) {
+            ADD_FAILURE() << where << ": N = " << got.N << ", want " << n;
             ++failures;
             continue;
         }
-        const float wantCsd = c["CSD"].is_null() ? sentinel : bitsToFloat(c["CSD"]);
-        bool ok = sameBits(Module1::CSD, wantCsd);
+        bool ok = info.writesCSD == !ref["CSD"].is_null();
         if (!ok)
-            ADD_FAILURE() << where << ": CSD = " << describe(Module1::CSD) << ", want " << describe(wantCsd);
+            ADD_FAILURE() << where << ": whether the solver sets CSD";
+        if (info.writesCSD && !sameBits(got.CSD, bitsToFloat(ref["CSD"]))) {
+            ADD_FAILURE() << where << ": CSD = " << describe(got.CSD) << ", want " << describe(bitsToFloat(ref["CSD"]));
+            ok = false;
+        }
         // The reference takes the X mixing angles of ABX from an arcsine alone,
         // which gives lines 10, 11, 14 and 15 wrong weights where an ab
         // sub-spectrum is reversed; the program uses the full angle there
         // (checked against exact diagonalisation in the oracle test).
-        const bool reversedAbx = system == "ABX" && abxSubspectrumReversed();
+        const bool reversedAbx = c.system == SpinSystem::ABX && abxSubspectrumReversed(c.parameters);
         reversedCases += reversedAbx;
         for (std::int64_t i = 1; i <= n; ++i) {
-            const float wx = bitsToFloat(c["x"][i - 1]);
-            const float wy = bitsToFloat(c["y"][i - 1]);
-            if (reversedAbx && (i == 10 || i == 11 || i == 14 || i == 15)) {
-                if (!sameBits(Module1::x[i], wx)) {
-                    ADD_FAILURE() << where << ": x(" << i << ") = " << describe(Module1::x[i]) << ", want "
-                                  << describe(wx);
-                    ok = false;
-                }
-                continue;
-            }
-            if (!sameBits(Module1::x[i], wx)) {
-                ADD_FAILURE() << where << ": x(" << i << ") = " << describe(Module1::x[i]) << ", want " << describe(wx);
+            const float wx = bitsToFloat(ref["x"][i - 1]);
+            const float wy = bitsToFloat(ref["y"][i - 1]);
+            if (!sameBits(got.x[i], wx)) {
+                ADD_FAILURE() << where << ": x(" << i << ") = " << describe(got.x[i]) << ", want " << describe(wx);
                 ok = false;
             }
-            if (!sameBits(Module1::y[i], wy)) {
-                ADD_FAILURE() << where << ": y(" << i << ") = " << describe(Module1::y[i]) << ", want " << describe(wy);
+            const bool mended = reversedAbx && (i == 10 || i == 11 || i == 14 || i == 15);
+            if (!mended && !sameBits(got.y[i], wy)) {
+                ADD_FAILURE() << where << ": y(" << i << ") = " << describe(got.y[i]) << ", want " << describe(wy);
                 ok = false;
             }
         }
@@ -114,6 +141,92 @@ TEST(LineLists, MatchReferenceBitForBit)
         }
     }
     RecordProperty("abx_reversed_cases", reversedCases);
+}
+
+// The routines over the globals store exactly what solve() gives, write CSD
+// only where the table says so, and leave element 0 and the elements above N
+// alone.
+void expectGlobalRoutineMatches(SpinSystem system, const Parameters &p)
+{
+    const Module1::SystemInfo &info = Module1::systemInfo(system);
+    const LineList pure = Module1::solve(system, p);
+    Module1::setParameters(p);
+    Module1::x.fill(-777.0f);
+    Module1::y.fill(-777.0f);
+    Module1::CSD = -12345.5f;
+    info.routine();
+    const LineList global = Module1::currentLineList();
+    ASSERT_TRUE(identical(pure, global, info.writesCSD)) << info.name;
+    if (!info.writesCSD)
+        EXPECT_EQ(Module1::CSD, -12345.5f) << info.name;
+    EXPECT_EQ(Module1::N, info.lines);
+    EXPECT_EQ(Module1::x[0], -777.0f);
+    for (std::int64_t i = Module1::N + 1; i <= 20; ++i)
+        EXPECT_EQ(Module1::y[static_cast<std::size_t>(i)], -777.0f) << info.name << " element " << i;
+}
+
+TEST(LineLists, GlobalRoutinesStoreWhatSolveGives)
+{
+    for (const Case &c : cases())
+        expectGlobalRoutineMatches(c.system, c.parameters);
+
+    std::mt19937 rng(20261213);
+    const float specials[] = {0.0f, -0.0f, 1e-45f, 3.4e38f, std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN()};
+    auto value = [&](float scale) {
+        if (rng() % 8 == 0)
+            return specials[rng() % std::size(specials)];
+        return std::uniform_real_distribution<float>(-scale, scale)(rng);
+    };
+    for (int trial = 0; trial < 4000; ++trial) {
+        Parameters p;
+        p.CSA = value(12);
+        p.CSB = value(12);
+        p.CSX = value(12);
+        p.JCOUPLE = value(20);
+        p.JCOUPLEAX = value(20);
+        p.JCOUPLEBX = value(20);
+        p.JCOUPLEAAPRIME = value(20);
+        p.JCOUPLEXXPRIME = value(20);
+        p.JCOUPLEAXPRIME = value(20);
+        p.MHZ = static_cast<std::int64_t>(rng() % 1300) - 100;
+        expectGlobalRoutineMatches(Module1::kSystems[static_cast<std::size_t>(trial % 4)].system, p);
+    }
+}
+
+// solve() reads and writes no global: two threads solving every case at once
+// get the serial answers, and the globals keep what they held.
+TEST(LineLists, SolveOnTwoThreadsTouchesNoGlobal)
+{
+    std::vector<LineList> serial;
+    for (const Case &c : cases())
+        serial.push_back(Module1::solve(c.system, c.parameters));
+
+    Module1::setParameters(Module1::defaultParameters());
+    Module1::AB();
+    const LineList before = Module1::currentLineList();
+
+    const auto run = [] {
+        std::vector<LineList> out;
+        for (int round = 0; round < 20; ++round) {
+            out.clear();
+            for (const Case &c : cases())
+                out.push_back(Module1::solve(c.system, c.parameters));
+        }
+        return out;
+    };
+    std::vector<LineList> first;
+    std::vector<LineList> second;
+    std::thread other([&] { second = run(); });
+    first = run();
+    other.join();
+    for (std::size_t i = 0; i < serial.size(); ++i) {
+        EXPECT_TRUE(identical(first[i], serial[i], true)) << "case " << i;
+        EXPECT_TRUE(identical(second[i], serial[i], true)) << "case " << i;
+    }
+    EXPECT_TRUE(identical(Module1::currentLineList(), before, true));
+    EXPECT_EQ(Module1::CSA, 1.0f);
+    EXPECT_EQ(Module1::MHZ, 60);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ void Window1Test::resizeKeepsTheDrawingSize()
     QCOMPARE(Module1::canvasheight, 500);
     QCOMPARE(window.canvas()->size(), QSize(1000, 500));
     // 125 pixels per ppm on the wider canvas: the 1 ppm label sits 125 px left of 0 ppm.
-    const Plot::Spectrum spectrum = Plot::computeSpectrum();
+    const Plot::Spectrum spectrum = Plot::computeSpectrum(Module1::currentLineList(), Module1::MHZ, Plot::currentView());
     QCOMPARE(spectrum.baseline, 462.5f);
     QCOMPARE(spectrum.labels.at(0).x - spectrum.labels.at(1).x, 125.0);
 }
