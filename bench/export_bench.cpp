@@ -14,7 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "plot/export.h"
-#include "plot/exportseams.h"
+#include "plot/dialogs.h"
 #include "simulation/module1.h"
 #include "ui/window1.h"
 
@@ -45,8 +45,9 @@ void BM_SavePlot(benchmark::State &state)
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("NMR.png"));
     QString failure;
-    Plot::setExportDialogs({
+    Plot::setDialogs({
         .saveFileName = [&](QWidget *, const QString &, const QString &) { return target; },
+        .openFileName = {},
         .pageSetup = {},
         .printDialog = {},
         .message = [&](QWidget *, const QString &text) { failure = text; },
@@ -67,7 +68,7 @@ void BM_SavePlot(benchmark::State &state)
         Module1::saveplot();
 
     Plot::setPlotWindow(Ui::hasPlotWindow() ? &Ui::plotWindow() : nullptr);
-    Plot::setExportDialogs({});
+    Plot::setDialogs({});
     if (!failure.isEmpty())
         state.SkipWithError(failure.toStdString().c_str());
     state.counters["png_bytes"] = static_cast<double>(QFileInfo(target).size());

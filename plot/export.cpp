@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <utility>
 
-#include <QAbstractPrintDialog>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -18,20 +16,17 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QMarginsF>
-#include <QMessageBox>
 #include <QPageLayout>
-#include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPainter>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QString>
 #include <QWidget>
 
-#include "plot/exportseams.h"
+#include "plot/dialogs.h"
 #include "plot/renderer.h"
 #include "simulation/module1.h"
 
@@ -42,12 +37,6 @@ QPointer<QWidget> &plotWindow()
 {
     static QPointer<QWidget> window;
     return window;
-}
-
-ExportDialogs &dialogs()
-{
-    static ExportDialogs current;
-    return current;
 }
 
 // The widget the plot is drawn on inside the plot window.
@@ -129,14 +118,6 @@ void drawDateStamp(QPainter &painter, const QString &stamp)
     painter.drawText(QPointF(0, baseline), stamp);
 }
 
-void report(QWidget *parent, const QString &text)
-{
-    if (dialogs().message) {
-        dialogs().message(parent, text);
-        return;
-    }
-    QMessageBox::warning(parent, QStringLiteral("NMR"), text);
-}
 
 // Writes the picture as PNG through a temporary file beside the target that
 // replaces it only once complete. Returns an empty text or the reason.
@@ -243,45 +224,9 @@ void applyPrinterSettings(QPrinter &printer, const std::string &settings)
     }
 }
 
-QString askFileName(QWidget *parent, const QString &proposedName, const QString &filter)
-{
-    if (dialogs().saveFileName)
-        return dialogs().saveFileName(parent, proposedName, filter);
-    QFileDialog dialog(parent, QStringLiteral("Save Plot"), QString(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-bool askPageSetup(QPrinter &printer, QWidget *parent)
-{
-    if (dialogs().pageSetup)
-        return dialogs().pageSetup(printer, parent);
-    QPageSetupDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-bool askPrint(QPrinter &printer, QWidget *parent)
-{
-    if (dialogs().printDialog)
-        return dialogs().printDialog(printer, parent);
-    QPrintDialog dialog(&printer, parent);
-    // The plot is always one page.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 }  // namespace
 
 void setPlotWindow(QWidget *window) { plotWindow() = window; }
-
-void setExportDialogs(ExportDialogs replacement) { dialogs() = std::move(replacement); }
 
 }  // namespace Plot
 
@@ -322,19 +267,20 @@ void saveplot()
         Plot::drawDateStamp(painter, Plot::dateStamp(now));
     }
     if (picture.isNull()) {
-        Plot::report(window, QStringLiteral("The plot could not be saved: a picture of %1 x %2 pixels does not fit "
+        Plot::showMessage(window, QStringLiteral("The plot could not be saved: a picture of %1 x %2 pixels does not fit "
                                             "in memory. Make the plot window smaller.")
                                  .arg(pictureWidth)
                                  .arg(pictureHeight));
         return;
     }
 
-    const QString fileName = Plot::askFileName(window, QStringLiteral("NMR.png"), QStringLiteral("PNG image (*.png)"));
+    const QString fileName = Plot::askSaveFileName(window, QStringLiteral("Save Plot"), QStringLiteral("NMR.png"),
+                                                    QStringLiteral("PNG image (*.png)"));
     if (fileName.isEmpty())
         return;
     const QString reason = Plot::writePng(picture, fileName);
     if (!reason.isEmpty())
-        Plot::report(window, QStringLiteral("The plot could not be saved as \"%1\".\n\n%2")
+        Plot::showMessage(window, QStringLiteral("The plot could not be saved as \"%1\".\n\n%2")
                                  .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
@@ -378,7 +324,7 @@ void printer()
         }
     }
     if (!failure.isEmpty())
-        Plot::report(window, failure);
+        Plot::showMessage(window, failure);
 }
 
 }  // namespace Module1

@@ -3,8 +3,7 @@
 // Both draw with the renderer (Module1::display) on a larger surface. For that
 // they replace canvaswidth, canvasheight and pf while they draw, and put them
 // back (pf = 1) and ask the plot window's canvas to repaint on every way out.
-// The dialogs and the failure message go through Plot::setExportDialogs
-// (plot/exportseams.h).
+// The dialogs and the failure message go through plot/dialogs.h.
 #pragma once
 
 class QWidget;

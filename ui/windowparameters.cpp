@@ -24,6 +24,7 @@
 
 #include "plot/renderer.h"
 #include "simulation/module1.h"
+#include "simulation/systems.h"
 #include "ui/numbers.h"
 #include "ui/window1.h"
 
@@ -32,16 +33,19 @@ namespace {
 
 QPointer<WindowParameters> instance;
 
-const QString kTitleABX = QStringLiteral("ABX NMR spectrum");
-const QString kTitleAAXX = QStringLiteral("AA'XX' NMR spectrum");
-const QString kHint = QStringLiteral("(keyboard = enter)");
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QString titleOf(Module1::SpinSystem system)
+{
+    return text(Module1::systemInfo(system).label) + text(Module1::kTitleSuffix);
+}
+
+const QString kHint = text(Module1::kSystems[0].hint);
 const QString kCouplingCaption = QStringLiteral("Coupling constant (Hz)?");
-const QString kCouplingCaptionAB = QStringLiteral("AB Coupling Constant (Hz)");
-const QString kCouplingCaptionAX = QStringLiteral("AX Coupling Constant (Hz)");
 
 // The current spin system is the plot window's title.
-bool systemIsABX() { return plotWindow().windowTitle() == kTitleABX; }
-bool systemIsAAXX() { return plotWindow().windowTitle() == kTitleAAXX; }
+bool systemIsABX() { return plotWindow().windowTitle() == titleOf(Module1::SpinSystem::ABX); }
+bool systemIsAAXX() { return plotWindow().windowTitle() == titleOf(Module1::SpinSystem::AAXX); }
 
 double valueOf(const QLineEdit *field) { return readNumber(field->text()); }
 
@@ -260,6 +264,9 @@ WindowParameters::WindowParameters() : QDialog(&plotWindow())
     textfield8 = makeField(this, "textfield8", 262, 39);
     textfield9 = makeField(this, "textfield9", 357, 39, false);
 
+    // Indexed by Module1::SpinSystem.
+    systemControls_ = {{{PushButton1, Label17}, {PushButton2, Label18}, {PushButton4, Label21}, {PushButton3, Label19}}};
+
     QPalette red = Label11->palette();
     red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
     Label11->setPalette(red);
@@ -300,7 +307,9 @@ void WindowParameters::fitFonts()
         const QFont bold = bolded(font);
         return std::all_of(captions.begin(), captions.end(),
                            [&](QLabel *label) { return captionFits(label, bold, {label->text()}); }) &&
-               captionFits(Label4, bold, {kCouplingCaption, kCouplingCaptionAB, kCouplingCaptionAX}) &&
+               captionFits(Label4, bold,
+                           {kCouplingCaption, text(Module1::systemInfo(Module1::SpinSystem::AB).couplingCaption),
+                            text(Module1::systemInfo(Module1::SpinSystem::AAXX).couplingCaption)}) &&
                captionFits(Label12, font, {QStringLiteral("AA'")}) &&
                captionFits(Label13, font, {QStringLiteral("XX'"), QStringLiteral("AX")}) &&
                captionFits(Label14, font, {QStringLiteral("AX'=A'X"), QStringLiteral("BX")}) &&
@@ -346,45 +355,23 @@ void WindowParameters::setReadoutOfCurrentSystem() { setReadout(systemIsABX() ? 
 
 // --- Spectrum commands ---------------------------------------------------
 
-void WindowParameters::runCommand(System system)
+void WindowParameters::runCommand(Module1::SpinSystem system)
 {
     using namespace Module1;
-    const bool abx = system == System::ABX;
-    const bool aaxx = system == System::AAXX;
-
-    QString label;
-    QPushButton *pressed = nullptr;
-    switch (system) {
-        case System::AB:
-            label = QStringLiteral("AB");
-            pressed = PushButton1;
-            break;
-        case System::ABB:
-            label = QStringLiteral("ABB");
-            pressed = PushButton2;
-            break;
-        case System::ABX:
-            label = QStringLiteral("ABX");
-            pressed = PushButton4;
-            break;
-        case System::AAXX:
-            label = QStringLiteral("AA'XX'");
-            pressed = PushButton3;
-            break;
-    }
+    const SystemInfo &info = systemInfo(system);
 
     // 1. The plot window's title names the system.
-    plotWindow().setWindowTitle(label + QStringLiteral(" NMR spectrum"));
+    plotWindow().setWindowTitle(text(info.label) + text(kTitleSuffix));
 
     // 2. The fields, in this order.
-    CSD = differenceOf(textfield1, aaxx ? textfield9 : textfield8);
+    CSD = differenceOf(textfield1, info.usesB ? textfield8 : textfield9);
     CSA = readSingle(textfield1->text());
     CSB = readSingle(textfield8->text());
     CSX = readSingle(textfield9->text());
     JCOUPLE = readSingle(textfield2->text());
     MHZ = readInteger(textfield3->text());
     SPECWIDTH = readSingle(textfield4->text());
-    if (abx) {
+    if (info.usesAXCouplings) {
         JCOUPLEAX = readSingle(TextField6->text());
         JCOUPLEBX = readSingle(TextField7->text());
     } else {
@@ -394,58 +381,49 @@ void WindowParameters::runCommand(System system)
     }
 
     // 3. The solver, and the caption of the main coupling.
-    switch (system) {
-        case System::AB:
-            AB();
-            break;
-        case System::ABB:
-            ABB();
-            break;
-        case System::ABX:
-            ABX();
-            break;
-        case System::AAXX:
-            AAXX();
-            break;
-    }
-    Label4->setText(aaxx ? kCouplingCaptionAX : kCouplingCaptionAB);
+    info.routine();
+    Label4->setText(text(info.couplingCaption));
 
     // 4. The pressed button becomes the default one, with its hint.
-    const std::pair<QPushButton *, QLabel *> buttons[] = {
-        {PushButton1, Label17}, {PushButton2, Label18}, {PushButton3, Label19}, {PushButton4, Label21}};
-    for (const auto &[button, hint] : buttons) {
-        button->setDefault(button == pressed);
-        hint->setVisible(button == pressed);
+    for (const SystemInfo &each : kSystems) {
+        const auto [button, hint] = controlsOf(each.system);
+        button->setDefault(each.system == system);
+        hint->setVisible(each.system == system);
     }
 
     // 5. The fields and captions of the system.
-    const bool third = abx || aaxx;  // a third nucleus X
+    const bool third = info.usesX;  // a third nucleus X
     Label11->setVisible(third);
-    Label12->setVisible(aaxx);
-    if (aaxx)
+    Label12->setVisible(info.usesPrimes);
+    if (info.usesPrimes)
         Label12->setText(QStringLiteral("AA'"));
     Label13->setVisible(third);
-    if (third)
-        Label13->setText(aaxx ? QStringLiteral("XX'") : QStringLiteral("AX"));
     Label14->setVisible(third);
-    if (third)
-        Label14->setText(aaxx ? QStringLiteral("AX'=A'X") : QStringLiteral("BX"));
-    TextField5->setVisible(aaxx);
+    if (third) {
+        Label13->setText(text(info.secondCaption));
+        Label14->setText(text(info.thirdCaption));
+    }
+    TextField5->setVisible(info.usesPrimes);
     TextField6->setVisible(third);
     TextField7->setVisible(third);
-    textfield8->setVisible(!aaxx);
+    textfield8->setVisible(info.usesB);
     textfield9->setVisible(third);
 
     // 6.-8.
-    setReadout(abx ? kRatioPrefixABX : kRatioPrefix);
-    pressed->setFocus(Qt::OtherFocusReason);
+    setReadout(text(info.ratioPrefix));
+    controlsOf(system).first->setFocus(Qt::OtherFocusReason);
     plotWindow().requestRepaint();
 }
 
-void WindowParameters::PushButton1_Pressed() { runCommand(System::AB); }
-void WindowParameters::PushButton2_Pressed() { runCommand(System::ABB); }
-void WindowParameters::PushButton3_Pressed() { runCommand(System::AAXX); }
-void WindowParameters::PushButton4_Pressed() { runCommand(System::ABX); }
+std::pair<QPushButton *, QLabel *> WindowParameters::controlsOf(Module1::SpinSystem system) const
+{
+    return systemControls_[static_cast<std::size_t>(system)];
+}
+
+void WindowParameters::PushButton1_Pressed() { runCommand(Module1::SpinSystem::AB); }
+void WindowParameters::PushButton2_Pressed() { runCommand(Module1::SpinSystem::ABB); }
+void WindowParameters::PushButton3_Pressed() { runCommand(Module1::SpinSystem::AAXX); }
+void WindowParameters::PushButton4_Pressed() { runCommand(Module1::SpinSystem::ABX); }
 
 void WindowParameters::Slider1_ValueChanged()
 {

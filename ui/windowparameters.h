@@ -2,10 +2,15 @@
 // width, the four spectrum commands and the live ratio readout.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <utility>
 
 #include <QDialog>
 #include <QString>
+
+#include "simulation/module1.h"
+#include "simulation/systems.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,8 +20,13 @@ class QSlider;
 namespace Ui {
 
 // The prefixes of the ratio readout.
-inline const QString kRatioPrefix = QStringLiteral("\u2206v/J = ");
-inline const QString kRatioPrefixABX = QStringLiteral("AB \u2206v/J = ");
+inline QString ratioPrefixOf(Module1::SpinSystem system)
+{
+    const std::string_view prefix = Module1::systemInfo(system).ratioPrefix;
+    return QString::fromUtf8(prefix.data(), static_cast<qsizetype>(prefix.size()));
+}
+inline const QString kRatioPrefix = ratioPrefixOf(Module1::SpinSystem::AB);
+inline const QString kRatioPrefixABX = ratioPrefixOf(Module1::SpinSystem::ABX);
 
 // The ratio readout: prefix followed by R = csd x mhz / jcouple in the digit
 // pattern "##" (double precision, the product first). An infinite or NaN
@@ -92,8 +102,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    enum class System { AB, ABB, ABX, AAXX };
-    void runCommand(System system);
+    void runCommand(Module1::SpinSystem system);
+    // The button of a system and the hint under it.
+    std::pair<QPushButton *, QLabel *> controlsOf(Module1::SpinSystem system) const;
+    std::array<std::pair<QPushButton *, QLabel *>, 4> systemControls_{};
     void setReadout(const QString &prefix);
     // The readout with the prefix of the system the plot window shows.
     void setReadoutOfCurrentSystem();

@@ -27,7 +27,7 @@
 #include <QtTest>
 
 #include "plot/export.h"
-#include "plot/exportseams.h"
+#include "plot/dialogs.h"
 #include "plot/renderer.h"
 #include "simulation/module1.h"
 #include "ui/messagebox.h"
@@ -147,7 +147,6 @@ private:
 
 void ExportTest::initTestCase()
 {
-    Ui::setMessageHandler([this](QWidget *, const QString &text) { messages_ << text; });
     Ui::Window1 &window = Ui::plotWindow();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -165,7 +164,7 @@ void ExportTest::initTestCase()
     };
     window.canvas()->installEventFilter(new PaintCounter(&canvasPaints_));
 
-    Plot::setExportDialogs({
+    Plot::setDialogs({
         .saveFileName =
             [this](QWidget *parent, const QString &proposedName, const QString &filter) {
                 dialogParent_ = parent;
@@ -173,6 +172,7 @@ void ExportTest::initTestCase()
                 filter_ = filter;
                 return saveAnswer_;
             },
+        .openFileName = {},
         .pageSetup =
             [this](QPrinter &printer, QWidget *) {
                 ++pageSetups_;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "plot/dialogs.h"
 #include "plot/renderer.h"
 #include "simulation/module1.h"
 #include "ui/messagebox.h"
@@ -40,12 +41,12 @@ void Window1Test::init()
     Module1::canvasheight = window.canvas()->height();
     Module1::AB();
     messages_.clear();
-    Ui::setMessageHandler([this](QWidget *, const QString &text) { messages_ << text; });
+    Plot::setDialogs({.message = [this](QWidget *, const QString &text) { messages_ << text; }});
 }
 
 void Window1Test::cleanup()
 {
-    Ui::setMessageHandler({});
+    Plot::setDialogs({});
     delete &Ui::plotWindow();
 }
 

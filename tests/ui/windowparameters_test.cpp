@@ -22,6 +22,7 @@
 #include <QSlider>
 #include <QtTest>
 
+#include "plot/dialogs.h"
 #include "simulation/module1.h"
 #include "ui/messagebox.h"
 #include "ui/numbers.h"
@@ -149,7 +150,7 @@ private slots:
 
 void WindowParametersTest::initTestCase()
 {
-    Ui::setMessageHandler([](QWidget *, const QString &) {});
+    Plot::setDialogs({.message = [](QWidget *, const QString &) {}});
     Module1::setDefaults();
     Ui::plotWindow();  // hidden, as at start-up
 }
