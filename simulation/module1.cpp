@@ -43,6 +43,14 @@ void setParameters(const Parameters &p)
     MHZ = p.MHZ;
 }
 
+std::string withLineFeeds(std::string text)
+{
+    for (char &c : text)
+        if (c == '\r')
+            c = '\n';
+    return text;
+}
+
 Parameters currentParameters()
 {
     return {CSA, CSB, CSX, JCOUPLE, JCOUPLEAX, JCOUPLEBX, JCOUPLEAAPRIME, JCOUPLEXXPRIME, JCOUPLEAXPRIME, MHZ};

@@ -88,6 +88,9 @@ LineList currentLineList();
 
 // --- The globals' routines ----------------------------------------------
 
+// text with the program's CR line breaks as line feeds, for the desktop.
+std::string withLineFeeds(std::string text);
+
 // Sets every start-up default (the opening handler's assignments): CR,
 // appname, pf and the spin-system parameters. The drawing size, version and
 // websource are set by their owners.

@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "simulation/module1.h"
+#include "simulation/version.h"
 #include "ui/window1.h"
 #include "ui/windowintro.h"
 
@@ -25,7 +26,8 @@ int runApplication(int argc, char **argv)
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vesmarq"));
-    QApplication::setApplicationVersion(QStringLiteral("2.02"));
+    QApplication::setApplicationVersion(
+        QString::fromUtf8(Module1::kVersionNumber.data(), static_cast<qsizetype>(Module1::kVersionNumber.size())));
     QApplication::setDesktopFileName(QStringLiteral("vesmarq"));
     QApplication::setWindowIcon(QIcon(nmrPicture()));
     // The intro window may be closed before the plot window was ever shown;

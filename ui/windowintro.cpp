@@ -14,6 +14,7 @@
 #include <QScreen>
 
 #include "simulation/module1.h"
+#include "simulation/version.h"
 #include "ui/window1.h"
 #include "ui/windowparameters.h"
 #include "update/updateseams.h"
@@ -29,12 +30,7 @@ QPointer<WindowIntro> instance;
 
 // Texts shown in labels use the program's CR line break; Qt labels break at
 // a line feed.
-QString labelText(const std::string &text)
-{
-    QString result = QString::fromStdString(text);
-    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return result;
-}
+QString labelText(const std::string &text) { return QString::fromStdString(Module1::withLineFeeds(text)); }
 
 QFont fontOfSize(const QWidget *widget, int points, bool bold = false)
 {
@@ -183,7 +179,7 @@ namespace Module1 {
 
 void about()
 {
-    version = "2.02 September 7, 2025";
+    version = Module1::kVersionText;
     websource = Update::defaultWebsource();
 
     const std::string intro =

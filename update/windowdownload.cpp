@@ -147,8 +147,8 @@ WindowDownload::WindowDownload(QWidget *plotWindow)
 
     StaticText2 =
         label("StaticText2", 18, 124, 248, 35,
-              QString::fromStdString("Downloading to desktop..." + CR() + "This window will close when finished.")
-                  .replace(QLatin1Char('\r'), QLatin1Char('\n')));
+              QString::fromStdString(
+                  Module1::withLineFeeds("Downloading to desktop..." + CR() + "This window will close when finished.")));
     StaticText2->hide();
 
     PushButton1 = new QPushButton(QStringLiteral("Close"), this);
@@ -282,7 +282,7 @@ void WindowDownload::showVersionResult(const std::string &online)
 void WindowDownload::setMessage(const std::string &text)
 {
     message_ = text;
-    StaticText1->setText(QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    StaticText1->setText(QString::fromStdString(Module1::withLineFeeds(text)));
 }
 
 void WindowDownload::PushButton1_Pressed() { close(); }

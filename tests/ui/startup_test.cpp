@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "simulation/module1.h"
+#include "simulation/version.h"
 #include "ui/app.h"
 #include "ui/window1.h"
 #include "ui/windowintro.h"
@@ -52,7 +53,7 @@ void StartupTest::startUpShowsOnlyTheIntroWindow()
     QVERIFY(!Ui::hasWindowParameters());
     QVERIFY(Ui::windowIntroIfOpen());
     QVERIFY(Ui::windowIntroIfOpen()->isVisible());
-    QCOMPARE(Module1::version, std::string("2.02 September 7, 2025"));
+    QCOMPARE(Module1::version, std::string(Module1::kVersionText));
     QVERIFY(Module1::websource.starts_with("https://"));
     QVERIFY(Module1::websource.ends_with("/classes/programs/"));
     QCOMPARE(Module1::canvaswidth, 800);
@@ -111,7 +112,8 @@ void StartupTest::aboutWhileOpenReusesTheWindow()
 void StartupTest::versionTextFollowsTheAppearance()
 {
     const QString light = Ui::windowIntroIfOpen()->Label3->text();
-    QVERIFY(light.contains(QStringLiteral("\nVersion 2.02 September 7, 2025  (64 bit) HiDPI.\n\n.")));
+    QVERIFY(light.contains(QStringLiteral("\nVersion ") + QString::fromUtf8(Module1::kVersionText.data()) +
+                           QStringLiteral("  (64 bit) HiDPI.\n\n.")));
     QVERIFY(light.endsWith(QStringLiteral("\n\n.")));
     QPalette dark;
     dark.setColor(QPalette::Window, QColor(30, 30, 30));
