@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstddef>
 #include <utility>
 
@@ -149,7 +150,8 @@ std::string formatDigits(double value)
 namespace {
 
 // Places the lines on the surface: a line's pixel position is x / MHZ in ppm
-// mapped onto the surface, shifted right by the margin 120 x pf. A line
+// mapped onto the surface (in the designed view shifted right by the margin
+// 120 x pf), counted from the right edge. A line
 // closer than pf pixels to the last line placed (in float) joins its column.
 // A line of positive intensity inside the surface gets a column; a line of
 // intensity above 0.1 outside it raises the warning.
@@ -161,8 +163,11 @@ void placeLines(const Module1::LineList &lines, double dMhz, const View &view, S
     for (std::int64_t i = 1; i <= out.n; ++i) {
         const float xi = lines.x[static_cast<std::size_t>(i)];
         const float yi = lines.y[static_cast<std::size_t>(i)];
-        float pos = static_cast<float>(static_cast<double>(xi) / dMhz * dCw / static_cast<double>(view.SPECWIDTH) +
-                                       120.0 * dPf);
+        float pos = view.zoom ? static_cast<float>((static_cast<double>(xi) / dMhz - view.zoom->low) * dCw /
+                                                   (view.zoom->high - view.zoom->low))
+                              : static_cast<float>(static_cast<double>(xi) / dMhz * dCw /
+                                                       static_cast<double>(view.SPECWIDTH) +
+                                                   120.0 * dPf);
         if (static_cast<double>(pos) > 0 && static_cast<double>(pos) < dCw) {
             const float diff = pos - merge;
             if (static_cast<double>(std::fabs(diff)) < dPf)
@@ -277,7 +282,69 @@ std::vector<Label> scaleLabels(const View &view, double textY)
     return labels;
 }
 
+// The scale of a zoomed view: labels at every multiple of the smallest step
+// of 1, 0.5, 0.1, 0.05 ... (or 5, 10, 50 ... ppm) whose labels stand at least
+// four label heights apart, each written with the decimals its step needs.
+// Placed like the designed labels: the text begins 0.005 x canvaswidth left
+// of its ppm.
+std::vector<Label> zoomLabels(const View &view, double textY)
+{
+    std::vector<Label> labels;
+    const PpmRange range = *view.zoom;
+    const double dCw = static_cast<double>(view.canvaswidth);
+    const double span = range.high - range.low;
+    if (!(span > 0) || !std::isfinite(span) || !(dCw >= 1))
+        return labels;
+    const double minGap = 4.0 * std::max(1.0, 0.04 * static_cast<double>(std::min(view.canvaswidth, view.canvasheight)));
+    const double pixelsPerPpm = dCw / span;
+    double step = 0;
+    int decimals = 0;
+    for (int exponent = 3; exponent >= -6 && step == 0; --exponent) {
+        for (const double mantissa : {5.0, 1.0}) {
+            const double candidate = mantissa * std::pow(10.0, exponent);
+            if (candidate * pixelsPerPpm < minGap)
+                break;
+            step = candidate;
+            decimals = std::max(0, -exponent);
+        }
+    }
+    if (step == 0)
+        return labels;  // narrower than a millionth of a ppm across: no scale
+    // The first label inside the surface, from the left edge rightwards.
+    const double first = std::floor(range.high / step) * step;
+    for (double k = 0; k < 1000; ++k) {
+        const double value = first - k * step;
+        if (value < range.low)
+            break;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, value == 0 ? 0.0 : value);
+        labels.push_back({buf, columnOfPpm(view, value) - 0.005 * dCw, textY});
+    }
+    return labels;
+}
+
 }  // namespace
+
+double columnOfPpm(const View &view, double ppm)
+{
+    const double dCw = static_cast<double>(view.canvaswidth);
+    if (view.zoom)
+        return dCw - (ppm - view.zoom->low) * dCw / (view.zoom->high - view.zoom->low);
+    return dCw - (ppm * dCw / static_cast<double>(view.SPECWIDTH) + 120.0 * static_cast<double>(view.pf));
+}
+
+double ppmAtColumn(const View &view, double column)
+{
+    const double dCw = static_cast<double>(view.canvaswidth);
+    if (view.zoom)
+        return view.zoom->low + (dCw - column) * (view.zoom->high - view.zoom->low) / dCw;
+    return (dCw - column - 120.0 * static_cast<double>(view.pf)) * static_cast<double>(view.SPECWIDTH) / dCw;
+}
+
+PpmRange shownRange(const View &view)
+{
+    return {ppmAtColumn(view, static_cast<double>(view.canvaswidth)), ppmAtColumn(view, 0)};
+}
 
 Spectrum computeSpectrum(const Module1::LineList &lines, std::int64_t mhz, const View &view)
 {
@@ -299,13 +366,33 @@ Spectrum computeSpectrum(const Module1::LineList &lines, std::int64_t mhz, const
 
     out.row = sumAndBroaden(lines, view, out);
     columnTops(out);
-    out.labels = scaleLabels(view, out.textY);
+    out.labels = view.zoom ? zoomLabels(view, out.textY) : scaleLabels(view, out.textY);
     return out;
 }
 
 View currentView()
 {
     return {Module1::SPECWIDTH, Module1::s, Module1::pf, Module1::canvaswidth, Module1::canvasheight};
+}
+
+void clearSurface(QPainter &painter, const View &view)
+{
+    const std::int64_t cw = view.canvaswidth;
+    const std::int64_t ch = view.canvasheight;
+    if (cw > 0 && ch > 0) {
+        const auto w = static_cast<int>(std::min(cw, kMaxFillSide));
+        const auto h = static_cast<int>(std::min(ch, kMaxFillSide));
+        painter.fillRect(QRect(0, 0, w, h), QColor(255, 255, 255));
+    }
+    QPen pen = painter.pen();
+    pen.setColor(QColor(1, 1, 1));
+    painter.setPen(pen);
+    const double size = std::round(0.04 * static_cast<double>(std::min(cw, ch)));
+    if (size >= 1) {
+        QFont font = painter.font();
+        font.setPixelSize(static_cast<int>(std::min(size, kMaxFontPixels)));
+        painter.setFont(font);
+    }
 }
 
 void drawSpectrum(QPainter &painter, const Spectrum &spectrum)
@@ -335,23 +422,7 @@ void drawSpectrum(QPainter &painter, const Spectrum &spectrum)
 
 namespace Module1 {
 
-void clearwin(QPainter &painter)
-{
-    if (canvaswidth > 0 && canvasheight > 0) {
-        const auto w = static_cast<int>(std::min(canvaswidth, Plot::kMaxFillSide));
-        const auto h = static_cast<int>(std::min(canvasheight, Plot::kMaxFillSide));
-        painter.fillRect(QRect(0, 0, w, h), QColor(255, 255, 255));
-    }
-    QPen pen = painter.pen();
-    pen.setColor(QColor(1, 1, 1));
-    painter.setPen(pen);
-    const double size = std::round(0.04 * static_cast<double>(std::min(canvaswidth, canvasheight)));
-    if (size >= 1) {
-        QFont font = painter.font();
-        font.setPixelSize(static_cast<int>(std::min(size, Plot::kMaxFontPixels)));
-        painter.setFont(font);
-    }
-}
+void clearwin(QPainter &painter) { Plot::clearSurface(painter, Plot::currentView()); }
 
 bool display(QPainter &painter)
 {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,13 +63,35 @@ inline constexpr std::int64_t kNoColumn = -1;
 
 // What is drawn and how: the scan width spanning the surface, the line
 // width, the pixel factor and the surface's size.
+// A stretch of the ppm axis: low at the right edge of the surface, high at
+// its left edge.
+struct PpmRange {
+    double low = 0;
+    double high = 0;
+};
+
 struct View {
     float SPECWIDTH = 0;  // ppm across canvaswidth
     float s = 0;          // line width, slider steps 0..100
     std::int64_t pf = 0;  // pixel factor: 1 on screen
     std::int64_t canvaswidth = 0;   // pixels
     std::int64_t canvasheight = 0;  // pixels
+    // Set: the surface shows exactly this range, with scale labels at steps
+    // of 1, 0.5, 0.1, 0.05 ... ppm that keep them apart. Unset: the designed
+    // view, SPECWIDTH ppm from 0 ppm at 120 x pf pixels in from the right,
+    // with a label at every whole ppm.
+    std::optional<PpmRange> zoom;
 };
+
+// The horizontal pixel position (a column, not truncated) at which ppm lies
+// in view; the lines, the scale and every overlay use it.
+double columnOfPpm(const View &view, double ppm);
+
+// The ppm shown at a horizontal pixel position, the inverse of columnOfPpm.
+double ppmAtColumn(const View &view, double column);
+
+// The range of the ppm axis view shows, edge to edge.
+PpmRange shownRange(const View &view);
 
 // The view the globals describe now.
 View currentView();
@@ -113,6 +136,10 @@ struct Spectrum {
 // and changes no global; safe for every value of its arguments and on any
 // thread.
 Spectrum computeSpectrum(const Module1::LineList &lines, std::int64_t mhz, const View &view);
+
+// Paints the surface of view white, then sets the near-black drawing colour
+// and the label font (0.04 x the smaller side, in pixels) for what follows.
+void clearSurface(QPainter &painter, const View &view);
 
 // Draws a computed spectrum with the painter's current colour and font: one
 // stroke of pen width pf per column 1..canvaswidth (aliased, flat ends, at
