@@ -32,19 +32,27 @@ struct SystemInfo {
     std::string_view thirdCaption;     // beside the third extra coupling field ("" when hidden)
     std::string_view ratioPrefix;      // the ratio readout's prefix
     std::string_view hint;             // shown under its button while it is the default one
+    // What each shift field holds, for its tooltip ("" when the field is hidden).
+    std::string_view shiftA;  // CSA
+    std::string_view shiftB;  // CSB
+    std::string_view shiftX;  // CSX
 };
 
 inline constexpr std::string_view kTitleSuffix = " NMR spectrum";
 
 inline constexpr std::array<SystemInfo, 4> kSystems{{
     {SpinSystem::AB, "AB", "AB", AB, 4, false, true, false, false, false, "AB Coupling Constant (Hz)", "", "",
-     "\u2206v/J = ", "(keyboard = enter)"},
+     "\u2206v/J = ", "(keyboard = enter)", "Shift of A (ppm)", "Shift of B (ppm)", ""},
     {SpinSystem::ABB, "ABB", "ABB", ABB, 8, true, true, false, false, false, "AB Coupling Constant (Hz)", "", "",
-     "\u2206v/J = ", "(keyboard = enter)"},
+     "\u2206v/J = ", "(keyboard = enter)",
+     "Shift of A or of the two B (ppm): the single A sits at the larger of the two shifts",
+     "Shift of A or of the two B (ppm): the single A sits at the larger of the two shifts", ""},
     {SpinSystem::ABX, "ABX", "ABX", ABX, 15, true, true, true, true, false, "AB Coupling Constant (Hz)", "AX", "BX",
-     "AB \u2206v/J = ", "(keyboard = enter)"},
+     "AB \u2206v/J = ", "(keyboard = enter)",
+     "Shift of A (ppm): of A and B, the one at the larger shift couples to X with J(AX)",
+     "Shift of B (ppm): of A and B, the one at the larger shift couples to X with J(AX)", "Shift of X (ppm)"},
     {SpinSystem::AAXX, "AAXX", "AA'XX'", AAXX, 20, false, false, true, false, true, "AX Coupling Constant (Hz)", "XX'",
-     "AX'=A'X", "\u2206v/J = ", "(keyboard = enter)"},
+     "AX'=A'X", "\u2206v/J = ", "(keyboard = enter)", "Shift of A and A' (ppm)", "", "Shift of X and X' (ppm)"},
 }};
 
 inline constexpr const SystemInfo &systemInfo(SpinSystem system)

@@ -19,8 +19,13 @@ constexpr std::int64_t kExponentCap = std::int64_t{1} << 40;
 
 }  // namespace
 
-double readNumber(QStringView text)
+namespace {
+
+// The lenient reading; end is set to where the number read ends (0 when there
+// is none).
+double readPrefix(QStringView text, qsizetype &end)
 {
+    end = 0;
     const qsizetype n = text.size();
     const auto at = [&](qsizetype k) -> char16_t { return k < n ? text[k].unicode() : u'\0'; };
 
@@ -49,7 +54,8 @@ double readNumber(QStringView text)
         takeDigit(at(i++));
         ++integerDigits;
     }
-    if (at(i) == u'.' && (integerDigits > 0 || isDigit(at(i + 1)))) {
+    const bool point = at(i) == u'.' || at(i) == u',';
+    if (point && (integerDigits > 0 || isDigit(at(i + 1)))) {
         number.push_back('.');
         ++i;
         while (isDigit(at(i)))
@@ -77,11 +83,13 @@ double readNumber(QStringView text)
             }
             if (negativeExponent)
                 exponent = -exponent;
+            i = k;
         }
     }
+    end = i;
 
     double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [last, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
         // Out of the double range: the decimal exponent of the leading digit
         // tells an overflow (at least 1) from an underflow.
@@ -90,8 +98,33 @@ double readNumber(QStringView text)
     } else if (error != std::errc()) {
         value = 0.0;  // not reached: the prefix always has the form above
     }
-    (void)end;
+    (void)last;
     return negative ? -value : value;
+}
+
+}  // namespace
+
+double readNumber(QStringView text)
+{
+    qsizetype end = 0;
+    return readPrefix(text, end);
+}
+
+NumberReading readField(QStringView text)
+{
+    NumberReading reading;
+    qsizetype end = 0;
+    reading.value = readPrefix(text, end);
+    qsizetype rest = end;
+    while (rest < text.size() && isBlank(text[rest].unicode()))
+        ++rest;
+    if (text.trimmed().isEmpty())
+        reading.kind = NumberReading::Empty;
+    else if (end == 0)
+        reading.kind = NumberReading::NotANumber;
+    else if (rest < text.size())
+        reading.kind = NumberReading::Partial;
+    return reading;
 }
 
 float toSingle(double value)

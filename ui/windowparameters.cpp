@@ -1,6 +1,7 @@
 #include "ui/windowparameters.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -43,9 +44,40 @@ QString titleOf(Module1::SpinSystem system)
 const QString kHint = text(Module1::kSystems[0].hint);
 const QString kCouplingCaption = QStringLiteral("Coupling constant (Hz)?");
 
-// The current spin system is the plot window's title.
+// The current spin system is the plot window's title; AB before any command.
+Module1::SpinSystem shownSystem()
+{
+    const QString title = plotWindow().windowTitle();
+    for (const Module1::SystemInfo &info : Module1::kSystems)
+        if (title == titleOf(info.system))
+            return info.system;
+    return Module1::SpinSystem::AB;
+}
 bool systemIsABX() { return plotWindow().windowTitle() == titleOf(Module1::SpinSystem::ABX); }
 bool systemIsAAXX() { return plotWindow().windowTitle() == titleOf(Module1::SpinSystem::AAXX); }
+
+// A field's text and how the program reads it: white, or marked with a
+// warning colour and a tooltip saying what it reads.
+const QColor kFieldWarning(255, 214, 214);
+
+QString readingNote(const QLineEdit *field)
+{
+    const NumberReading reading = readField(field->text());
+    const QString value = field->objectName() == QStringLiteral("textfield3")
+                              ? integerText(toInteger(reading.value))
+                              : singleText(toSingle(reading.value));
+    switch (reading.kind) {
+        case NumberReading::Number:
+            return {};
+        case NumberReading::Partial:
+            return QStringLiteral("read as %1: the rest is ignored").arg(value);
+        case NumberReading::NotANumber:
+            return QStringLiteral("not a number: read as 0");
+        case NumberReading::Empty:
+            break;
+    }
+    return QStringLiteral("empty: read as 0");
+}
 
 double valueOf(const QLineEdit *field) { return readNumber(field->text()); }
 
@@ -177,10 +209,29 @@ bool fieldFits(const QLineEdit *field, const QFont &font)
 
 }  // namespace
 
+QString ratioNumber(double ratio)
+{
+    const double size = std::fabs(ratio);
+    if (!std::isfinite(ratio) || size >= 10)
+        return QString::fromStdString(Plot::formatDigits(ratio));
+    if (size < 0.0001)
+        return QStringLiteral("0");
+    // Two significant digits, as many decimals as that takes; std::to_chars
+    // writes a point whatever the desktop's language.
+    int leading = static_cast<int>(std::floor(std::log10(size)));
+    if (std::round(size / std::pow(10.0, leading - 1)) >= 100)
+        ++leading;  // 0.996 rounds up to 1.0
+    if (leading >= 1)
+        return QString::fromStdString(Plot::formatDigits(ratio));
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, ratio, std::chars_format::fixed, 1 - leading).ptr;
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
 QString ratioText(const QString &prefix, float csd, std::int64_t mhz, float jcouple)
 {
     const double ratio = double(csd) * double(mhz) / double(jcouple);
-    return prefix + QString::fromStdString(Plot::formatDigits(ratio));
+    return prefix + ratioNumber(ratio);
 }
 
 int parametersLeft(int plotLeft, int plotWidth, int screenWidth, int ownWidth)
@@ -288,6 +339,9 @@ WindowParameters::WindowParameters() : QDialog(&plotWindow())
     connect(PushButton4, &QPushButton::clicked, this, &WindowParameters::PushButton4_Pressed);
     connect(textfield8, &QLineEdit::textChanged, this, &WindowParameters::textfield8_TextChanged);
     connect(textfield9, &QLineEdit::textChanged, this, &WindowParameters::textfield9_TextChanged);
+    for (QLineEdit *field : {textfield1, textfield8, textfield9, textfield2, textfield3, textfield4, TextField5,
+                             TextField6, TextField7})
+        connect(field, &QLineEdit::textChanged, this, [this, field] { checkField(field); });
 
     Event_Opening();
 }
@@ -344,6 +398,33 @@ void WindowParameters::fitFonts()
 
     for (QLabel *label : multiLine)
         showWholeLines(label);
+}
+
+void WindowParameters::checkField(QLineEdit *field)
+{
+    const QString note = readingNote(field);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, note.isEmpty() ? QColor(Qt::white) : kFieldWarning);
+    field->setPalette(palette);
+
+    const Module1::SystemInfo &info = Module1::systemInfo(shownSystem());
+    QString role;
+    if (field == textfield1)
+        role = text(info.shiftA);
+    else if (field == textfield8)
+        role = text(info.shiftB);
+    else if (field == textfield9)
+        role = text(info.shiftX);
+    if (!role.isEmpty() && !note.isEmpty())
+        role += QLatin1Char('\n');
+    field->setToolTip(role + note);
+}
+
+void WindowParameters::checkFields()
+{
+    for (QLineEdit *field : {textfield1, textfield8, textfield9, textfield2, textfield3, textfield4, TextField5,
+                             TextField6, TextField7})
+        checkField(field);
 }
 
 void WindowParameters::setReadout(const QString &prefix)
@@ -411,6 +492,7 @@ void WindowParameters::runCommand(Module1::SpinSystem system)
 
     // 6.-8.
     setReadout(text(info.ratioPrefix));
+    checkFields();  // the shift fields' tooltips name the system's nuclei
     controlsOf(system).first->setFocus(Qt::OtherFocusReason);
     plotWindow().requestRepaint();
 }
@@ -488,6 +570,7 @@ void WindowParameters::Event_Opening()
     TextField6->setText(singleText(Module1::JCOUPLEXXPRIME));
     TextField7->setText(singleText(Module1::JCOUPLEAXPRIME));
     blockers.clear();
+    checkFields();
 
     setReadout(kRatioPrefix);
 

@@ -28,9 +28,11 @@ inline QString ratioPrefixOf(Module1::SpinSystem system)
 inline const QString kRatioPrefix = ratioPrefixOf(Module1::SpinSystem::AB);
 inline const QString kRatioPrefixABX = ratioPrefixOf(Module1::SpinSystem::ABX);
 
-// The ratio readout: prefix followed by R = csd x mhz / jcouple in the digit
-// pattern "##" (double precision, the product first). An infinite or NaN
-// quotient still gives a text after the prefix.
+// The ratio readout: prefix followed by R = csd x mhz / jcouple (double
+// precision, the product first), to two significant digits below 10 ("0.43",
+// "4.3", "0.086"), as a whole number from 10 up ("17"), "0" below 0.0001, and
+// "∞", "-∞" or "NaN" where the quotient is not finite.
+QString ratioNumber(double ratio);
 QString ratioText(const QString &prefix, float csd, std::int64_t mhz, float jcouple);
 
 // Left edge of the parameter window: 10 pixels right of the plot window
@@ -107,6 +109,10 @@ private:
     std::pair<QPushButton *, QLabel *> controlsOf(Module1::SpinSystem system) const;
     std::array<std::pair<QPushButton *, QLabel *>, 4> systemControls_{};
     void setReadout(const QString &prefix);
+    // Marks a field whose text is not wholly a number, and names in each
+    // shift field's tooltip the nucleus it holds.
+    void checkField(QLineEdit *field);
+    void checkFields();
     // The readout with the prefix of the system the plot window shows.
     void setReadoutOfCurrentSystem();
     void fitFonts();

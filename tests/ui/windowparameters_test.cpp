@@ -145,7 +145,10 @@ private slots:
     void closingStoresTheFields();
     void freshWindowAfterClosing();
     void hintFollowsActivation();
-    void germanDesktopStillUsesAPoint();
+    void germanDesktopReadsPointAndComma();
+    void fieldsMarkWhatTheyCannotRead_data();
+    void fieldsMarkWhatTheyCannotRead();
+    void shiftTooltipsNameTheNuclei();
 };
 
 void WindowParametersTest::initTestCase()
@@ -201,7 +204,9 @@ void WindowParametersTest::readNumber_data()
     QTest::newRow("exponent sign without digits") << "1e+" << 1.0;
     QTest::newRow("trailing text") << "12abc" << 12.0;
     QTest::newRow("trailing blank and digits") << "1 2" << 1.0;
-    QTest::newRow("comma ends the number") << "1,5" << 1.0;
+    QTest::newRow("decimal comma") << "1,5" << 1.5;
+    QTest::newRow("leading decimal comma") << ",25" << 0.25;
+    QTest::newRow("second comma ends the number") << "1,5,3" << 1.5;
     QTest::newRow("letters") << "abc" << 0.0;
     QTest::newRow("lone sign") << "-" << 0.0;
     QTest::newRow("lone point") << "." << 0.0;
@@ -340,10 +345,16 @@ void WindowParametersTest::ratioText_data()
     QTest::addColumn<qint64>("mhz");
     QTest::addColumn<float>("jcouple");
     QTest::addColumn<QString>("number");
-    QTest::newRow("AB defaults") << 1.0f << qint64(60) << 7.0f << "9";
+    QTest::newRow("AB defaults") << 1.0f << qint64(60) << 7.0f << "8.6";
     QTest::newRow("AA'XX' defaults") << 5.0f << qint64(60) << 7.0f << "43";
-    QTest::newRow("rounds to zero") << 0.0f << qint64(60) << 7.0f << "";
-    QTest::newRow("negative") << 1.0f << qint64(60) << -7.0f << "-9";
+    QTest::newRow("strongly coupled") << 0.05f << qint64(60) << 7.0f << "0.43";
+    QTest::newRow("below one") << 0.1f << qint64(60) << 7.0f << "0.86";
+    QTest::newRow("small") << 0.01f << qint64(60) << 7.0f << "0.086";
+    QTest::newRow("rounds up to ten") << 1.162f << qint64(60) << 7.0f << "10";
+    QTest::newRow("rounds up to one") << 0.1162f << qint64(60) << 7.0f << "1.0";
+    QTest::newRow("ten and more") << 2.0f << qint64(60) << 7.0f << "17";
+    QTest::newRow("equal shifts") << 0.0f << qint64(60) << 7.0f << "0";
+    QTest::newRow("negative") << 1.0f << qint64(60) << -7.0f << "-8.6";
     QTest::newRow("zero coupling") << 1.0f << qint64(60) << 0.0f << "\u221e";
     QTest::newRow("nothing over nothing") << 0.0f << qint64(60) << 0.0f << "NaN";
     QTest::newRow("NaN shift") << std::nanf("") << qint64(60) << 7.0f << "NaN";
@@ -417,7 +428,7 @@ void WindowParametersTest::controlsAsDesigned_data()
     row("Label12", 358, 64, 30, 20, "AA'", false);
     row("Label14", 333, 110, 55, 20, "AX'=A'X", false);
     row("Label13", 358, 87, 30, 20, "XX'", false);
-    row("Label15", 371, 177, 100, 20, kPrefix, true);
+    row("Label15", 371, 177, 100, 20, kPrefix + "0", true);
     row("Slider1", 151, 357, 309, 23, "", true);
     row("Label16", 20, 352, 119, 20, "Line width?", true);
     row("Label17", 189, 294, 109, 15, hint, false);
@@ -569,14 +580,14 @@ void WindowParametersTest::openingFillsTheFieldsQuietly()
     QCOMPARE(window->textfield3->text(), QStringLiteral("-5"));
     QCOMPARE(window->textfield2->text(), QStringLiteral("7.5"));
     QCOMPARE(Module1::CSD, 3.0f);
-    QCOMPARE(window->Label15->text(), kPrefix + "-2");
+    QCOMPARE(window->Label15->text(), kPrefix + "-2.0");
 
     Ui::plotWindow().setWindowTitle(QStringLiteral("ABX NMR spectrum"));  // the opening always uses the plain prefix
     Module1::CSD = 1;
     Module1::MHZ = 60;
     Module1::JCOUPLE = 7;
     reopen();
-    QCOMPARE(window->Label15->text(), kPrefix + "9");
+    QCOMPARE(window->Label15->text(), kPrefix + "8.6");
 }
 
 void WindowParametersTest::commands_data()
@@ -598,17 +609,17 @@ void WindowParametersTest::commands_data()
     const QStringList abxCaptions = {"AA'", "AX", "BX"};
     const QList<float> primes = {13, 13, 12, -1, -1};
     QTest::newRow("AB") << "PushButton1"
-                        << "AB NMR spectrum" << 1.0f << kPrefix + "9"
+                        << "AB NMR spectrum" << 1.0f << kPrefix + "8.6"
                         << "Label17"
                         << "AB Coupling Constant (Hz)" << QStringList{"textfield8"} << abxCaptions << qint64(4)
                         << primes;
     QTest::newRow("ABB") << "PushButton2"
-                         << "ABB NMR spectrum" << 1.0f << kPrefix + "9"
+                         << "ABB NMR spectrum" << 1.0f << kPrefix + "8.6"
                          << "Label18"
                          << "AB Coupling Constant (Hz)" << QStringList{"textfield8"} << abxCaptions << qint64(8)
                          << primes;
     QTest::newRow("ABX") << "PushButton4"
-                         << "ABX NMR spectrum" << 1.0f << kPrefixABX + "9"
+                         << "ABX NMR spectrum" << 1.0f << kPrefixABX + "8.6"
                          << "Label21"
                          << "AB Coupling Constant (Hz)"
                          << QStringList{"Label11",    "Label13",    "Label14",   "TextField6",
@@ -835,7 +846,7 @@ void WindowParametersTest::liveInput_data()
     QTest::newRow("X outside AA'XX'") << "PushButton1"
                                       << "textfield9"
                                       << "4"
-                                      << "CSX" << 4.0 << 1.0f << kPrefix + "9";
+                                      << "CSX" << 4.0 << 1.0f << kPrefix + "8.6";
     QTest::newRow("X 4 in AA'XX'") << "PushButton3"
                                    << "textfield9"
                                    << "4"
@@ -851,7 +862,7 @@ void WindowParametersTest::liveInput_data()
     QTest::newRow("coupling 10 in ABX") << "PushButton4"
                                         << "textfield2"
                                         << "10"
-                                        << "JCOUPLE" << 10.0 << 1.0f << kPrefixABX + "6";
+                                        << "JCOUPLE" << 10.0 << 1.0f << kPrefixABX + "6.0";
     QTest::newRow("coupling cleared") << "PushButton1"
                                       << "textfield2"
                                       << ""
@@ -867,11 +878,11 @@ void WindowParametersTest::liveInput_data()
     QTest::newRow("B not a number") << "PushButton1"
                                     << "textfield8"
                                     << "x"
-                                    << "CSB" << 0.0 << 1.0f << kPrefix + "9";
+                                    << "CSB" << 0.0 << 1.0f << kPrefix + "8.6";
     QTest::newRow("X not a number") << "PushButton3"
                                     << "textfield9"
                                     << "?"
-                                    << "CSX" << 0.0 << 1.0f << kPrefix + "9";
+                                    << "CSX" << 0.0 << 1.0f << kPrefix + "8.6";
     QTest::newRow("coupling not a number") << "PushButton1"
                                            << "textfield2"
                                            << "J"
@@ -879,7 +890,7 @@ void WindowParametersTest::liveInput_data()
     QTest::newRow("frequency not a number") << "PushButton1"
                                             << "textfield3"
                                             << "Hz"
-                                            << "MHZ" << 0.0 << 1.0f << kPrefix;
+                                            << "MHZ" << 0.0 << 1.0f << kPrefix + "0";
 }
 
 void WindowParametersTest::liveInput()
@@ -915,13 +926,13 @@ void WindowParametersTest::frequencyFollowsEveryKeystroke()
     QLineEdit *frequency = window->textfield3;
     retype(frequency, "6");
     QCOMPARE(Module1::MHZ, 6);
-    QCOMPARE(window->Label15->text(), kPrefix + "1");
+    QCOMPARE(window->Label15->text(), kPrefix + "0.86");
     retype(frequency, "1");
     QCOMPARE(Module1::MHZ, 1);
-    QCOMPARE(window->Label15->text(), kPrefix);  // 1 / 7 rounds to nothing
+    QCOMPARE(window->Label15->text(), kPrefix + "0.14");
     QTest::keyClick(frequency, Qt::Key_2);
     QCOMPARE(Module1::MHZ, 12);
-    QCOMPARE(window->Label15->text(), kPrefix + "2");
+    QCOMPARE(window->Label15->text(), kPrefix + "1.7");
     QTest::keyClick(frequency, Qt::Key_0);
     QCOMPARE(Module1::MHZ, 120);
     QCOMPARE(window->Label15->text(), kPrefix + "17");
@@ -989,7 +1000,7 @@ void WindowParametersTest::hintFollowsActivation()
     QCOMPARE(hints(), QStringList{"Label19"});
 }
 
-void WindowParametersTest::germanDesktopStillUsesAPoint()
+void WindowParametersTest::germanDesktopReadsPointAndComma()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Module1::JCOUPLE = 7.5f;
@@ -997,10 +1008,54 @@ void WindowParametersTest::germanDesktopStillUsesAPoint()
     QCOMPARE(window->textfield2->text(), QStringLiteral("7.5"));
     retype(window->textfield2, "3.5");
     QCOMPARE(Module1::JCOUPLE, 3.5f);
-    retype(window->textfield2, "3,5");
-    QCOMPARE(Module1::JCOUPLE, 3.0f);
+    retype(window->textfield2, "3,25");
+    QCOMPARE(Module1::JCOUPLE, 3.25f);
     QCOMPARE(Ui::readNumber(u"7.5"), 7.5);
     QCOMPARE(Ui::singleText(7.5f), QStringLiteral("7.5"));
+}
+
+void WindowParametersTest::fieldsMarkWhatTheyCannotRead_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("note");  // empty: not marked
+    QTest::newRow("number") << "7" << "";
+    QTest::newRow("decimal comma") << "1,5" << "";
+    QTest::newRow("white space around") << " 7.5 " << "";
+    QTest::newRow("with a unit") << "7 Hz" << "read as 7: the rest is ignored";
+    QTest::newRow("two commas") << "1,5,3" << "read as 1.5: the rest is ignored";
+    QTest::newRow("letters") << "abc" << "not a number: read as 0";
+    QTest::newRow("a half") << "\u00bd" << "not a number: read as 0";
+    QTest::newRow("empty") << "" << "empty: read as 0";
+}
+
+// A field whose text is not wholly a number is marked and says how it is
+// read; the value it gives is the lenient reading, as before.
+void WindowParametersTest::fieldsMarkWhatTheyCannotRead()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, note);
+    QLineEdit *field = window->textfield2;
+    retype(field, text);
+    QCOMPARE(field->text(), text);
+    QCOMPARE(Module1::JCOUPLE, Ui::readSingle(text));
+    QCOMPARE(field->palette().color(QPalette::Base) != QColor(Qt::white), !note.isEmpty());
+    QCOMPARE(field->toolTip(), note);
+    retype(field, QStringLiteral("7"));
+    QCOMPARE(field->palette().color(QPalette::Base), QColor(Qt::white));
+    QVERIFY(field->toolTip().isEmpty());
+}
+
+void WindowParametersTest::shiftTooltipsNameTheNuclei()
+{
+    QTest::mouseClick(window->PushButton2, Qt::LeftButton);  // AB2
+    QVERIFY(window->textfield1->toolTip().contains(QStringLiteral("single A sits at the larger")));
+    QTest::mouseClick(window->PushButton3, Qt::LeftButton);  // AA'XX'
+    QCOMPARE(window->textfield1->toolTip(), QStringLiteral("Shift of A and A' (ppm)"));
+    QCOMPARE(window->textfield9->toolTip(), QStringLiteral("Shift of X and X' (ppm)"));
+    retype(window->textfield9, QStringLiteral("x"));
+    QCOMPARE(window->textfield9->toolTip(), QStringLiteral("Shift of X and X' (ppm)\nnot a number: read as 0"));
+    QTest::mouseClick(window->PushButton1, Qt::LeftButton);  // AB
+    QCOMPARE(window->textfield8->toolTip(), QStringLiteral("Shift of B (ppm)"));
 }
 
 QTEST_MAIN(WindowParametersTest)
