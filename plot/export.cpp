@@ -28,6 +28,7 @@
 
 #include "plot/dialogs.h"
 #include "plot/renderer.h"
+#include "plot/scene.h"
 #include "simulation/module1.h"
 
 namespace Plot {
@@ -57,47 +58,23 @@ void requestRepaint()
         canvas->update();
 }
 
-// Remembers the screen's drawing size while a picture or a page is drawn. On
-// leaving its scope, by whatever path, it puts canvaswidth and canvasheight
-// back, sets pf = 1 and asks the plot window to repaint.
-class ExportGeometry {
-public:
-    ExportGeometry() : width_(Module1::canvaswidth), height_(Module1::canvasheight) {}
-    ExportGeometry(const ExportGeometry &) = delete;
-    ExportGeometry &operator=(const ExportGeometry &) = delete;
-    ~ExportGeometry()
-    {
-        Module1::canvaswidth = width_;
-        Module1::canvasheight = height_;
-        Module1::pf = 1;
-        requestRepaint();
-    }
-
-private:
-    std::int64_t width_;
-    std::int64_t height_;
-};
-
-// The renderer's geometry for a surface of width x height pixels: a portrait
-// surface keeps only its top half for the plot and gets the smaller pixel
-// factor.
-void useSurface(std::int64_t width, std::int64_t height, std::int64_t pfPortrait, std::int64_t pfLandscape)
+// The view of a surface of width x height pixels that shows what the window
+// shows: the same ppm range, with pen, margin and broadening scaled by pf. A
+// portrait surface keeps only its top half for the plot.
+View surfaceView(const View &window, std::int64_t width, std::int64_t height, std::int64_t pf)
 {
-    Module1::canvaswidth = width;
-    Module1::canvasheight = height;
-    if (width < height) {
-        Module1::canvasheight = height / 2;
-        Module1::pf = pfPortrait;
-    } else {
-        Module1::pf = pfLandscape;
-    }
+    View view = window;
+    view.canvaswidth = width;
+    view.canvasheight = width < height ? height / 2 : height;
+    view.pf = pf;
+    return view;
 }
 
 // Font pixel size round(min(canvaswidth, canvasheight) / 40); a pixel size,
 // so the text has the same size on a picture of any resolution and on paper.
-void setExportFont(QPainter &painter)
+void setExportFont(QPainter &painter, const View &view)
 {
-    const double size = std::round(static_cast<double>(std::min(Module1::canvaswidth, Module1::canvasheight)) / 40.0);
+    const double size = std::round(static_cast<double>(std::min(view.canvaswidth, view.canvasheight)) / 40.0);
     if (!(size >= 1))
         return;
     QFont font = painter.font();
@@ -228,74 +205,70 @@ void applyPrinterSettings(QPrinter &printer, const std::string &settings)
 
 void setPlotWindow(QWidget *window) { plotWindow() = window; }
 
-}  // namespace Plot
-
-namespace Module1 {
-
-void saveplot()
+void savePlot(QWidget *parent, const Scene &windowScene)
 {
     const QDateTime now = QDateTime::currentDateTime();
-    QWidget *const window = Plot::plotWindow();
-    const QWidget *const canvas = Plot::canvasOf(window);
-    // QWidget sizes are device-independent: on a HiDPI screen the picture is
-    // still twice the size the window has on the desktop.
-    const std::int64_t windowWidth = canvas ? canvas->width() : canvaswidth;
-    const std::int64_t windowHeight = canvas ? canvas->height() : canvasheight;
+    // The scene's size is the window's in device-independent pixels: on a
+    // HiDPI screen the picture is still twice the size the window has on the
+    // desktop.
+    const std::int64_t windowWidth = windowScene.view.canvaswidth;
+    const std::int64_t windowHeight = windowScene.view.canvasheight;
     if (windowWidth < 1 || windowHeight < 1)
         return;
     const std::int64_t pictureWidth = 2 * windowWidth;
     const std::int64_t pictureHeight = 2 * windowHeight;
 
-    // The picture is drawn, and the geometry restored, before the save dialog
-    // runs its event loop: the plot window never paints with the picture's
-    // geometry, and a resize during the dialog is kept.
+    // The picture is drawn before the save dialog runs its event loop, so it
+    // shows the plot as it was when the user asked.
     // RGB32: opaque with 8 bits per channel (a 16-bit 565 picture would band
     // the grey edges of the text), the paint engine's fastest format, and
     // written as a PNG without an alpha channel.
     QImage picture;
-    if (pictureWidth * pictureHeight <= Plot::kMaxPictureBytes / 4)
+    if (pictureWidth * pictureHeight <= kMaxPictureBytes / 4)
         picture = QImage(static_cast<int>(pictureWidth), static_cast<int>(pictureHeight), QImage::Format_RGB32);
     if (!picture.isNull()) {
-        Plot::ExportGeometry geometry;
-        Plot::useSurface(pictureWidth, pictureHeight, 2, 4);
+        // Twice the window's resolution: pf 2 doubles the margin, the pen and
+        // the broadening with the surface, so the same ppm range shows.
+        Scene scene = windowScene;
+        scene.view = surfaceView(windowScene.view, pictureWidth, pictureHeight, 2);
         picture.fill(Qt::white);
-        picture.setDotsPerMeterX(Plot::kPictureDotsPerMeter);
-        picture.setDotsPerMeterY(Plot::kPictureDotsPerMeter);
+        picture.setDotsPerMeterX(kPictureDotsPerMeter);
+        picture.setDotsPerMeterY(kPictureDotsPerMeter);
         QPainter painter(&picture);
-        Plot::setExportFont(painter);
-        display(painter);  // the plot window warns about lines that do not fit, once
-        Plot::drawDateStamp(painter, Plot::dateStamp(now));
+        setExportFont(painter, scene.view);
+        drawScene(painter, scene);  // the plot window warns about lines that do not fit, once
+        drawDateStamp(painter, dateStamp(now));
     }
+    requestRepaint();
     if (picture.isNull()) {
-        Plot::showMessage(window, QStringLiteral("The plot could not be saved: a picture of %1 x %2 pixels does not fit "
-                                            "in memory. Make the plot window smaller.")
-                                 .arg(pictureWidth)
-                                 .arg(pictureHeight));
+        showMessage(parent, QStringLiteral("The plot could not be saved: a picture of %1 x %2 pixels does not fit "
+                                           "in memory. Make the plot window smaller.")
+                                .arg(pictureWidth)
+                                .arg(pictureHeight));
         return;
     }
 
-    const QString fileName = Plot::askSaveFileName(window, QStringLiteral("Save Plot"), QStringLiteral("NMR.png"),
-                                                    QStringLiteral("PNG image (*.png)"));
+    const QString fileName = askSaveFileName(parent, QStringLiteral("Save Plot"), QStringLiteral("NMR.png"),
+                                             QStringLiteral("PNG image (*.png)"));
     if (fileName.isEmpty())
         return;
-    const QString reason = Plot::writePng(picture, fileName);
+    const QString reason = writePng(picture, fileName);
     if (!reason.isEmpty())
-        Plot::showMessage(window, QStringLiteral("The plot could not be saved as \"%1\".\n\n%2")
-                                 .arg(QDir::toNativeSeparators(fileName), reason));
+        showMessage(parent, QStringLiteral("The plot could not be saved as \"%1\".\n\n%2")
+                                .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
-void printer()
+void printPlot(QWidget *parent, const Scene &windowScene)
 {
-    QWidget *const window = Plot::plotWindow();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("NMR"));
     const QDateTime now = QDateTime::currentDateTime();
-    if (!psettings.empty())
-        Plot::applyPrinterSettings(printer, psettings);
-    if (!Plot::askPageSetup(printer, window))
+    if (!Module1::psettings.empty())
+        applyPrinterSettings(printer, Module1::psettings);
+    if (!askPageSetup(printer, parent))
         return;
-    psettings = Plot::printerSettings(printer);
-    if (!Plot::askPrint(printer, window))
+    Module1::psettings = printerSettings(printer);
+    if (!askPrint(printer, parent))
         return;
 
     QString failure;
@@ -307,24 +280,37 @@ void printer()
                 failure = QStringLiteral("The plot could not be printed to \"%1\": the file could not be written.")
                               .arg(QDir::toNativeSeparators(printer.outputFileName()));
         } else {
-            Plot::ExportGeometry geometry;
-            // The printable area in whole device pixels.
+            // The printable area in whole device pixels: the top half of a
+            // portrait page (pf 3) or the whole of a landscape one (pf 5),
+            // showing the ppm range the window shows.
             const QRectF page = printer.pageRect(QPrinter::DevicePixel);
             const auto pageWidth = static_cast<std::int64_t>(page.width());
             const auto pageHeight = static_cast<std::int64_t>(page.height());
-            Plot::useSurface(pageWidth, pageHeight, 3, 5);
+            Scene scene = windowScene;
+            scene.view = surfaceView(windowScene.view, pageWidth, pageHeight, pageWidth < pageHeight ? 3 : 5);
+            if (windowScene.view.canvaswidth >= 1)
+                scene.view.zoom = shownRange(windowScene.view);
             // Scale labels beyond the plot's left edge stay off the margin, as
             // they stay off the picture and the screen.
             painter.setClipRect(QRectF(0, 0, static_cast<double>(pageWidth), static_cast<double>(pageHeight)));
-            Plot::setExportFont(painter);
-            display(painter);  // the plot window warns about lines that do not fit, once
-            Plot::drawDateStamp(painter, Plot::dateStamp(now));
+            setExportFont(painter, scene.view);
+            drawScene(painter, scene);  // the plot window warns about lines that do not fit, once
+            drawDateStamp(painter, dateStamp(now));
             if (!painter.end())
                 failure = QStringLiteral("The plot could not be printed: the printer stopped.");
         }
     }
+    requestRepaint();
     if (!failure.isEmpty())
-        Plot::showMessage(window, failure);
+        showMessage(parent, failure);
 }
+
+}  // namespace Plot
+
+namespace Module1 {
+
+void saveplot() { Plot::savePlot(Plot::plotWindow(), Plot::currentScene(SpinSystem::AB)); }
+
+void printer() { Plot::printPlot(Plot::plotWindow(), Plot::currentScene(SpinSystem::AB)); }
 
 }  // namespace Module1

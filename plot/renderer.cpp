@@ -178,6 +178,7 @@ void placeLines(const Module1::LineList &lines, double dMhz, const View &view, S
                 out.column[static_cast<std::size_t>(i)] = columnOf(view.canvaswidth, pos);
         } else if (static_cast<double>(yi) > 0.1) {
             out.warning = true;
+            out.outside[static_cast<std::size_t>(i)] = std::isfinite(pos);
         }
     }
 }
@@ -299,11 +300,14 @@ std::vector<Label> zoomLabels(const View &view, double textY)
     const double pixelsPerPpm = dCw / span;
     double step = 0;
     int decimals = 0;
-    for (int exponent = 3; exponent >= -6 && step == 0; --exponent) {
+    bool tooClose = false;
+    for (int exponent = 3; exponent >= -6 && !tooClose; --exponent) {
         for (const double mantissa : {5.0, 1.0}) {
             const double candidate = mantissa * std::pow(10.0, exponent);
-            if (candidate * pixelsPerPpm < minGap)
+            if (candidate * pixelsPerPpm < minGap) {
+                tooClose = true;
                 break;
+            }
             step = candidate;
             decimals = std::max(0, -exponent);
         }

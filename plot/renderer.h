@@ -123,7 +123,12 @@ struct Spectrum {
 
     float baseline = 0;  // canvasheight - 0.075 x canvasheight
     float tallest = 0;   // largest row value over columns 1..canvaswidth
+    // A line of intensity above 0.1 falls outside the plotted range.
     bool warning = false;
+    // outside[i]: line i is such a line and has a finite position, so a wider
+    // scan width could bring it in (a line at an infinite or NaN position, as
+    // with MHZ 0, cannot be). Element 0 unused.
+    std::array<bool, 21> outside{};
 
     // Baseline y of the unit "ppm" and of the labels: 0.98 x canvasheight.
     double textY = 0;

@@ -26,6 +26,7 @@ int runApplication(int argc, char **argv)
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vesmarq"));
+    QApplication::setOrganizationName(QStringLiteral("Vesmarq"));
     QApplication::setApplicationVersion(
         QString::fromUtf8(Module1::kVersionNumber.data(), static_cast<qsizetype>(Module1::kVersionNumber.size())));
     QApplication::setDesktopFileName(QStringLiteral("vesmarq"));

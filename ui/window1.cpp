@@ -1,19 +1,27 @@
 #include "ui/window1.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QSettings>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "plot/export.h"
 #include "plot/renderer.h"
 #include "simulation/module1.h"
+#include "simulation/systems.h"
 #include "ui/messagebox.h"
 #include "ui/windowintro.h"
+#include "ui/windowparameters.h"
 #include "update/windowdownload.h"
 
 namespace Ui {
@@ -21,24 +29,67 @@ namespace {
 
 Window1 *instance = nullptr;
 
+const QString kShowParametersKey = QStringLiteral("view/showParametersOnPlot");
+
+// A drag shorter than this many pixels is a click, not a range.
+constexpr int kShortestDrag = 4;
+// Zoom limits, ppm across the surface.
+constexpr double kNarrowestRange = 1e-4;
+constexpr double kWidestRange = 1e4;
+
+QString titleOf(const Module1::SystemInfo &info)
+{
+    return QString::fromUtf8(info.label.data(), static_cast<qsizetype>(info.label.size())) +
+           QString::fromUtf8(Module1::kTitleSuffix.data(), static_cast<qsizetype>(Module1::kTitleSuffix.size()));
+}
+
+// A range of at least kNarrowestRange and at most kWidestRange ppm, or none.
+std::optional<Plot::PpmRange> sensible(double a, double b)
+{
+    const double low = std::min(a, b);
+    const double high = std::max(a, b);
+    if (!std::isfinite(low) || !std::isfinite(high) || high - low < kNarrowestRange || high - low > kWidestRange)
+        return std::nullopt;
+    return Plot::PpmRange{low, high};
+}
+
 }  // namespace
+
+Module1::SpinSystem shownSystem()
+{
+    if (!hasPlotWindow())
+        return Module1::SpinSystem::AB;
+    const QString title = plotWindow().windowTitle();
+    for (const Module1::SystemInfo &info : Module1::kSystems)
+        if (title == titleOf(info))
+            return info.system;
+    return Module1::SpinSystem::AB;
+}
 
 Canvas1::Canvas1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Canvas1"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::CrossCursor);
 }
 
 void Canvas1::paintEvent(QPaintEvent *)
 {
     // The whole canvas is drawn on every paint, at the device's resolution.
+    auto *window = qobject_cast<Window1 *>(this->window());
     QPainter painter(this);
-    Module1::clearwin(painter);
-    const bool warning = Module1::display(painter);
+    const Plot::Scene scene = window ? window->scene() : Plot::currentScene(Module1::SpinSystem::AB);
+    const Plot::Spectrum spectrum = Plot::paintScene(painter, scene);
+    if (dragStart_) {
+        // The range being chosen, as a translucent band.
+        const int left = std::min(dragStart_->x(), dragNow_.x());
+        const int right = std::max(dragStart_->x(), dragNow_.x());
+        painter.fillRect(QRect(left, 0, right - left, height()), QColor(40, 110, 220, 60));
+    }
     painter.end();
-    if (auto *window = qobject_cast<Window1 *>(this->window()))
-        window->Canvas1_Painted(warning);
+    if (window)
+        window->Canvas1_Painted(spectrum);
 }
 
 void Canvas1::resizeEvent(QResizeEvent *event)
@@ -48,6 +99,63 @@ void Canvas1::resizeEvent(QResizeEvent *event)
         window->Event_Resized();
 }
 
+void Canvas1::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    dragStart_ = event->position().toPoint();
+    dragNow_ = *dragStart_;
+}
+
+void Canvas1::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!dragStart_)
+        return QWidget::mouseMoveEvent(event);
+    dragNow_ = event->position().toPoint();
+    update();
+}
+
+void Canvas1::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!dragStart_ || event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    const QPoint start = *dragStart_;
+    dragStart_.reset();
+    update();
+    auto *window = qobject_cast<Window1 *>(this->window());
+    const int end = event->position().toPoint().x();
+    if (!window || std::abs(end - start.x()) < kShortestDrag)
+        return;
+    const Plot::View view = window->scene().view;
+    if (const auto range = sensible(Plot::ppmAtColumn(view, start.x()), Plot::ppmAtColumn(view, end)))
+        window->setZoom(range);
+}
+
+void Canvas1::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    dragStart_.reset();
+    if (auto *window = qobject_cast<Window1 *>(this->window()); window && event->button() == Qt::LeftButton)
+        window->setZoom(std::nullopt);
+}
+
+void Canvas1::wheelEvent(QWheelEvent *event)
+{
+    auto *window = qobject_cast<Window1 *>(this->window());
+    const double notches = event->angleDelta().y() / 120.0;
+    if (!window || notches == 0)
+        return QWidget::wheelEvent(event);
+    // Each notch away from the user shows 0.8 of the range, about the ppm
+    // under the pointer.
+    const Plot::View view = window->scene().view;
+    const Plot::PpmRange shown = Plot::shownRange(view);
+    const double pointer = Plot::ppmAtColumn(view, event->position().x());
+    const double factor = std::pow(0.8, notches);
+    if (const auto range =
+            sensible(pointer - (pointer - shown.low) * factor, pointer + (shown.high - pointer) * factor))
+        window->setZoom(range);
+    event->accept();
+}
+
 Window1::Window1()
 {
     Q_ASSERT(!instance);
@@ -55,31 +163,40 @@ Window1::Window1()
     setWindowTitle(QStringLiteral("NMR"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
 
     auto *menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("Menu"));
     setMenuBar(menuBar);
-    FileMenu = menuBar->addMenu(QStringLiteral("File"));
-    FileMenu->setObjectName(QStringLiteral("FileMenu"));
-    const auto addItem = [this](const char *name, const QString &text, QKeySequence::StandardKey key,
+    // The menus' shortcuts work from every window of the program, the
+    // parameter window above all, where the keyboard focus usually is.
+    const auto addItem = [this](QMenu *menu, const char *name, const QString &text, const QKeySequence &key,
                                 void (Window1::*handler)()) {
-        auto *action = FileMenu->addAction(text);
+        auto *action = menu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
-        if (key != QKeySequence::UnknownKey)
-            action->setShortcut(QKeySequence(key));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::ApplicationShortcut);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    addItem("FilePrint", QStringLiteral("Print"), QKeySequence::Print, &Window1::FilePrint_Action);
-    addItem("FileSavePlot", QStringLiteral("Save Plot"), QKeySequence::Save, &Window1::FileSavePlot_Action);
-    addItem("FileCheck", QStringLiteral("Check for updates"), QKeySequence::UnknownKey, &Window1::FileCheck_Action);
-    addItem("FileAbout", QStringLiteral("About this program"), QKeySequence::UnknownKey, &Window1::FileAbout_Action);
-    auto *quit = addItem("FileQuit", QStringLiteral("Quit"), QKeySequence::Quit, &Window1::FileQuit_Action);
+    FileMenu = menuBar->addMenu(QStringLiteral("&File"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    addItem(FileMenu, "FilePrint", QStringLiteral("Print"), QKeySequence::Print, &Window1::FilePrint_Action);
+    addItem(FileMenu, "FileSavePlot", QStringLiteral("Save Plot"), QKeySequence::Save, &Window1::FileSavePlot_Action);
+    addItem(FileMenu, "FileCheck", QStringLiteral("Check for updates"), {}, &Window1::FileCheck_Action);
+    addItem(FileMenu, "FileAbout", QStringLiteral("About this program"), {}, &Window1::FileAbout_Action);
+    auto *quit = addItem(FileMenu, "FileQuit", QStringLiteral("Quit"), QKeySequence::Quit, &Window1::FileQuit_Action);
     quit->setMenuRole(QAction::QuitRole);
+
+    ViewMenu = menuBar->addMenu(QStringLiteral("&View"));
+    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    addItem(ViewMenu, "ViewParameters", QStringLiteral("Parameters"), QKeySequence(QStringLiteral("Ctrl+Shift+P")),
+            &Window1::ViewParameters_Action);
+    addItem(ViewMenu, "ViewResetZoom", QStringLiteral("Reset Zoom"), QKeySequence(QStringLiteral("Ctrl+0")),
+            &Window1::ViewResetZoom_Action);
+    showParameters_ = addItem(ViewMenu, "ViewShowParameters", QStringLiteral("Show Parameters on Plot"), {},
+                              &Window1::ViewShowParameters_Action);
+    showParameters_->setCheckable(true);
+    showParameters_->setChecked(QSettings().value(kShowParametersKey, false).toBool());
 
     Canvas1_ = new Canvas1(this);
     setCentralWidget(Canvas1_);
@@ -100,20 +217,39 @@ Window1::~Window1()
     instance = nullptr;
 }
 
-void Window1::requestRepaint()
+void Window1::requestRepaint() { Canvas1_->update(); }
+
+Plot::Scene Window1::scene() const
 {
-    warningArmed_ = true;
-    Canvas1_->update();
+    Plot::Scene scene = Plot::currentScene(shownSystem());
+    scene.view.zoom = zoom_;
+    scene.showParameters = showParameters_->isChecked();
+    return scene;
 }
 
-void Window1::Canvas1_Painted(bool warning)
+void Window1::setZoom(std::optional<Plot::PpmRange> zoom)
 {
-    // Only paints the program asked for warn: the desktop re-exposing the
-    // canvas (as it does when the box itself is dismissed) must not bring the
-    // box back.
-    if (warning && warningArmed_)
+    zoom_ = zoom;
+    requestRepaint();
+    if (hasWindowParameters())
+        windowParameters().updateLineWidth();
+}
+
+void Window1::Canvas1_Painted(const Plot::Spectrum &spectrum)
+{
+    // A zoomed view shows part of the spectrum on purpose.
+    if (zoom_)
+        return;
+    if (windowTitle() != outsideTitle_) {
+        outsideTitle_ = windowTitle();
+        outside_ = {};
+    }
+    bool newlyOutside = false;
+    for (std::size_t i = 1; i < outside_.size(); ++i)
+        newlyOutside = newlyOutside || (spectrum.outside[i] && !outside_[i]);
+    outside_ = spectrum.outside;
+    if (newlyOutside)
         scheduleWarning();
-    warningArmed_ = false;
 }
 
 void Window1::scheduleWarning()
@@ -129,9 +265,9 @@ void Window1::scheduleWarning()
     });
 }
 
-void Window1::FilePrint_Action() { Module1::printer(); }
+void Window1::FilePrint_Action() { Plot::printPlot(this, scene()); }
 
-void Window1::FileSavePlot_Action() { Module1::saveplot(); }
+void Window1::FileSavePlot_Action() { Plot::savePlot(this, scene()); }
 
 void Window1::FileCheck_Action() { Update::showWindowDownload(this); }
 
@@ -139,11 +275,29 @@ void Window1::FileAbout_Action() { Module1::about(); }
 
 void Window1::FileQuit_Action() { QApplication::quit(); }
 
+void Window1::ViewParameters_Action()
+{
+    WindowParameters &parameters = windowParameters();
+    parameters.show();
+    parameters.raise();
+    parameters.activateWindow();
+}
+
+void Window1::ViewResetZoom_Action() { setZoom(std::nullopt); }
+
+void Window1::ViewShowParameters_Action()
+{
+    QSettings().setValue(kShowParametersKey, showParameters_->isChecked());
+    requestRepaint();
+}
+
 void Window1::Event_Resized()
 {
     Module1::canvaswidth = Canvas1_->width();
     Module1::canvasheight = Canvas1_->height();
     requestRepaint();
+    if (hasWindowParameters())
+        windowParameters().updateLineWidth();
 }
 
 void Window1::closeEvent(QCloseEvent *event)
@@ -151,6 +305,18 @@ void Window1::closeEvent(QCloseEvent *event)
     // Closing the plot window ends the program, whatever else is open.
     event->accept();
     QApplication::quit();
+}
+
+void Window1::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    emit placed();
+}
+
+void Window1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    emit placed();
 }
 
 Window1 &plotWindow()

@@ -1,9 +1,16 @@
 // The plot window: a resizable document window whose whole content is the
-// spectrum canvas, and the owner of the File menu.
+// spectrum canvas, and the owner of the menus.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include <QMainWindow>
+#include <QPoint>
+#include <QString>
 #include <QWidget>
+
+#include "plot/scene.h"
 
 class QAction;
 class QMenu;
@@ -11,6 +18,8 @@ class QMenu;
 namespace Ui {
 
 // The canvas the renderer draws on. It is repainted whole on every paint.
+// Dragging across it shows that ppm range, the wheel zooms about the
+// pointer, a double click returns to the designed view.
 class Canvas1 : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +28,15 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    std::optional<QPoint> dragStart_;
+    QPoint dragNow_;
 };
 
 class Window1 : public QMainWindow {
@@ -29,9 +47,17 @@ public:
 
     Canvas1 *canvas() const { return Canvas1_; }
     QMenu *fileMenu() const { return FileMenu; }
+    QMenu *viewMenu() const { return ViewMenu; }
 
     // Asks for a repaint of the canvas (deferred to the event loop).
     void requestRepaint();
+
+    // What the canvas shows now: the globals' line list in the window's view.
+    Plot::Scene scene() const;
+
+    // The shown ppm range; unset for the designed view.
+    const std::optional<Plot::PpmRange> &zoom() const { return zoom_; }
+    void setZoom(std::optional<Plot::PpmRange> zoom);
 
     // Menu handlers.
     void FilePrint_Action();
@@ -39,26 +65,39 @@ public:
     void FileCheck_Action();
     void FileAbout_Action();
     void FileQuit_Action();
+    void ViewParameters_Action();
+    void ViewResetZoom_Action();
+    void ViewShowParameters_Action();
 
     // Keeps canvaswidth and canvasheight equal to the canvas and repaints.
     void Event_Resized();
 
-    // Told by the canvas after each paint whether not all lines fitted.
-    void Canvas1_Painted(bool warning);
+    // Told by the canvas after each paint which lines fell outside.
+    void Canvas1_Painted(const Plot::Spectrum &spectrum);
+
+signals:
+    // The window has moved or been shown (the window manager placing it).
+    void placed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // Shows the renderer's warning once the current paint has finished; at most
-    // one box at a time, so the many paints of a resize do not stack boxes.
+    // one box at a time.
     void scheduleWarning();
 
     Canvas1 *Canvas1_;
     QMenu *FileMenu;
-    // The next paint was asked for by the program (a command, the slider, a
-    // resize), not by the desktop re-exposing the canvas.
-    bool warningArmed_ = false;
+    QMenu *ViewMenu;
+    QAction *showParameters_ = nullptr;
+    std::optional<Plot::PpmRange> zoom_;
+    // The lines outside at the last paint and the system they belonged to: the
+    // box comes only when a line falls outside that was not outside before.
+    std::array<bool, 21> outside_{};
+    QString outsideTitle_;
     bool warningPending_ = false;
     bool warningShowing_ = false;
 };
@@ -67,5 +106,9 @@ private:
 Window1 &plotWindow();
 // Whether the plot window exists (it is destroyed only when the program ends).
 bool hasPlotWindow();
+
+// The spin system the plot window shows (its title names it); AB before any
+// command.
+Module1::SpinSystem shownSystem();
 
 }  // namespace Ui

@@ -24,6 +24,7 @@
 #include <QStyleOptionButton>
 
 #include "plot/renderer.h"
+#include "plot/scene.h"
 #include "simulation/module1.h"
 #include "simulation/systems.h"
 #include "ui/numbers.h"
@@ -44,15 +45,6 @@ QString titleOf(Module1::SpinSystem system)
 const QString kHint = text(Module1::kSystems[0].hint);
 const QString kCouplingCaption = QStringLiteral("Coupling constant (Hz)?");
 
-// The current spin system is the plot window's title; AB before any command.
-Module1::SpinSystem shownSystem()
-{
-    const QString title = plotWindow().windowTitle();
-    for (const Module1::SystemInfo &info : Module1::kSystems)
-        if (title == titleOf(info.system))
-            return info.system;
-    return Module1::SpinSystem::AB;
-}
 bool systemIsABX() { return plotWindow().windowTitle() == titleOf(Module1::SpinSystem::ABX); }
 bool systemIsAAXX() { return plotWindow().windowTitle() == titleOf(Module1::SpinSystem::AAXX); }
 
@@ -234,10 +226,17 @@ QString ratioText(const QString &prefix, float csd, std::int64_t mhz, float jcou
     return prefix + ratioNumber(ratio);
 }
 
-int parametersLeft(int plotLeft, int plotWidth, int screenWidth, int ownWidth)
+QPoint parametersPosition(const QRect &plotFrame, int menuBarBottom, const QSize &ownFrame, const QRect &screen)
 {
-    const double left = std::min(double(plotLeft) + double(plotWidth), double(screenWidth) - double(ownWidth));
-    return int(std::trunc(left)) + 10;
+    constexpr int gap = 10;
+    const int top = std::clamp(plotFrame.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - ownFrame.height()));
+    if (plotFrame.right() + 1 + gap + ownFrame.width() <= screen.right() + 1)
+        return {plotFrame.right() + 1 + gap, top};
+    if (plotFrame.left() - gap - ownFrame.width() >= screen.left())
+        return {plotFrame.left() - gap - ownFrame.width(), top};
+    // No room beside it: over the plot's right part, below its menu bar.
+    const int left = std::max(screen.left(), screen.right() + 1 - ownFrame.width());
+    return {left, std::max(top, menuBarBottom + gap)};
 }
 
 WindowParameters::WindowParameters() : QDialog(&plotWindow())
@@ -249,7 +248,7 @@ WindowParameters::WindowParameters() : QDialog(&plotWindow())
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setModal(false);
-    setFixedSize(480, 380);
+    setFixedSize(kDesignWidth, kDesignHeight);
 
     // Made in the order of the keyboard focus.
     Label1 = makeLabel(this, "Label1", 10, 5, 460, 20,
@@ -300,7 +299,7 @@ WindowParameters::WindowParameters() : QDialog(&plotWindow())
     Slider1->setSingleStep(1);
     Slider1->setPageStep(20);
     Slider1->setTickPosition(QSlider::NoTicks);
-    Slider1->setTracking(false);  // the value arrives when the thumb is let go
+    Slider1->setTracking(true);  // the plot follows the thumb while it is dragged
     Label16 =
         makeLabel(this, "Label16", 20, 352, 119, 20, QStringLiteral("Line width?"), Kind::Caption, Qt::AlignRight);
     Label17 = makeLabel(this, "Label17", 189, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
@@ -314,6 +313,7 @@ WindowParameters::WindowParameters() : QDialog(&plotWindow())
     Label21 = makeLabel(this, "Label21", 317, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
     textfield8 = makeField(this, "textfield8", 262, 39);
     textfield9 = makeField(this, "textfield9", 357, 39, false);
+    Label22 = makeLabel(this, "Label22", 151, 380, 309, 16, QString(), Kind::Caption, Qt::AlignHCenter);
 
     // Indexed by Module1::SpinSystem.
     systemControls_ = {{{PushButton1, Label17}, {PushButton2, Label18}, {PushButton4, Label21}, {PushButton3, Label19}}};
@@ -321,11 +321,16 @@ WindowParameters::WindowParameters() : QDialog(&plotWindow())
     QPalette red = Label11->palette();
     red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
     Label11->setPalette(red);
+    for (QObject *child : children())
+        if (auto *widget = qobject_cast<QWidget *>(child))
+            designGeometry_.emplace_back(widget, widget->geometry());
     fitFonts();
 
-    const QList<QWidget *> focusOrder = {PushButton1, PushButton2, PushButton3, textfield1, textfield2,
-                                         textfield3,  textfield4,  TextField5,  TextField6, TextField7,
-                                         Slider1,     PushButton4, textfield8,  textfield9};
+    // The keyboard goes through the controls in reading order: top to
+    // bottom, left to right.
+    const QList<QWidget *> focusOrder = {textfield1,  textfield8,  textfield9,  TextField5,  TextField6,
+                                         textfield2,  TextField7,  textfield3,  textfield4,  PushButton1,
+                                         PushButton2, PushButton4, PushButton3, Slider1};
     for (qsizetype k = 1; k < focusOrder.size(); ++k)
         setTabOrder(focusOrder[k - 1], focusOrder[k]);
 
@@ -348,16 +353,26 @@ WindowParameters::WindowParameters() : QDialog(&plotWindow())
 
 WindowParameters::~WindowParameters() = default;
 
+void WindowParameters::scaleLayout(double scale)
+{
+    const auto scaled = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+    for (const auto &[widget, design] : designGeometry_)
+        widget->setGeometry(scaled(design.x()), scaled(design.y()), scaled(design.width()), scaled(design.height()));
+    setFixedSize(scaled(kDesignWidth), scaled(kDesignHeight));
+}
+
 void WindowParameters::fitFonts()
 {
-    // One font for the whole window (bold for the row captions), the largest
-    // up to the desktop's default at which every text fits its control.
+    // One font for the whole window (bold for the row captions): the
+    // desktop's. Where some text does not fit its control at the designed
+    // size, the whole window grows, in steps of 5 %, until every text fits;
+    // only past twice the size does the text shrink.
     const QList<QLabel *> captions = {Label2, Label6, Label8, Label16, Label11};
     const QList<QLabel *> multiLine = {Label1, Label3, Label5, Label9, Label10, Label20};
     const QList<QPushButton *> buttons = {PushButton1, PushButton2, PushButton3, PushButton4};
     const QList<QLineEdit *> fields = {textfield1, textfield2, textfield3, textfield4, TextField5,
                                        TextField6, TextField7, textfield8, textfield9};
-    const QFont plain = shrunk(font(), [&](const QFont &font) {
+    const auto fits = [&](const QFont &font) {
         const QFont bold = bolded(font);
         return std::all_of(captions.begin(), captions.end(),
                            [&](QLabel *label) { return captionFits(label, bold, {label->text()}); }) &&
@@ -373,7 +388,14 @@ void WindowParameters::fitFonts()
                std::all_of(buttons.begin(), buttons.end(),
                            [&](QPushButton *button) { return buttonFits(button, font); }) &&
                std::all_of(fields.begin(), fields.end(), [&](QLineEdit *field) { return fieldFits(field, font); });
-    });
+    };
+    double scale = 1.0;
+    scaleLayout(scale);
+    while (!fits(font()) && scale < 2.0) {
+        scale += 0.05;
+        scaleLayout(scale);
+    }
+    const QFont plain = shrunk(font(), fits);
     setFont(plain);
     for (QLabel *label : captions)
         label->setFont(bolded(plain));
@@ -393,7 +415,7 @@ void WindowParameters::fitFonts()
         const QFontMetricsF metrics(font);
         return metrics.height() <= hintArea.height() && metrics.horizontalAdvance(kHint) <= hintRoom;
     });
-    for (QLabel *label : {Label17, Label18, Label19, Label21})
+    for (QLabel *label : {Label17, Label18, Label19, Label21, Label22})
         label->setFont(hint);
 
     for (QLabel *label : multiLine)
@@ -492,6 +514,7 @@ void WindowParameters::runCommand(Module1::SpinSystem system)
 
     // 6.-8.
     setReadout(text(info.ratioPrefix));
+    updateLineWidth();
     checkFields();  // the shift fields' tooltips name the system's nuclei
     controlsOf(system).first->setFocus(Qt::OtherFocusReason);
     plotWindow().requestRepaint();
@@ -511,6 +534,7 @@ void WindowParameters::Slider1_ValueChanged()
 {
     Module1::s = float(Slider1->value());
     plotWindow().requestRepaint();
+    updateLineWidth();
 }
 
 // --- Live input ----------------------------------------------------------
@@ -549,6 +573,7 @@ void WindowParameters::textfield3_TextChanged()
 {
     Module1::MHZ = readInteger(textfield3->text());
     setReadoutOfCurrentSystem();
+    updateLineWidth();
 }
 
 // --- Window events -------------------------------------------------------
@@ -574,11 +599,44 @@ void WindowParameters::Event_Opening()
 
     setReadout(kRatioPrefix);
 
-    // Ten pixels right of the plot window, tops aligned.
+    placeBesidePlot();
+    // A window manager places the plot window only once it is shown, and may
+    // move it then: follow it until the user has had a moment with both.
+    followPlotUntil_.start();
+    connect(&plotWindow(), &Window1::placed, this, [this] {
+        if (followPlotUntil_.isValid() && followPlotUntil_.elapsed() < 3000)
+            placeBesidePlot();
+    });
+    updateLineWidth();
+}
+
+void WindowParameters::placeBesidePlot()
+{
+    // Beside the plot window's frame, ten pixels apart, tops aligned; where
+    // the screen has no room on either side, over its right part but below
+    // its menu bar.
     const Window1 &plot = plotWindow();
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : plot.x() + plot.width() + width();
-    move(parametersLeft(plot.x(), plot.width(), screenWidth, width()), plot.y());
+    const QScreen *screen = plot.screen() ? plot.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 15, 1 << 15);
+    const int menuBottom = plot.mapToGlobal(QPoint(0, plot.centralWidget()->y())).y();
+    const QSize frameExtra = frameGeometry().size() - size();
+    move(parametersPosition(plot.frameGeometry(), menuBottom, size() + frameExtra, area));
+}
+
+void WindowParameters::updateLineWidth()
+{
+    // The drawn Gaussian exp(-l^2 / s) (l in columns) is at half height at
+    // l^2 = s ln 2: its full width is 2 sqrt(s ln 2) columns on the screen.
+    const Plot::View view = plotWindow().scene().view;
+    const Plot::PpmRange shown = Plot::shownRange(view);
+    const double columns = 2 * std::sqrt(std::max(0.0f, Module1::s) * std::log(2.0));
+    const double hz = columns * (shown.high - shown.low) / static_cast<double>(std::max<std::int64_t>(1, view.canvaswidth)) *
+                      static_cast<double>(Module1::MHZ);
+    if (!(columns > 0) || !std::isfinite(hz)) {
+        Label22->setText(QStringLiteral("lines drawn as sticks"));
+        return;
+    }
+    Label22->setText(QStringLiteral("width at half height %1 Hz").arg(ratioNumber(std::fabs(hz))));
 }
 
 void WindowParameters::Event_Closing()

@@ -5,8 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include "simulation/module1.h"
@@ -35,10 +41,11 @@ inline const QString kRatioPrefixABX = ratioPrefixOf(Module1::SpinSystem::ABX);
 QString ratioNumber(double ratio);
 QString ratioText(const QString &prefix, float csd, std::int64_t mhz, float jcouple);
 
-// Left edge of the parameter window: 10 pixels right of the plot window
-// (left edge plotLeft, width plotWidth), or 10 pixels past the right edge of
-// a screen screenWidth wide that is too narrow for that.
-int parametersLeft(int plotLeft, int plotWidth, int screenWidth, int ownWidth = 480);
+// Where the parameter window's frame (ownFrame) goes: 10 pixels right of the
+// plot window's frame, else 10 pixels left of it, tops aligned, inside the
+// screen's available area; where neither side has room, at the screen's
+// right edge and below the plot window's menu bar (menuBarBottom, global y).
+QPoint parametersPosition(const QRect &plotFrame, int menuBarBottom, const QSize &ownFrame, const QRect &screen);
 
 class WindowParameters : public QDialog {
     Q_OBJECT
@@ -81,6 +88,17 @@ public:
     QLabel *Label21;           // hint under PushButton4
     QLineEdit *textfield8;     // shift of B, ppm
     QLineEdit *textfield9;     // shift of X, ppm
+    QLabel *Label22;           // the line width in Hz, under the slider
+
+    // The designed size; the window grows from it when the desktop's font is
+    // too large for it.
+    static constexpr int kDesignWidth = 480;
+    static constexpr int kDesignHeight = 398;
+
+    // Beside the plot window, never over its menu bar.
+    void placeBesidePlot();
+    // The width at half height of a drawn line, in Hz.
+    void updateLineWidth();
 
     // Handlers.
     void PushButton1_Pressed();
@@ -116,6 +134,9 @@ private:
     // The readout with the prefix of the system the plot window shows.
     void setReadoutOfCurrentSystem();
     void fitFonts();
+    void scaleLayout(double scale);
+    std::vector<std::pair<QPointer<QWidget>, QRect>> designGeometry_;
+    QElapsedTimer followPlotUntil_;
 };
 
 // The one parameter window: created (and shown) on first reference and after

@@ -60,9 +60,11 @@ QImage rendererPicture(QSize size, std::int64_t cw, std::int64_t ch, std::int64_
 
 // The spectrum computed for the given geometry and the column that rises
 // highest in it.
-std::pair<Plot::Spectrum, std::int64_t> tallestColumn(std::int64_t cw, std::int64_t ch, std::int64_t pf)
+std::pair<Plot::Spectrum, std::int64_t> tallestColumn(std::int64_t cw, std::int64_t ch, std::int64_t pf,
+                                                      std::optional<Plot::PpmRange> zoom = std::nullopt)
 {
     Plot::View view = Plot::currentView();
+    view.zoom = zoom;
     view.canvaswidth = cw;
     view.canvasheight = ch;
     view.pf = pf;
@@ -115,6 +117,8 @@ private slots:
     void cleanup();
     void savesTwiceTheWindowSize_data();
     void savesTwiceTheWindowSize();
+    void savedPictureKeepsWhatTheWindowShows();
+    void savedPictureKeepsTheZoom();
     void cancelledSaveWritesNothing();
     void failedSaveIsReportedAndKeepsTheFiles_data();
     void failedSaveIsReportedAndKeepsTheFiles();
@@ -245,9 +249,10 @@ void ExportTest::savesTwiceTheWindowSize_data()
     QTest::addColumn<QSize>("plot");  // canvaswidth x canvasheight while drawing
     QTest::addColumn<int>("pf");
     QTest::addColumn<int>("fontPixels");
-    QTest::newRow("designed 800 x 600") << QSize(800, 600) << QSize(1600, 1200) << 4 << 30;
+    // pf 2: margin, pen and broadening twice the window's, like the picture.
+    QTest::newRow("designed 800 x 600") << QSize(800, 600) << QSize(1600, 1200) << 2 << 30;
     QTest::newRow("portrait 600 x 800") << QSize(600, 800) << QSize(1200, 800) << 2 << 20;
-    QTest::newRow("wide 1001 x 333") << QSize(1001, 333) << QSize(2002, 666) << 4 << 17;
+    QTest::newRow("wide 1001 x 333") << QSize(1001, 333) << QSize(2002, 666) << 2 << 17;
 }
 
 void ExportTest::savesTwiceTheWindowSize()
@@ -319,6 +324,55 @@ void ExportTest::savesTwiceTheWindowSize()
     QVERIFY(minY <= fontPixels * 4 / 10);
     QVERIFY(maxY >= fontPixels - 2 && maxY <= fontPixels + fontPixels / 3);
     QVERIFY(minX <= fontPixels / 2);
+}
+
+// ABX with the start-up values: the X lines at 6 ppm stand 80 pixels from
+// the window's left edge; the picture must have them too (drawn with pf 4
+// they fell off its left edge), and no box comes over the save dialog.
+void ExportTest::savedPictureKeepsWhatTheWindowShows()
+{
+    setCanvasSize(800, 600);
+    Ui::plotWindow().setWindowTitle(QStringLiteral("ABX NMR spectrum"));
+    Module1::ABX();
+    Ui::plotWindow().canvas()->repaint();
+    QCoreApplication::processEvents();
+    messages_.clear();
+    Module1::saveplot();
+    QCoreApplication::processEvents();
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+    const QImage saved = QImage(saveAnswer_, "png").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!saved.isNull());
+
+    const Plot::Spectrum window = Plot::computeSpectrum(Module1::currentLineList(), Module1::MHZ, Plot::currentView());
+    const auto [picture, tallest] = tallestColumn(1600, 1200, 2);
+    for (std::size_t i = 1; i <= 15; ++i) {
+        if (window.column[i] == Plot::kNoColumn)
+            continue;
+        // The same line, at twice the window's column (give or take the
+        // rounding of its position), rising above the baseline.
+        QVERIFY(std::abs(picture.column[i] - 2 * window.column[i]) <= 1);
+        bool inked = false;
+        const int x = static_cast<int>(picture.column[i]);
+        for (int y = 0; y < static_cast<int>(picture.baseline) - 2; ++y)
+            inked = inked || isDark(saved.pixel(x, y));
+        QVERIFY2(inked, qPrintable(QStringLiteral("line %1 at column %2").arg(i).arg(x)));
+    }
+    QVERIFY(window.column[9] != Plot::kNoColumn);  // an X line is in the window
+}
+
+void ExportTest::savedPictureKeepsTheZoom()
+{
+    setCanvasSize(800, 600);
+    Ui::plotWindow().setZoom(Plot::PpmRange{1.5, 2.5});
+    Ui::plotWindow().FileSavePlot_Action();
+    Ui::plotWindow().setZoom(std::nullopt);
+    const QImage saved = QImage(saveAnswer_, "png").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!saved.isNull());
+    // The AB lines near 2 ppm sit in the middle of the 1.5 to 2.5 ppm
+    // picture.
+    const auto [spectrum, k] = tallestColumn(1600, 1200, 2, Plot::PpmRange{1.5, 2.5});
+    QVERIFY(k > 600 && k < 1000);
+    QVERIFY(isDark(saved.pixel(static_cast<int>(k), static_cast<int>(spectrum.baseline) - 20)));
 }
 
 void ExportTest::cancelledSaveWritesNothing()
@@ -412,7 +466,12 @@ void ExportTest::printsThePlotOnOnePage()
     // the plot takes its top half, 8976 x 6543, with pf 3 and font size 164.
     const double dot = 50.0 / 1200.0;      // one printer pixel in page pixels
     const double margin = 10 / 25.4 * 50;  // 10 mm in page pixels
-    const auto [spectrum, k] = tallestColumn(8976, 6543, 3);
+    // The page shows the ppm range the 800-pixel window shows.
+    Plot::View window = Plot::currentView();
+    window.canvaswidth = 800;
+    window.canvasheight = 600;
+    window.pf = 1;
+    const auto [spectrum, k] = tallestColumn(8976, 6543, 3, Plot::shownRange(window));
     const int columnX = static_cast<int>(margin + static_cast<double>(k) * dot);
     const int columnY =
         static_cast<int>(margin + (spectrum.top[static_cast<std::size_t>(k)] + spectrum.baseline) / 2 * dot);

@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "plot/dialogs.h"
 #include "plot/renderer.h"
+#include "plot/scene.h"
 #include "simulation/module1.h"
 #include "ui/messagebox.h"
 #include "ui/window1.h"
@@ -26,6 +29,9 @@ private slots:
     void resizeKeepsTheDrawingSize();
     void canvasShowsTheSpectrum();
     void warningComesAfterThePaintOnce();
+    void warningOnlyWhenLinesLeave();
+    void zoomByDragWheelAndDoubleClick();
+    void parameterLineOnPlot();
     void closingQuits();
 
 private:
@@ -34,6 +40,7 @@ private:
 
 void Window1Test::init()
 {
+    QStandardPaths::setTestModeEnabled(true);  // settings of the tests' own
     Module1::setDefaults();
     Module1::s = 0;
     Ui::Window1 &window = Ui::plotWindow();
@@ -81,14 +88,15 @@ void Window1Test::fileMenu()
     QFETCH(QString, text);
     QFETCH(QKeySequence, shortcut);
     QMenu *menu = Ui::plotWindow().fileMenu();
-    QCOMPARE(menu->title(), QStringLiteral("File"));
-    QCOMPARE(Ui::plotWindow().menuBar()->actions().size(), 1);
+    QCOMPARE(menu->title(), QStringLiteral("&File"));  // Alt+F opens it
     const QList<QAction *> actions = menu->actions();
     QCOMPARE(actions.size(), 5);
     QAction *action = actions.at(index);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->shortcut(), shortcut);
+    // From every window of the program, not only the plot window.
+    QCOMPARE(action->shortcutContext(), Qt::ApplicationShortcut);
     QVERIFY(!action->isSeparator());
     QVERIFY(action->isEnabled());
 }
@@ -148,11 +156,126 @@ void Window1Test::warningComesAfterThePaintOnce()
     QVERIFY(messages_.isEmpty());  // never inside the paint
     QTRY_COMPARE(messages_.size(), 1);
     QCOMPARE(messages_.first(), QStringLiteral("Not all peaks fit on the screen. INCREASE WIDTH!"));
-    QTest::qWait(50);
+}
+
+// The box comes when a change makes lines fall outside that were inside, not
+// again while the same lines stay outside; never for lines that no scan width
+// can bring in, nor in a zoomed view.
+void Window1Test::warningOnlyWhenLinesLeave()
+{
+    Ui::Window1 &window = Ui::plotWindow();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto paint = [&] {
+        window.requestRepaint();
+        window.canvas()->repaint();
+        QTest::qWait(20);
+    };
+    paint();
+    messages_.clear();
+
+    Module1::SPECWIDTH = 1.5f;  // the lines about 1 ppm fall outside
+    paint();
     QCOMPARE(messages_.size(), 1);
-    // A new plot that still does not fit warns again.
-    window.requestRepaint();
-    QTRY_COMPARE(messages_.size(), 2);
+    // Resizing, the slider, saving: the same lines stay outside.
+    window.resize(window.width() - 50, window.height());
+    paint();
+    Module1::s = 30;
+    paint();
+    QCOMPARE(messages_.size(), 1);
+    Module1::SPECWIDTH = 1;  // now the lines about 2 ppm leave too
+    paint();
+    QCOMPARE(messages_.size(), 2);
+    Module1::SPECWIDTH = 8;  // all in
+    paint();
+    Module1::SPECWIDTH = 1;  // and out again
+    paint();
+    QCOMPARE(messages_.size(), 3);
+
+    messages_.clear();
+    Module1::SPECWIDTH = 8;
+    paint();
+    Module1::MHZ = 0;  // lines at infinite or NaN positions
+    Module1::AB();
+    paint();
+    QCOMPARE(messages_.size(), 0);
+
+    Module1::MHZ = 60;
+    Module1::AB();
+    window.setZoom(Plot::PpmRange{1.9, 2.1});
+    paint();
+    QCOMPARE(messages_.size(), 0);
+    window.setZoom(std::nullopt);
+}
+
+void Window1Test::zoomByDragWheelAndDoubleClick()
+{
+    Ui::Window1 &window = Ui::plotWindow();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Ui::Canvas1 *canvas = window.canvas();
+    const Plot::View designed = window.scene().view;
+
+    // Dragging from column 400 to 600 shows that range.
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(400, 300));
+    QTest::mouseMove(canvas, QPoint(500, 300));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(600, 300));
+    QVERIFY(window.zoom().has_value());
+    QCOMPARE(window.zoom()->high, Plot::ppmAtColumn(designed, 400));
+    QCOMPARE(window.zoom()->low, Plot::ppmAtColumn(designed, 600));
+    // The same ppm is at the same column in the zoomed view's own mapping.
+    QCOMPARE(Plot::columnOfPpm(window.scene().view, window.zoom()->high), 0.0);
+
+    // A click is not a drag.
+    const auto before = *window.zoom();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(300, 300));
+    QCOMPARE(window.zoom()->low, before.low);
+
+    // The wheel zooms about the pointer: the ppm under it stays put.
+    const double pointerPpm = Plot::ppmAtColumn(window.scene().view, 200);
+    QWheelEvent wheel(QPointF(200, 300), canvas->mapToGlobal(QPointF(200, 300)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+    QVERIFY(window.zoom()->high - window.zoom()->low < before.high - before.low);
+    QVERIFY(std::abs(Plot::ppmAtColumn(window.scene().view, 200) - pointerPpm) < 1e-9);
+
+    // Labels of a zoomed view step so that they stay apart.
+    const Plot::Spectrum zoomed =
+        Plot::computeSpectrum(Module1::currentLineList(), Module1::MHZ, window.scene().view);
+    QVERIFY(zoomed.labels.size() >= 2);
+    QVERIFY(std::abs(zoomed.labels.at(0).x - zoomed.labels.at(1).x) > 40);
+
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, QPoint(300, 300));
+    QVERIFY(!window.zoom().has_value());
+    window.setZoom(before);
+    window.findChild<QAction *>(QStringLiteral("ViewResetZoom"))->trigger();
+    QVERIFY(!window.zoom().has_value());
+}
+
+void Window1Test::parameterLineOnPlot()
+{
+    Ui::Window1 &window = Ui::plotWindow();
+    QAction *show = window.findChild<QAction *>(QStringLiteral("ViewShowParameters"));
+    QVERIFY(show && show->isCheckable());
+    QVERIFY(!show->isChecked());  // off by default
+    window.setWindowTitle(QStringLiteral("ABX NMR spectrum"));
+    Module1::JCOUPLEAX = 2.5f;
+    QCOMPARE(Plot::parameterLine(window.scene()),
+             std::string("ABX  60 MHz  A 1 ppm  B 2 ppm  X 6 ppm  J(AB) 7 Hz  J(AX) 2.5 Hz  J(BX) 0 Hz"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto inkInTopRight = [&] {
+        const QImage image = window.canvas()->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < int(30 * image.devicePixelRatio()); ++y)
+            for (int x = image.width() / 2; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+        return dark;
+    };
+    QCOMPARE(inkInTopRight(), 0);
+    show->trigger();
+    QVERIFY(inkInTopRight() > 20);
+    show->trigger();  // remembered: leave it off for the next run
 }
 
 void Window1Test::closingQuits()

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QMenuBar>
 #include <QtTest>
 
 #include "plot/dialogs.h"
@@ -116,8 +117,8 @@ private slots:
     void integerText();
     void ratioText_data();
     void ratioText();
-    void parametersLeft_data();
-    void parametersLeft();
+    void parametersPosition_data();
+    void parametersPosition();
 
     // The window.
     void controlsAsDesigned_data();
@@ -137,7 +138,7 @@ private slots:
     void escapeDoesNotClose();
     void slider_data();
     void slider();
-    void sliderDeliversOnRelease();
+    void sliderFollowsTheDrag();
     void repaintsAreDeferred();
     void liveInput_data();
     void liveInput();
@@ -161,6 +162,8 @@ void WindowParametersTest::initTestCase()
 void WindowParametersTest::init()
 {
     Module1::setDefaults();
+    Module1::canvaswidth = 800;
+    Module1::canvasheight = 600;
     Module1::CSD = 0;
     Module1::s = 0;
     Module1::N = 0;
@@ -370,24 +373,30 @@ void WindowParametersTest::ratioText()
     QCOMPARE(Ui::ratioText(kPrefixABX, csd, mhz, jcouple), kPrefixABX + number);
 }
 
-void WindowParametersTest::parametersLeft_data()
+void WindowParametersTest::parametersPosition_data()
 {
-    QTest::addColumn<int>("plotLeft");
-    QTest::addColumn<int>("plotWidth");
-    QTest::addColumn<int>("screenWidth");
-    QTest::addColumn<int>("left");
-    QTest::newRow("room on the right") << 100 << 800 << 1920 << 910;
-    QTest::newRow("narrow screen") << 100 << 800 << 1280 << 810;
-    QTest::newRow("plot at the origin") << 0 << 800 << 1400 << 810;
+    // The plot window's frame is 802 x 630 with a menu bar ending at y + 52;
+    // the parameter window's frame is 482 x 420.
+    QTest::addColumn<QRect>("plot");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("room on the right") << QRect(100, 40, 802, 630) << QRect(0, 0, 1920, 1080) << QPoint(912, 40);
+    QTest::newRow("room on the left only") << QRect(900, 40, 802, 630) << QRect(0, 0, 1920, 1080) << QPoint(408, 40);
+    // The designed formula put it 10 px past the right edge of this screen,
+    // and a window manager's later placement put it over the menu bar.
+    QTest::newRow("narrow screen: below the menu bar")
+        << QRect(100, 40, 802, 630) << QRect(0, 0, 1280, 1024) << QPoint(798, 102);
+    QTest::newRow("panel at the top") << QRect(0, 0, 802, 630) << QRect(0, 30, 1920, 1050) << QPoint(812, 30);
+    QTest::newRow("kept on a short screen")
+        << QRect(100, 500, 802, 630) << QRect(0, 0, 1920, 800) << QPoint(912, 380);
 }
 
-void WindowParametersTest::parametersLeft()
+void WindowParametersTest::parametersPosition()
 {
-    QFETCH(int, plotLeft);
-    QFETCH(int, plotWidth);
-    QFETCH(int, screenWidth);
-    QFETCH(int, left);
-    QCOMPARE(Ui::parametersLeft(plotLeft, plotWidth, screenWidth), left);
+    QFETCH(QRect, plot);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, position);
+    QCOMPARE(Ui::parametersPosition(plot, plot.top() + 52, QSize(482, 420), screen), position);
 }
 
 // --- The window ----------------------------------------------------------
@@ -481,44 +490,42 @@ void WindowParametersTest::controlsAsDesigned()
 void WindowParametersTest::windowSettings()
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("Parameters"));
-    QCOMPARE(window->size(), QSize(480, 380));
-    QCOMPARE(window->minimumSize(), QSize(480, 380));
-    QCOMPARE(window->maximumSize(), QSize(480, 380));
+    QCOMPARE(window->size(), QSize(480, 398));
+    QCOMPARE(window->minimumSize(), window->size());
+    QCOMPARE(window->maximumSize(), window->size());
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
     QCOMPARE(window->parentWidget(), &Ui::plotWindow());
     QVERIFY(window->isWindow());
     QVERIFY(!window->isModal());
     QVERIFY(window->isVisible());
     QCOMPARE(&Ui::windowParameters(), window);  // at most one
-    QCOMPARE(window->Slider1->minimum(), 0);
-    QCOMPARE(window->Slider1->maximum(), 100);
-    QCOMPARE(window->Slider1->value(), 0);
-    QCOMPARE(window->Slider1->singleStep(), 1);
-    QCOMPARE(window->Slider1->pageStep(), 20);
-    QCOMPARE(window->Slider1->tickPosition(), QSlider::NoTicks);
-    QCOMPARE(window->Slider1->orientation(), Qt::Horizontal);
-    QVERIFY(!window->Slider1->hasTracking());
+    // The keyboard's End and Home reach the ends of the line-width range.
+    window->Slider1->setFocus();
+    QTest::keyClick(window->Slider1, Qt::Key_End);
+    QCOMPARE(Module1::s, 100.0f);
+    QTest::keyClick(window->Slider1, Qt::Key_Home);
+    QCOMPARE(Module1::s, 0.0f);
 
-    // Placed right of the plot window, tops aligned.
+    // Never over the plot window's menu bar.
     const Ui::Window1 &plot = Ui::plotWindow();
-    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-    QCOMPARE(window->x(), Ui::parametersLeft(plot.x(), plot.width(), screenWidth));
-    QCOMPARE(window->y(), plot.y());
+    const QRect menuBar(plot.menuBar()->mapToGlobal(QPoint(0, 0)), plot.menuBar()->size());
+    QVERIFY(!window->frameGeometry().intersects(menuBar));
 }
 
 void WindowParametersTest::tabOrder()
 {
-    // Tab from the AB button goes through every focusable control once.
-    const QStringList expected = {"PushButton1", "PushButton2", "PushButton3", "textfield1", "textfield2",
-                                  "textfield3",  "textfield4",  "TextField5",  "TextField6", "TextField7",
-                                  "Slider1",     "PushButton4", "textfield8",  "textfield9"};
+    // Tab goes through every focusable control once, in reading order: top
+    // to bottom, left to right.
+    const QStringList expected = {"textfield1",  "textfield8",  "textfield9",  "TextField5",  "TextField6",
+                                  "textfield2",  "TextField7",  "textfield3",  "textfield4",  "PushButton1",
+                                  "PushButton2", "PushButton4", "PushButton3", "Slider1"};
     QStringList order;
-    QWidget *widget = window->PushButton1;
+    QWidget *widget = window->textfield1;
     do {
         if (widget->focusPolicy() & Qt::TabFocus)
             order << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget != window->PushButton1);
+    } while (widget != window->textfield1);
     QCOMPARE(order, expected);
 }
 
@@ -779,14 +786,22 @@ void WindowParametersTest::slider()
     QCOMPARE(Module1::CSA, -7.0f);
 }
 
-void WindowParametersTest::sliderDeliversOnRelease()
+void WindowParametersTest::sliderFollowsTheDrag()
 {
+    // The plot follows the thumb while it is held, and the width in Hz under
+    // the slider with it: 2 sqrt(s ln 2) columns of 8 / 800 ppm at 60 MHz.
     QSlider *slider = window->Slider1;
-    slider->setSliderDown(true);  // the thumb is held
+    QCOMPARE(window->Label22->text(), QStringLiteral("lines drawn as sticks"));
+    slider->setSliderDown(true);
     slider->setSliderPosition(60);
-    QCOMPARE(Module1::s, 0.0f);
-    slider->setSliderDown(false);  // and let go
     QCOMPARE(Module1::s, 60.0f);
+    QCOMPARE(window->Label22->text(), QStringLiteral("width at half height 7.7 Hz"));
+    slider->setSliderPosition(25);
+    QCOMPARE(Module1::s, 25.0f);
+    slider->setSliderDown(false);
+    QCOMPARE(window->Label22->text(), QStringLiteral("width at half height 5.0 Hz"));
+    retype(window->textfield3, QStringLiteral("600"));
+    QCOMPARE(window->Label22->text(), QStringLiteral("width at half height 50 Hz"));
 }
 
 void WindowParametersTest::repaintsAreDeferred()
