@@ -139,9 +139,30 @@ void WindowIntro::Event_Opening()
 void WindowIntro::PushButton1_Pressed()
 {
     pressedOk_ = true;
-    plotWindow().show();
-    windowParameters().PushButton1->click();
+    // At start-up OK opens the program; shown as the About box from the menu
+    // it only closes, and the spectrum, fields and windows stay as they are.
+    if (!plotWindow().isVisible()) {
+        plotWindow().show();
+        windowParameters().PushButton1->click();
+    }
     close();
+}
+
+void WindowIntro::fitText()
+{
+    // The designed 230 pixels hold the text at the designed font size; a
+    // larger desktop font makes the window taller rather than cut the text.
+    constexpr int designedHeight = 230;
+    const int extra = std::max(0, Label2->heightForWidth(Label2->width()) - designedHeight);
+    if (extra == grownBy_)
+        return;
+    const int shift = extra - grownBy_;
+    grownBy_ = extra;
+    Label2->resize(Label2->width(), designedHeight + extra);
+    for (QWidget *below : {static_cast<QWidget *>(PushButton1), static_cast<QWidget *>(PushButton2),
+                           static_cast<QWidget *>(Label7), static_cast<QWidget *>(Label3)})
+        below->move(below->x(), below->y() + shift);
+    setFixedSize(450, 400 + extra);
 }
 
 void WindowIntro::PushButton2_Pressed() { QApplication::quit(); }
@@ -201,6 +222,7 @@ void about()
                                     version + "  (64 bit) HiDPI." + CR + CR +
                                     (Update::desktopIsDark() ? " dark mode" : "") + ".";
     window.Label3->setText(Ui::labelText(versionText));
+    window.fitText();
 
     window.show();
     window.raise();

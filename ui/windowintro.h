@@ -45,6 +45,9 @@ public:
     QLabel *Label3;
 
     void PushButton1_Pressed();
+    // Grows the window so that the whole intro text shows at the desktop's
+    // font size.
+    void fitText();
     void PushButton2_Pressed();
 
 protected:
@@ -54,6 +57,7 @@ protected:
 private:
     void Event_Opening();
     bool pressedOk_ = false;
+    int grownBy_ = 0;
 };
 
 // The open intro window, or nullptr.

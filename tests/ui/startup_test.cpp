@@ -1,7 +1,9 @@
 // Start-up and the intro window: what the user meets first, and the About box.
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
@@ -25,6 +27,9 @@ private slots:
     void returnPressesOk();
     void closeBoxRunsNoCommandAndEndsTheProgram();
     void aboutWhileOpenReusesTheWindow();
+    void aboutFromTheMenuKeepsTheWork();
+    void introTextWrapsWholeAtLargerFonts_data();
+    void introTextWrapsWholeAtLargerFonts();
     void versionTextFollowsTheAppearance();
     void leftEdgeIsNeverNegative();
     void introPictureIsLoaded();
@@ -107,6 +112,61 @@ void StartupTest::aboutWhileOpenReusesTheWindow()
     QCOMPARE(Ui::windowIntroIfOpen(), intro);
     QCOMPARE(intro->pos(), where);
     QCOMPARE(Ui::plotWindow().findChildren<Ui::WindowIntro *>().size(), 1);
+}
+
+// OK of the About box opened from the menu only closes it: the ABX spectrum,
+// its fields and a closed parameter window stay as they were.
+void StartupTest::aboutFromTheMenuKeepsTheWork()
+{
+    QTest::mouseClick(Ui::windowIntroIfOpen()->PushButton1, Qt::LeftButton);
+    QTRY_VERIFY(!Ui::windowIntroIfOpen());
+    Ui::WindowParameters &parameters = Ui::windowParameters();
+    parameters.textfield1->setText(QStringLiteral("1.5"));
+    QTest::mouseClick(parameters.PushButton4, Qt::LeftButton);  // ABX
+    QCOMPARE(Module1::N, 15);
+    const auto x = Module1::x;
+    parameters.close();
+    QTRY_VERIFY(!Ui::hasWindowParameters());
+
+    Ui::plotWindow().FileAbout_Action();
+    QTest::mouseClick(Ui::windowIntroIfOpen()->PushButton1, Qt::LeftButton);
+    QTRY_VERIFY(!Ui::windowIntroIfOpen());
+    QCOMPARE(Module1::N, 15);
+    QVERIFY(Module1::x == x);
+    QCOMPARE(Ui::plotWindow().windowTitle(), QStringLiteral("ABX NMR spectrum"));
+    QVERIFY(!Ui::hasWindowParameters());
+
+    // View > Parameters brings the parameter window back, with the fields.
+    Ui::plotWindow().findChild<QAction *>(QStringLiteral("ViewParameters"))->trigger();
+    QVERIFY(Ui::hasWindowParameters());
+    QCOMPARE(Ui::windowParameters().textfield1->text(), QStringLiteral("1.5"));
+}
+
+void StartupTest::introTextWrapsWholeAtLargerFonts_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::newRow("9 pt") << 9.0;
+    QTest::newRow("11 pt") << 11.0;
+    QTest::newRow("14 pt") << 14.0;
+}
+
+// The whole intro text shows, however large the desktop's font: the window
+// grows rather than cutting it off.
+void StartupTest::introTextWrapsWholeAtLargerFonts()
+{
+    QFETCH(double, points);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    delete Ui::windowIntroIfOpen();
+    Module1::about();
+    QApplication::setFont(original);
+    Ui::WindowIntro *intro = Ui::windowIntroIfOpen();
+    QLabel *text = intro->Label2;
+    QVERIFY(text->heightForWidth(text->width()) <= text->height());
+    QVERIFY(text->geometry().bottom() < intro->PushButton1->geometry().top());
+    QVERIFY(intro->Label3->geometry().bottom() < intro->height());
 }
 
 void StartupTest::versionTextFollowsTheAppearance()
