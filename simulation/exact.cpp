@@ -296,11 +296,11 @@ struct Differences {
     double maxY = 0;   // the largest intensity difference of a pairing, or unpaired intensity
 };
 
-// A pairing of one line with a run of lines on the other side, all within
-// kMatchHz of it (the exact spectrum splits some closed-form lines in two a
-// fraction of a hertz apart), as the span of the run and its cost.
+// A pairing of one line with one line within kMatchHz, or with a run of lines
+// within kSplitHz (the exact spectrum splits some closed-form lines in two a
+// fraction of a hertz apart, and puts weak lines beside strong ones).
 struct Group {
-    double farthest = 0;  // Hz
+    double farthest = 0;  // Hz, of the lines that count for position
     double dy = 0;        // |intensity of the one - summed intensity of the run|
     bool admissible = false;
 };
@@ -309,12 +309,18 @@ Group group(const Peak &one, const std::vector<Peak> &run, std::size_t first, st
 {
     Group g;
     double sum = 0;
+    double span = 0;
     for (std::size_t k = first; k < last; ++k) {
-        g.farthest = std::max(g.farthest, std::fabs(run[k].hz - one.hz));
+        const double distance = std::fabs(run[k].hz - one.hz);
+        span = std::max(span, distance);
+        // A line too weak to see, or weaker than a tenth of its partner, moves
+        // no visible line: it counts for intensity only.
+        if (run[k].y >= std::max(0.1 * one.y, kLargePercent / 100))
+            g.farthest = std::max(g.farthest, distance);
         sum += run[k].y;
     }
     g.dy = std::fabs(one.y - sum);
-    g.admissible = g.farthest <= kMatchHz;
+    g.admissible = span <= (last - first == 1 ? kMatchHz : kSplitHz);
     return g;
 }
 
@@ -351,7 +357,7 @@ Differences align(const std::vector<Peak> &a, const std::vector<Peak> &b)
             for (std::size_t k = 1; i > 0 && k <= j; ++k) {
                 const Group g = group(a[i - 1], b, j - k, j);
                 if (!g.admissible)
-                    break;
+                    break;  // a longer run only reaches farther
                 consider(at(i - 1, j - k).cost + g.farthest / kMatchHz + g.dy, 1, k);
             }
             for (std::size_t k = 2; j > 0 && k <= i; ++k) {

@@ -72,9 +72,9 @@ inline constexpr double kExactLimitHz = 1e12;
 // closed-form lines (finite position, intensity > 0) and the exact lines are
 // scaled to the same total intensity and lines below 1e-5 of the total left
 // out; then the lines are paired in order of frequency, a line with a line or
-// with a run of lines on the other side (where the exact spectrum splits a
-// closed-form line), never more than kMatchHz apart, so that as many lines
-// pair up, as closely, as possible.
+// with a run of lines on the other side where the exact spectrum splits a
+// closed-form line (all within kSplitHz), never more than kMatchHz apart, so
+// that as many lines pair up, as closely, as possible.
 struct Comparison {
     enum class Cause {
         None,                 // the differences are small
@@ -82,15 +82,18 @@ struct Comparison {
         CombinationLine,      // ABB: the combination line the closed form leaves out
         ClosedFormUndefined,  // the closed form gives 0/0 for some intensity
     };
-    double maxHz = 0;       // the largest distance of a line from its partner, Hz
+    double maxHz = 0;       // the largest distance of a line from its partner, Hz, of
+                            // the lines of at least kLargePercent of the total and
+                            // a tenth of the partner's intensity
     double maxPercent = 0;  // the largest intensity difference of a pairing, or
                             // intensity of a line left unpaired, in % of the total
     Cause cause = Cause::None;  // named when the differences are large
 };
 
 inline constexpr double kMatchHz = 2.0;        // lines farther apart are different lines
-inline constexpr double kLargeHz = 0.1;        // a difference at or above either
-inline constexpr double kLargePercent = 0.5;   // of these is large
+inline constexpr double kSplitHz = 0.5;        // the widest split of one line
+inline constexpr double kLargeHz = 0.05;       // a difference at or above either of
+inline constexpr double kLargePercent = 0.05;  // these is large: more than rounding
 
 // The differences between `closed` (from solve() for exact.system) and
 // `exact`; nothing when the exact spectrum is empty.
