@@ -189,10 +189,11 @@ ExactSpectrum solveExact(SpinSystem system, const Parameters &parameters)
     std::vector<Transition> raw;
     raw.reserve(64);
     double total = 0;
-    const double norm = 1.0 / static_cast<double>(dim / 2);
+    const double norm = 2.0 / static_cast<double>(dim);  // 1 / 2^(n-1)
     for (int b = 0; b < n; ++b) {
-        const Block &upper = blocks[static_cast<std::size_t>(b)];
-        const Block &lower = blocks[static_cast<std::size_t>(b + 1)];
+        const auto index = static_cast<std::size_t>(b);
+        const Block &upper = blocks[index];
+        const Block &lower = blocks[index + 1];
         BlockMatrix lowering = BlockMatrix::Zero(lower.size, upper.size);
         for (int c = 0; c < upper.size; ++c) {
             const int s = upper.states[static_cast<std::size_t>(c)];
