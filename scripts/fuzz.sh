@@ -1,20 +1,39 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer target with clang (AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs it for SECONDS seconds (default 60) on
-# the seed corpus. New inputs it finds go to build-fuzz/corpus, crashes to
-# build-fuzz/artifacts. Exits non-zero on any finding.
+# Builds the libFuzzer targets with clang (AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each on its seed corpus for its share
+# of SECONDS seconds (default 60 in all). New inputs a target finds go to
+# build-fuzz/corpus[-NAME], crashes to build-fuzz/artifacts. Exits non-zero on
+# any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+# target, its working corpus, its seed corpus
+targets=(
+  "vesmarq_fuzz build-fuzz/corpus tests/fuzz/corpus"
+  "vesmarq_exact_fuzz build-fuzz/corpus-exact tests/fuzz/corpus-exact"
+)
+share=$((seconds / ${#targets[@]}))
+((share >= 1)) || share=1
+
 cmake --preset fuzz >/dev/null
-cmake --build build-fuzz --target vesmarq_fuzz
-mkdir -p build-fuzz/corpus build-fuzz/artifacts
-set +e
-./build-fuzz/vesmarq_fuzz -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-  -artifact_prefix=build-fuzz/artifacts/ build-fuzz/corpus tests/fuzz/corpus >build-fuzz/fuzz.log 2>&1
-status=$?
-set -e
-grep -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)|# Uses:|dictionary' build-fuzz/fuzz.log | tail -40
+names=()
+for t in "${targets[@]}"; do names+=("${t%% *}"); done
+cmake --build build-fuzz --target "${names[@]}"
+mkdir -p build-fuzz/artifacts
+
+status=0
+for t in "${targets[@]}"; do
+  read -r name corpus seeds <<<"$t"
+  mkdir -p "$corpus"
+  echo "== $name (${share} s)"
+  set +e
+  "./build-fuzz/$name" -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="build-fuzz/artifacts/$name-" "$corpus" "$seeds" >"build-fuzz/$name.log" 2>&1
+  result=$?
+  set -e
+  grep -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)|# Uses:|dictionary' "build-fuzz/$name.log" | tail -40
+  ((result == 0)) || status=$result
+done
 if ls build-fuzz/artifacts/* >/dev/null 2>&1; then
   echo "fuzz: findings in build-fuzz/artifacts" >&2
   exit 1
