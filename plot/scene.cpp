@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPen>
+#include <QPolygonF>
 #include <QString>
 
 #include "simulation/systems.h"
@@ -40,7 +42,120 @@ void drawParameterLine(QPainter &painter, const Scene &scene)
     painter.restore();
 }
 
+// A line's column as the renderer places it: truncated distance from the
+// right edge.
+std::optional<std::int64_t> columnOfLine(const View &view, double ppm)
+{
+    const double column = columnOfPpm(view, ppm);
+    if (!(column >= 0) || !(column <= static_cast<double>(view.canvaswidth)))
+        return std::nullopt;
+    return static_cast<std::int64_t>(column);
+}
+
+void drawExact(QPainter &painter, const Scene &scene, const Spectrum &closed)
+{
+    const std::vector<double> tops = exactTops(scene, closed);
+    if (tops.empty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double width = std::max(1.0, static_cast<double>(scene.view.pf) * 0.75);
+    QPen pen(QColor::fromRgb(kExactColour), width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    // The outline of the exact spectrum: along the column tops, so a stick
+    // spectrum shows as thin spikes and a broadened one as its envelope.
+    QPolygonF outline;
+    for (std::size_t k = 1; k < tops.size(); ++k)
+        outline << QPointF(static_cast<double>(k), tops[k]);
+    painter.drawPolyline(outline);
+    if (scene.highlightedExact && *scene.highlightedExact >= 0 &&
+        *scene.highlightedExact < static_cast<int>(scene.exact->lines.size())) {
+        const auto &line = scene.exact->lines[static_cast<std::size_t>(*scene.highlightedExact)];
+        if (const auto column = columnOfLine(scene.view, line.ppm)) {
+            QPen strong(QColor::fromRgb(kExactColour), 3 * width, Qt::DashLine);
+            painter.setPen(strong);
+            const double x = static_cast<double>(*column);
+            painter.drawLine(QPointF(x, closed.baseline), QPointF(x, std::min(tops[static_cast<std::size_t>(*column)],
+                                                                           0.1 * closed.baseline)));
+        }
+    }
+    // A key in the top left corner.
+    QFont font = painter.font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(0.75 * font.pixelSize()))));
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    const double margin = metrics.averageCharWidth();
+    // On the second line: a saved or printed picture has its date stamp on the first.
+    const double y = margin + metrics.ascent() + metrics.lineSpacing();
+    painter.setPen(QPen(QColor::fromRgb(kExactColour), width));
+    painter.drawLine(QPointF(margin, y - metrics.ascent() / 3), QPointF(margin + 2 * metrics.height(), y - metrics.ascent() / 3));
+    painter.drawText(QPointF(margin * 2 + 2 * metrics.height(), y), QStringLiteral("exact (full quantum mechanics)"));
+    painter.restore();
+}
+
 }  // namespace
+
+std::vector<double> exactTops(const Scene &scene, const Spectrum &closed)
+{
+    const View &view = scene.view;
+    if (!scene.exact || !closed.drawable || scene.exact->lines.empty())
+        return {};
+    const std::int64_t cw = view.canvaswidth;
+    // The exact intensities on the closed form's scale: the same total over
+    // the lines each draws.
+    double closedTotal = 0;
+    for (std::int64_t i = 1; i <= closed.n; ++i)
+        if (closed.column[static_cast<std::size_t>(i)] != kNoColumn)
+            closedTotal += scene.lines.y[static_cast<std::size_t>(i)];
+    double exactTotal = 0;
+    for (const auto &line : scene.exact->lines)
+        exactTotal += line.intensity;
+    const double scale = closedTotal > 0 && std::isfinite(closedTotal) && exactTotal > 0 ? closedTotal / exactTotal : 1;
+
+    std::vector<double> row(static_cast<std::size_t>(cw) + 1, 0.0);
+    const std::int64_t pf = view.pf;
+    const bool broaden = view.s > 0 && pf >= 0;
+    const std::int64_t reach = broaden ? std::min(pf > cw ? cw : 20 * pf, cw) : 0;
+    for (const auto &line : scene.exact->lines) {
+        const auto k = columnOfLine(view, line.ppm);
+        if (!k || *k < 1)
+            continue;
+        const double v = line.intensity * scale;
+        for (std::int64_t l = std::max(-reach, -*k); l <= std::min(reach, cw - *k); ++l) {
+            const double ll = static_cast<double>(l) * static_cast<double>(l);
+            const double w = broaden ? std::exp(-(ll / static_cast<double>(view.s) / static_cast<double>(pf))) : 1;
+            row[static_cast<std::size_t>(*k + l)] += v * w;
+        }
+    }
+    double tallest = closed.tallest;
+    if (!(tallest > 0) || !std::isfinite(tallest))
+        tallest = *std::max_element(row.begin() + 1, row.end());
+    const double baseline = closed.baseline;
+    std::vector<double> tops(row.size(), baseline);
+    if (!(tallest > 0))
+        return tops;
+    for (std::size_t k = 1; k < row.size(); ++k)
+        tops[k] = baseline - row[k] * baseline / tallest * 0.9;
+    return tops;
+}
+
+std::optional<int> exactLineAt(const Scene &scene, double column)
+{
+    if (!scene.exact)
+        return std::nullopt;
+    std::optional<int> best;
+    double bestDistance = 4.0 * std::max<double>(1.0, static_cast<double>(scene.view.pf));
+    for (std::size_t i = 0; i < scene.exact->lines.size(); ++i) {
+        const double distance = std::fabs(columnOfPpm(scene.view, scene.exact->lines[i].ppm) - column);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
 
 std::string parameterLine(const Scene &scene)
 {
@@ -85,6 +200,8 @@ Spectrum drawScene(QPainter &painter, const Scene &scene)
 {
     Spectrum spectrum = computeSpectrum(scene.lines, scene.mhz, scene.view);
     drawSpectrum(painter, spectrum);
+    if (scene.exact && spectrum.drawable)
+        drawExact(painter, scene, spectrum);
     if (scene.showParameters && spectrum.drawable)
         drawParameterLine(painter, scene);
     return spectrum;

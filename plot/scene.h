@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "plot/renderer.h"
+#include "simulation/exact.h"
 #include "simulation/module1.h"
 
 class QPainter;
@@ -21,7 +24,25 @@ struct Scene {
     View view;
     // One line at the top naming the system, MHz and the inputs in use.
     bool showParameters = false;
+    // The exact spectrum, drawn over the closed-form lines in a second colour,
+    // broadened and scaled the same way; highlightedExact is the index of a
+    // line of it drawn stronger still.
+    std::optional<Module1::ExactSpectrum> exact;
+    std::optional<int> highlightedExact;
 };
+
+// The colour of the exact spectrum: a red that stays darker than the paper
+// and lighter than the ink in grey-scale.
+inline constexpr unsigned kExactColour = 0xd02020;
+
+// The column tops of the exact spectrum in the scene's view, on the scale of
+// the closed-form spectrum (the same total intensity, the same tallest
+// column), columns 0..canvaswidth; empty without an exact spectrum.
+std::vector<double> exactTops(const Scene &scene, const Spectrum &closed);
+
+// The index of the exact line nearest to a horizontal pixel position, if one
+// lies within a few pixels.
+std::optional<int> exactLineAt(const Scene &scene, double column);
 
 // That line: "ABX  60 MHz  A 1 ppm  B 2 ppm  X 6 ppm  J(AB) 7 Hz ...".
 std::string parameterLine(const Scene &scene);

@@ -17,6 +17,7 @@
 
 #include "plot/export.h"
 #include "plot/renderer.h"
+#include "simulation/exact.h"
 #include "simulation/module1.h"
 #include "simulation/systems.h"
 #include "ui/messagebox.h"
@@ -30,6 +31,7 @@ namespace {
 Window1 *instance = nullptr;
 
 const QString kShowParametersKey = QStringLiteral("view/showParametersOnPlot");
+const QString kShowExactKey = QStringLiteral("view/showExactSpectrum");
 
 // A drag shorter than this many pixels is a click, not a range.
 constexpr int kShortestDrag = 4;
@@ -124,8 +126,12 @@ void Canvas1::mouseReleaseEvent(QMouseEvent *event)
     update();
     auto *window = qobject_cast<Window1 *>(this->window());
     const int end = event->position().toPoint().x();
-    if (!window || std::abs(end - start.x()) < kShortestDrag)
+    if (!window)
         return;
+    if (std::abs(end - start.x()) < kShortestDrag) {
+        window->Canvas1_Clicked(event->position().x());
+        return;
+    }
     const Plot::View view = window->scene().view;
     if (const auto range = sensible(Plot::ppmAtColumn(view, start.x()), Plot::ppmAtColumn(view, end)))
         window->setZoom(range);
@@ -197,6 +203,10 @@ Window1::Window1()
                               &Window1::ViewShowParameters_Action);
     showParameters_->setCheckable(true);
     showParameters_->setChecked(QSettings().value(kShowParametersKey, false).toBool());
+    showExact_ = addItem(ViewMenu, "ViewShowExact", QStringLiteral("Show Exact Spectrum"), {},
+                         &Window1::ViewShowExact_Action);
+    showExact_->setCheckable(true);
+    showExact_->setChecked(QSettings().value(kShowExactKey, false).toBool());
 
     Canvas1_ = new Canvas1(this);
     setCentralWidget(Canvas1_);
@@ -217,14 +227,48 @@ Window1::~Window1()
     instance = nullptr;
 }
 
-void Window1::requestRepaint() { Canvas1_->update(); }
+void Window1::requestRepaint()
+{
+    Canvas1_->update();
+    emit sceneChanged();
+}
 
 Plot::Scene Window1::scene() const
 {
     Plot::Scene scene = Plot::currentScene(shownSystem());
+    if (solved_ && solved_->first == scene.system)
+        scene.parameters = solved_->second;
     scene.view.zoom = zoom_;
     scene.showParameters = showParameters_->isChecked();
+    if (showExact_->isChecked()) {
+        scene.exact = Module1::solveExact(scene.system, scene.parameters);
+        scene.highlightedExact = highlighted_;
+    }
     return scene;
+}
+
+void Window1::setSolved(Module1::SpinSystem system, const Module1::Parameters &parameters)
+{
+    solved_ = std::pair(system, parameters);
+    highlightExactLine(std::nullopt);
+}
+
+bool Window1::showsExact() const { return showExact_->isChecked(); }
+
+void Window1::highlightExactLine(std::optional<int> line)
+{
+    if (line == highlighted_)
+        return;
+    highlighted_ = line;
+    Canvas1_->update();
+    emit exactLineHighlighted(line);
+}
+
+void Window1::Canvas1_Clicked(double x)
+{
+    if (!showsExact())
+        return;
+    highlightExactLine(Plot::exactLineAt(scene(), x));
 }
 
 void Window1::setZoom(std::optional<Plot::PpmRange> zoom)
@@ -284,6 +328,12 @@ void Window1::ViewParameters_Action()
 }
 
 void Window1::ViewResetZoom_Action() { setZoom(std::nullopt); }
+
+void Window1::ViewShowExact_Action()
+{
+    QSettings().setValue(kShowExactKey, showExact_->isChecked());
+    requestRepaint();
+}
 
 void Window1::ViewShowParameters_Action()
 {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include <QMainWindow>
 #include <QPoint>
@@ -55,6 +56,21 @@ public:
     // What the canvas shows now: the globals' line list in the window's view.
     Plot::Scene scene() const;
 
+    // The inputs the shown lines were solved from, told by the command that
+    // solved them; until then the globals' inputs.
+    void setSolved(Module1::SpinSystem system, const Module1::Parameters &parameters);
+
+    // Whether the exact spectrum is drawn over the closed form.
+    bool showsExact() const;
+
+    // The line of the exact spectrum shown stronger (clicked in the plot, the
+    // line list or the energy levels).
+    void highlightExactLine(std::optional<int> line);
+    std::optional<int> highlightedExactLine() const { return highlighted_; }
+
+    // Told by the canvas of a click (not a drag) at a horizontal position.
+    void Canvas1_Clicked(double x);
+
     // The shown ppm range; unset for the designed view.
     const std::optional<Plot::PpmRange> &zoom() const { return zoom_; }
     void setZoom(std::optional<Plot::PpmRange> zoom);
@@ -68,6 +84,7 @@ public:
     void ViewParameters_Action();
     void ViewResetZoom_Action();
     void ViewShowParameters_Action();
+    void ViewShowExact_Action();
 
     // Keeps canvaswidth and canvasheight equal to the canvas and repaints.
     void Event_Resized();
@@ -78,6 +95,11 @@ public:
 signals:
     // The window has moved or been shown (the window manager placing it).
     void placed();
+    // What the canvas shows has changed (a command, the slider, the zoom, the
+    // view menu): windows that show the same spectrum follow it.
+    void sceneChanged();
+    // A line of the exact spectrum was chosen (or none).
+    void exactLineHighlighted(std::optional<int> line);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -93,6 +115,9 @@ private:
     QMenu *FileMenu;
     QMenu *ViewMenu;
     QAction *showParameters_ = nullptr;
+    QAction *showExact_ = nullptr;
+    std::optional<std::pair<Module1::SpinSystem, Module1::Parameters>> solved_;
+    std::optional<int> highlighted_;
     std::optional<Plot::PpmRange> zoom_;
     // The lines outside at the last paint and the system they belonged to: the
     // box comes only when a line falls outside that was not outside before.

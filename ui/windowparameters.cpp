@@ -25,6 +25,7 @@
 
 #include "plot/renderer.h"
 #include "plot/scene.h"
+#include "simulation/exact.h"
 #include "simulation/module1.h"
 #include "simulation/systems.h"
 #include "ui/numbers.h"
@@ -314,6 +315,7 @@ WindowParameters::WindowParameters() : QDialog(&plotWindow())
     textfield8 = makeField(this, "textfield8", 262, 39);
     textfield9 = makeField(this, "textfield9", 357, 39, false);
     Label22 = makeLabel(this, "Label22", 151, 380, 309, 16, QString(), Kind::Caption, Qt::AlignHCenter);
+    Label23 = makeLabel(this, "Label23", 10, 396, 460, 16, QString(), Kind::Caption, Qt::AlignHCenter);
 
     // Indexed by Module1::SpinSystem.
     systemControls_ = {{{PushButton1, Label17}, {PushButton2, Label18}, {PushButton4, Label21}, {PushButton3, Label19}}};
@@ -415,7 +417,7 @@ void WindowParameters::fitFonts()
         const QFontMetricsF metrics(font);
         return metrics.height() <= hintArea.height() && metrics.horizontalAdvance(kHint) <= hintRoom;
     });
-    for (QLabel *label : {Label17, Label18, Label19, Label21, Label22})
+    for (QLabel *label : {Label17, Label18, Label19, Label21, Label22, Label23})
         label->setFont(hint);
 
     for (QLabel *label : multiLine)
@@ -485,6 +487,7 @@ void WindowParameters::runCommand(Module1::SpinSystem system)
 
     // 3. The solver, and the caption of the main coupling.
     info.routine();
+    plotWindow().setSolved(system, currentParameters());
     Label4->setText(text(info.couplingCaption));
 
     // 4. The pressed button becomes the default one, with its hint.
@@ -603,6 +606,8 @@ void WindowParameters::Event_Opening()
     // A window manager places the plot window only once it is shown, and may
     // move it then: follow it until the user has had a moment with both.
     followPlotUntil_.start();
+    connect(&plotWindow(), &Window1::sceneChanged, this, &WindowParameters::updateExactReadout);
+    updateExactReadout();
     connect(&plotWindow(), &Window1::placed, this, [this] {
         if (followPlotUntil_.isValid() && followPlotUntil_.elapsed() < 3000)
             placeBesidePlot();
@@ -621,6 +626,37 @@ void WindowParameters::placeBesidePlot()
     const int menuBottom = plot.mapToGlobal(QPoint(0, plot.centralWidget()->y())).y();
     const QSize frameExtra = frameGeometry().size() - size();
     move(parametersPosition(plot.frameGeometry(), menuBottom, size() + frameExtra, area));
+}
+
+void WindowParameters::updateExactReadout()
+{
+    const Window1 &plot = plotWindow();
+    if (!plot.showsExact()) {
+        Label23->clear();
+        return;
+    }
+    const Plot::Scene scene = plot.scene();
+    const auto comparison = scene.exact ? Module1::compare(scene.lines, *scene.exact) : std::nullopt;
+    if (!comparison) {
+        Label23->setText(QStringLiteral("no exact spectrum for these values"));
+        return;
+    }
+    QString text = QStringLiteral("exact differs by up to %1 Hz, %2 %")
+                       .arg(ratioNumber(comparison->maxHz), ratioNumber(comparison->maxPercent));
+    switch (comparison->cause) {
+        case Module1::Comparison::Cause::XNear:
+            text += QStringLiteral(": X is not far from A and B");
+            break;
+        case Module1::Comparison::Cause::CombinationLine:
+            text += QStringLiteral(": the AB2 combination line");
+            break;
+        case Module1::Comparison::Cause::ClosedFormUndefined:
+            text += QStringLiteral(": the closed form is 0/0 here");
+            break;
+        case Module1::Comparison::Cause::None:
+            break;
+    }
+    Label23->setText(text);
 }
 
 void WindowParameters::updateLineWidth()

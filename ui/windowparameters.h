@@ -89,16 +89,20 @@ public:
     QLineEdit *textfield8;     // shift of B, ppm
     QLineEdit *textfield9;     // shift of X, ppm
     QLabel *Label22;           // the line width in Hz, under the slider
+    QLabel *Label23;           // how far the closed form is from the exact spectrum
 
     // The designed size; the window grows from it when the desktop's font is
     // too large for it.
     static constexpr int kDesignWidth = 480;
-    static constexpr int kDesignHeight = 398;
+    static constexpr int kDesignHeight = 414;
 
     // Beside the plot window, never over its menu bar.
     void placeBesidePlot();
     // The width at half height of a drawn line, in Hz.
     void updateLineWidth();
+    // While the plot shows the exact spectrum: the largest difference of the
+    // closed form from it, and its cause when large.
+    void updateExactReadout();
 
     // Handlers.
     void PushButton1_Pressed();

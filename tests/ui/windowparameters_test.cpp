@@ -490,7 +490,7 @@ void WindowParametersTest::controlsAsDesigned()
 void WindowParametersTest::windowSettings()
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("Parameters"));
-    QCOMPARE(window->size(), QSize(480, 398));
+    QCOMPARE(window->size(), QSize(480, 414));
     QCOMPARE(window->minimumSize(), window->size());
     QCOMPARE(window->maximumSize(), window->size());
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
