@@ -63,12 +63,25 @@ void drawExact(QPainter &painter, const Scene &scene, const Spectrum &closed)
     QPen pen(QColor::fromRgb(kExactColour), width);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
-    // The outline of the exact spectrum: along the column tops, so a stick
-    // spectrum shows as thin spikes and a broadened one as its envelope.
-    QPolygonF outline;
-    for (std::size_t k = 1; k < tops.size(); ++k)
-        outline << QPointF(static_cast<double>(k), tops[k]);
-    painter.drawPolyline(outline);
+    // The outline of the exact spectrum, dashed: along the column tops, so a
+    // stick spectrum shows as thin spikes and a broadened one as its
+    // envelope. Where it agrees with the closed form the ink shows between
+    // the dashes; the baseline itself is left to the paper.
+    pen.setStyle(Qt::CustomDashLine);
+    pen.setDashPattern({4, 3});
+    painter.setPen(pen);
+    const double base = closed.baseline;
+    const auto raised = [&](std::size_t k) { return k < tops.size() && base - tops[k] >= 0.5; };
+    for (std::size_t k = 1; k < tops.size(); ++k) {
+        if (!raised(k))
+            continue;
+        QPolygonF run;
+        run << QPointF(static_cast<double>(k) - 1, base);
+        for (; raised(k); ++k)
+            run << QPointF(static_cast<double>(k), tops[k]);
+        run << QPointF(static_cast<double>(k), base);
+        painter.drawPolyline(run);
+    }
     if (scene.highlightedExact && *scene.highlightedExact >= 0 &&
         *scene.highlightedExact < static_cast<int>(scene.exact->lines.size())) {
         const auto &line = scene.exact->lines[static_cast<std::size_t>(*scene.highlightedExact)];
@@ -89,7 +102,9 @@ void drawExact(QPainter &painter, const Scene &scene, const Spectrum &closed)
     const double margin = metrics.averageCharWidth();
     // On the second line: a saved or printed picture has its date stamp on the first.
     const double y = margin + metrics.ascent() + metrics.lineSpacing();
-    painter.setPen(QPen(QColor::fromRgb(kExactColour), width));
+    pen.setStyle(Qt::CustomDashLine);
+    pen.setDashPattern({4, 3});
+    painter.setPen(pen);
     painter.drawLine(QPointF(margin, y - metrics.ascent() / 3), QPointF(margin + 2 * metrics.height(), y - metrics.ascent() / 3));
     painter.drawText(QPointF(margin * 2 + 2 * metrics.height(), y), QStringLiteral("exact (full quantum mechanics)"));
     painter.restore();

@@ -14,7 +14,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -112,6 +115,27 @@ QLineEdit *makeField(QWidget *parent, const char *name, int left, int top, bool 
     field->setVisible(visible);
     return field;
 }
+
+// The desktop's style, with a focused button marked by a dashed frame inside
+// it, so that the button the keyboard is on never looks like the default
+// button (the one Return presses), which the style marks with its border.
+class FocusMarkStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_PushButton || !(option->state & State_HasFocus))
+            return;
+        painter->save();
+        QPen pen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(3.5, 3.5, -4.5, -4.5));
+        painter->restore();
+    }
+};
 
 QPushButton *makeButton(QWidget *parent, const char *name, int left, const QString &text)
 {
@@ -316,6 +340,11 @@ WindowParameters::WindowParameters() : QDialog(&plotWindow())
     textfield9 = makeField(this, "textfield9", 357, 39, false);
     Label22 = makeLabel(this, "Label22", 151, 380, 309, 16, QString(), Kind::Caption, Qt::AlignHCenter);
     Label23 = makeLabel(this, "Label23", 10, 396, 460, 16, QString(), Kind::Caption, Qt::AlignHCenter);
+
+    auto *focusStyle = new FocusMarkStyle(QApplication::style()->name());
+    focusStyle->setParent(this);
+    for (QPushButton *button : {PushButton1, PushButton2, PushButton3, PushButton4})
+        button->setStyle(focusStyle);
 
     // Indexed by Module1::SpinSystem.
     systemControls_ = {{{PushButton1, Label17}, {PushButton2, Label18}, {PushButton4, Label21}, {PushButton3, Label19}}};
