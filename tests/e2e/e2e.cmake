@@ -12,6 +12,13 @@ if(XVFB_EXECUTABLE AND XDOTOOL_EXECUTABLE AND IMPORT_EXECUTABLE AND Python3_Inte
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/user_session.py
                    $<TARGET_FILE:vesmarq> $<TARGET_FILE:vesmarq_render_dump>)
   set_tests_properties(e2e_user_session PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+  find_program(OPENBOX_EXECUTABLE openbox)
+  find_program(XPROP_EXECUTABLE xprop)
+  if(OPENBOX_EXECUTABLE AND XPROP_EXECUTABLE)
+    add_test(NAME e2e_window_manager
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_manager.py $<TARGET_FILE:vesmarq>)
+    set_tests_properties(e2e_window_manager PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+  endif()
 else()
   message(STATUS "Xvfb, xdotool, ImageMagick or python3 missing: no end-to-end test")
 endif()
