@@ -43,7 +43,9 @@ def run(args, env, check=True):
 
 class Session:
     def __init__(self, display, tmp):
-        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+        # Settings of its own: the user's remembered view must not change
+        # what is drawn.
+        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=tmp)
         self.env.pop("QT_SCALE_FACTOR", None)
         self.tmp = tmp
         self.program = subprocess.Popen([VESMARQ], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
