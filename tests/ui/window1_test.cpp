@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <QPalette>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
@@ -32,6 +33,7 @@ private slots:
     void warningOnlyWhenLinesLeave();
     void zoomByDragWheelAndDoubleClick();
     void parameterLineOnPlot();
+    void menuBarFollowsADarkPalette();
     void closingQuits();
 
 private:
@@ -276,6 +278,42 @@ void Window1Test::parameterLineOnPlot()
     show->trigger();
     QVERIFY(inkInTopRight() > 20);
     show->trigger();  // remembered: leave it off for the next run
+}
+
+// A dark desktop: the menu bar is dark with light titles; only the canvas
+// stays black on white.
+void Window1Test::menuBarFollowsADarkPalette()
+{
+    delete &Ui::plotWindow();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 40, 44));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    dark.setColor(QPalette::Button, QColor(50, 50, 54));
+    dark.setColor(QPalette::ButtonText, QColor(235, 235, 235));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(235, 235, 235));
+    QApplication::setPalette(dark);
+    Ui::Window1 &window = Ui::plotWindow();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage bar = window.menuBar()->grab().toImage();
+    if (const QByteArray where = qgetenv("VESMARQ_SCREENSHOTS"); !where.isEmpty())
+        window.grab().save(QString::fromLocal8Bit(where) + QStringLiteral("/plot-dark.png"));
+    QApplication::setPalette(QPalette());
+    // The bar's background is dark and its titles are light: some pixels of
+    // each, and none of the white the plot window once forced on it.
+    int darkPixels = 0;
+    int lightPixels = 0;
+    for (int y = 0; y < bar.height(); ++y)
+        for (int x = 0; x < bar.width(); ++x) {
+            const int grey = qGray(bar.pixel(x, y));
+            darkPixels += grey < 80;
+            lightPixels += grey > 180;
+        }
+    QVERIFY(darkPixels > bar.width() * bar.height() / 2);
+    QVERIFY(lightPixels > 10);
+    const QImage canvas = window.canvas()->grab().toImage();
+    QCOMPARE(qGray(canvas.pixel(10, 10)), 255);
 }
 
 void Window1Test::closingQuits()

@@ -575,6 +575,11 @@ void WindowParametersTest::captionsFitTheFont()
         QVERIFY2(used.height() <= label->height(), qPrintable(label->objectName()));
         QVERIFY2(label->contentsRect().height() < 3 * metrics.lineSpacing(), qPrintable(label->objectName()));
     }
+    // The text keeps the desktop's size; the window grows for it instead.
+    QCOMPARE(window->font().pointSizeF(), points);
+    QVERIFY(window->width() >= Ui::WindowParameters::kDesignWidth);
+    if (const QByteArray where = qgetenv("VESMARQ_SCREENSHOTS"); !where.isEmpty())
+        window->grab().save(QString::fromLocal8Bit(where) + QStringLiteral("/parameters-%1pt.png").arg(points));
 }
 
 void WindowParametersTest::openingFillsTheFieldsQuietly()
