@@ -422,6 +422,16 @@ void drawSpectrum(QPainter &painter, const Spectrum &spectrum)
             painter.drawText(QPointF(label.x, label.y), QString::fromStdString(label.text));
 }
 
+void drawColumns(QPainter &painter, const Spectrum &spectrum, const QColor &colour)
+{
+    if (!spectrum.drawable)
+        return;
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    fillStrokes(painter, spectrum, QBrush(colour));
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+}
+
 }  // namespace Plot
 
 namespace Module1 {

@@ -18,6 +18,7 @@
 
 #include "simulation/module1.h"
 
+class QColor;
 class QPainter;
 
 namespace Module1 {
@@ -150,5 +151,9 @@ void clearSurface(QPainter &painter, const View &view);
 // stroke of pen width pf per column 1..canvaswidth (aliased, flat ends, at
 // integer x), "ppm" at the lower right and the scale labels. Does not warn.
 void drawSpectrum(QPainter &painter, const Spectrum &spectrum);
+
+// The column strokes of a computed spectrum alone, in colour: no unit, no
+// labels (a spectrum drawn under or over another one).
+void drawColumns(QPainter &painter, const Spectrum &spectrum, const QColor &colour);
 
 }  // namespace Plot

@@ -93,24 +93,61 @@ void drawExact(QPainter &painter, const Scene &scene, const Spectrum &closed)
                                                                            0.1 * closed.baseline)));
         }
     }
-    // A key in the top left corner.
+    painter.restore();
+}
+
+// One entry of the key in the top left corner.
+struct KeyEntry {
+    QColor colour;
+    bool dashed;
+    QString text;
+};
+
+// The key, from the second line down (a saved or printed picture has its date
+// stamp on the first), in a font three quarters of the label font's size.
+void drawKey(QPainter &painter, const std::vector<KeyEntry> &entries)
+{
+    if (entries.empty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
     QFont font = painter.font();
     if (font.pixelSize() > 0)
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(0.75 * font.pixelSize()))));
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
     const double margin = metrics.averageCharWidth();
-    // On the second line: a saved or printed picture has its date stamp on the first.
-    const double y = margin + metrics.ascent() + metrics.lineSpacing();
-    pen.setStyle(Qt::CustomDashLine);
-    pen.setDashPattern({4, 3});
-    painter.setPen(pen);
-    painter.drawLine(QPointF(margin, y - metrics.ascent() / 3), QPointF(margin + 2 * metrics.height(), y - metrics.ascent() / 3));
-    painter.drawText(QPointF(margin * 2 + 2 * metrics.height(), y), QStringLiteral("exact (full quantum mechanics)"));
+    double y = margin + metrics.ascent() + metrics.lineSpacing();
+    for (const KeyEntry &entry : entries) {
+        QPen pen(entry.colour, std::max(1.0, metrics.height() / 8));
+        if (entry.dashed) {
+            pen.setStyle(Qt::CustomDashLine);
+            pen.setDashPattern({4, 3});
+        }
+        painter.setPen(pen);
+        const double mid = y - metrics.ascent() / 3;
+        painter.drawLine(QPointF(margin, mid), QPointF(margin + 2 * metrics.height(), mid));
+        painter.setPen(QColor(1, 1, 1));
+        painter.drawText(QPointF(margin * 2 + 2 * metrics.height(), y), entry.text);
+        y += metrics.lineSpacing();
+    }
     painter.restore();
 }
 
+QString describe(Module1::SpinSystem system, const Module1::Parameters &parameters)
+{
+    const std::string_view label = Module1::systemInfo(system).label;
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())) +
+           QStringLiteral(" %1 MHz").arg(parameters.MHZ);
+}
+
 }  // namespace
+
+unsigned keptColour(std::size_t index)
+{
+    static constexpr unsigned colours[] = {0x7fa8e0, 0x86c686, 0xeba865, 0xb89be0};
+    return colours[index % std::size(colours)];
+}
 
 std::vector<double> exactTops(const Scene &scene, const Spectrum &closed)
 {
@@ -213,10 +250,24 @@ Scene currentScene(Module1::SpinSystem system)
 
 Spectrum drawScene(QPainter &painter, const Scene &scene)
 {
+    std::vector<KeyEntry> key;
+    for (std::size_t i = 0; i < scene.kept.size() && i < kMaxKept; ++i) {
+        const KeptSpectrum &kept = scene.kept[i];
+        const QColor colour = QColor::fromRgb(keptColour(i));
+        drawColumns(painter, computeSpectrum(kept.lines, kept.parameters.MHZ, scene.view), colour);
+        key.push_back({colour, false, describe(kept.system, kept.parameters)});
+    }
+    if (!key.empty())
+        key.push_back({painter.pen().color(), false, describe(scene.system, scene.parameters)});
+
     Spectrum spectrum = computeSpectrum(scene.lines, scene.mhz, scene.view);
     drawSpectrum(painter, spectrum);
-    if (scene.exact && spectrum.drawable)
+    if (scene.exact && spectrum.drawable) {
         drawExact(painter, scene, spectrum);
+        key.push_back({QColor::fromRgb(kExactColour), true, QStringLiteral("exact (full quantum mechanics)")});
+    }
+    if (spectrum.drawable)
+        drawKey(painter, key);
     if (scene.showParameters && spectrum.drawable)
         drawParameterLine(painter, scene);
     return spectrum;

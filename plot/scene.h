@@ -16,6 +16,16 @@ class QPainter;
 
 namespace Plot {
 
+// A simulated spectrum kept for comparison, drawn in a light colour under the
+// live one.
+struct KeptSpectrum {
+    Module1::SpinSystem system = Module1::SpinSystem::AB;
+    Module1::Parameters parameters;
+    Module1::LineList lines;
+};
+
+inline constexpr std::size_t kMaxKept = 4;
+
 struct Scene {
     Module1::SpinSystem system = Module1::SpinSystem::AB;
     Module1::Parameters parameters;  // the inputs the lines were solved from
@@ -29,7 +39,12 @@ struct Scene {
     // line of it drawn stronger still.
     std::optional<Module1::ExactSpectrum> exact;
     std::optional<int> highlightedExact;
+    // At most kMaxKept spectra kept from before, oldest first.
+    std::vector<KeptSpectrum> kept;
 };
+
+// The light colour of the kept spectrum at that index.
+unsigned keptColour(std::size_t index);
 
 // The colour of the exact spectrum: a red that stays darker than the paper
 // and lighter than the ink in grey-scale.

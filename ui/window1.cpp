@@ -207,6 +207,11 @@ Window1::Window1()
                          &Window1::ViewShowExact_Action);
     showExact_->setCheckable(true);
     showExact_->setChecked(QSettings().value(kShowExactKey, false).toBool());
+    ViewMenu->addSeparator();
+    addItem(ViewMenu, "ViewKeep", QStringLiteral("Keep This Spectrum"), QKeySequence(QStringLiteral("Ctrl+K")),
+            &Window1::ViewKeep_Action);
+    clearKept_ = addItem(ViewMenu, "ViewClearKept", QStringLiteral("Clear Kept"), {}, &Window1::ViewClearKept_Action);
+    clearKept_->setEnabled(false);
 
     Canvas1_ = new Canvas1(this);
     setCentralWidget(Canvas1_);
@@ -240,6 +245,7 @@ Plot::Scene Window1::scene() const
         scene.parameters = solved_->second;
     scene.view.zoom = zoom_;
     scene.showParameters = showParameters_->isChecked();
+    scene.kept = kept_;
     if (showExact_->isChecked()) {
         scene.exact = Module1::solveExact(scene.system, scene.parameters);
         scene.highlightedExact = highlighted_;
@@ -328,6 +334,25 @@ void Window1::ViewParameters_Action()
 }
 
 void Window1::ViewResetZoom_Action() { setZoom(std::nullopt); }
+
+void Window1::ViewKeep_Action()
+{
+    // The spectrum as shown, pinned under the live one; the oldest goes when
+    // a fifth is kept.
+    const Plot::Scene now = scene();
+    kept_.push_back({now.system, now.parameters, now.lines});
+    if (kept_.size() > Plot::kMaxKept)
+        kept_.erase(kept_.begin());
+    clearKept_->setEnabled(true);
+    requestRepaint();
+}
+
+void Window1::ViewClearKept_Action()
+{
+    kept_.clear();
+    clearKept_->setEnabled(false);
+    requestRepaint();
+}
 
 void Window1::ViewShowExact_Action()
 {

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPoint>
@@ -85,6 +86,10 @@ public:
     void ViewResetZoom_Action();
     void ViewShowParameters_Action();
     void ViewShowExact_Action();
+    void ViewKeep_Action();
+    void ViewClearKept_Action();
+
+    const std::vector<Plot::KeptSpectrum> &kept() const { return kept_; }
 
     // Keeps canvaswidth and canvasheight equal to the canvas and repaints.
     void Event_Resized();
@@ -118,6 +123,8 @@ private:
     QAction *showExact_ = nullptr;
     std::optional<std::pair<Module1::SpinSystem, Module1::Parameters>> solved_;
     std::optional<int> highlighted_;
+    std::vector<Plot::KeptSpectrum> kept_;
+    QAction *clearKept_ = nullptr;
     std::optional<Plot::PpmRange> zoom_;
     // The lines outside at the last paint and the system they belonged to: the
     // box comes only when a line falls outside that was not outside before.
