@@ -18,29 +18,9 @@
 
 #include "simulation/exact.h"
 #include "simulation/module1.h"
+#include "tests/fuzz/bytereader.h"
 
 namespace {
-
-class Reader {
-public:
-    Reader(const std::uint8_t *data, std::size_t size) : data_(data), size_(size) {}
-
-    template <typename T>
-    T take()
-    {
-        unsigned char bytes[sizeof(T)] = {};
-        for (std::size_t i = 0; i < sizeof(T) && pos_ < size_; ++i)
-            bytes[i] = data_[pos_++];
-        T value;
-        std::memcpy(&value, bytes, sizeof(T));
-        return value;
-    }
-
-private:
-    const std::uint8_t *data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-};
 
 void check(bool condition)
 {
@@ -52,7 +32,7 @@ void check(bool condition)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    Reader in(data, size);
+    Fuzz::ByteReader in(data, size);
     const auto system = static_cast<Module1::SpinSystem>(in.take<std::uint8_t>() % 4);
     Module1::Parameters p;
     p.CSA = in.take<float>();

@@ -15,37 +15,13 @@
 
 #include "plot/renderer.h"
 #include "simulation/module1.h"
+#include "tests/fuzz/bytereader.h"
 #include "simulation/parameters.h"
 #include "simulation/systems.h"
 
-namespace {
-
-class Reader {
-public:
-    Reader(const std::uint8_t *data, std::size_t size) : data_(data), size_(size) {}
-
-    template <typename T>
-    T take()
-    {
-        unsigned char bytes[sizeof(T)] = {};
-        for (std::size_t i = 0; i < sizeof(T) && pos_ < size_; ++i)
-            bytes[i] = data_[pos_++];
-        T value;
-        std::memcpy(&value, bytes, sizeof(T));
-        return value;
-    }
-
-private:
-    const std::uint8_t *data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    Reader in(data, size);
+    Fuzz::ByteReader in(data, size);
     const std::uint8_t system = in.take<std::uint8_t>();
     Module1::Parameters p;
     for (const Module1::ParameterField &field : Module1::kParameterFields)
