@@ -47,7 +47,7 @@ bool pairOf(std::string_view text, double &ppm, double &intensity)
 
 }  // namespace
 
-ReadResult readTwoColumns(std::string_view bytes)
+ReadResult readTwoColumns(std::string_view bytes, std::size_t maxPoints)
 {
     Spectrum spectrum;
     bool headerAllowed = true;
@@ -68,8 +68,8 @@ ReadResult readTwoColumns(std::string_view bytes)
                                                  " is not a pair of numbers (ppm, intensity)"};
         }
         headerAllowed = false;
-        if (spectrum.ppm.size() == kMaxPoints)
-            return ReadResult{std::nullopt, "the text holds more than the " + std::to_string(kMaxPoints) +
+        if (spectrum.ppm.size() == maxPoints)
+            return ReadResult{std::nullopt, "the text holds more than the " + std::to_string(maxPoints) +
                                                 " points that can be read"};
         spectrum.ppm.push_back(ppm);
         spectrum.intensity.push_back(intensity);

@@ -5,12 +5,14 @@
 // skipped; the first other line may be a header (anything that is not two
 // numbers). Every further line must be exactly two numbers.
 
+#include <cstddef>
 #include <string_view>
 
 #include "measured/spectrum.h"
 
 namespace Measured::detail {
 
-ReadResult readTwoColumns(std::string_view bytes);
+// More than maxPoints points are refused (kMaxPoints but in tests).
+ReadResult readTwoColumns(std::string_view bytes, std::size_t maxPoints = kMaxPoints);
 
 }  // namespace Measured::detail

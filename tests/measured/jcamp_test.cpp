@@ -41,11 +41,18 @@ std::vector<std::string> linesOf(const std::string &bytes)
     return lines;
 }
 
-std::string replaceAll(std::string text, const std::string &from, const std::string &to)
+std::string replaceAll(const std::string &text, const std::string &from, const std::string &to)
 {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
+        out.append(text, start, at - start);
+        out += to;
+        start = at + from.size();
+    }
+    out.append(text, start);
+    return out;
 }
 
 // The comma-separated values of "##LABEL=" in the header (first occurrence).

@@ -1,5 +1,5 @@
 // Two-column text (ppm, intensity): separators, header lines, comments and
-// line ends, and the lines that are refused.
+// line ends, and the lines and sizes that are refused.
 
 #include <string>
 #include <vector>
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "measured/spectrum.h"
+#include "measured/twocolumn.h"
 
 namespace {
 
@@ -78,16 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadTextCase{"OnePoint", "ppm intensity\n7.26 1\n", "the text holds only one point"}),
     [](const testing::TestParamInfo<BadTextCase> &info) { return std::string(info.param.name); });
 
-// One line more than the most points that are read.
-TEST(TwoColumnsLimit, MoreThanSixteenMillionPointsAreRefused)
+// The limit is 16 Mi points; the same code refuses one point more than any
+// limit, shown here on a small one so the test stays quick.
+static_assert(Measured::kMaxPoints == 16777216);
+
+TEST(TwoColumnsLimit, OnePointMoreThanTheLimitIsRefused)
 {
-    std::string text;
-    text.reserve(4 * (Measured::kMaxPoints + 1));
-    for (std::size_t i = 0; i <= Measured::kMaxPoints; ++i)
-        text += "0 0\n";
-    const Measured::ReadResult result = Measured::readSpectrum(text);
+    const std::string text = "1 1\n2 2\n3 3\n";
+    EXPECT_TRUE(Measured::detail::readTwoColumns(text, 3).spectrum);
+    const Measured::ReadResult result = Measured::detail::readTwoColumns(text + "4 4\n", 3);
     EXPECT_FALSE(result.spectrum);
-    EXPECT_EQ(result.error, "the text holds more than the 16777216 points that can be read");
+    EXPECT_EQ(result.error, "the text holds more than the 3 points that can be read");
 }
 
 }  // namespace
