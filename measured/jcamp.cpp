@@ -1,5 +1,6 @@
 #include "measured/jcamp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -104,9 +105,12 @@ std::string squeeze(std::string_view value)
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-std::vector<Record> splitRecords(std::string_view bytes)
+// Far more than any spectrum file holds (a Bruker file has about 1300); the
+// cap keeps the records' memory bounded for any input.
+constexpr std::size_t kMaxRecords = std::size_t{1} << 20;
+
+bool splitRecords(std::string_view bytes, std::vector<Record> &records, std::string &error)
 {
-    std::vector<Record> records;
     std::size_t bodyStart = 0;
     LineCursor lines(bytes);
     Line line;
@@ -116,6 +120,11 @@ std::vector<Record> splitRecords(std::string_view bytes)
             ++lead;
         if (line.text.size() < lead + 2 || line.text[lead] != '#' || line.text[lead + 1] != '#')
             continue;
+        if (records.size() == kMaxRecords) {
+            error = "the file holds more than " + std::to_string(kMaxRecords) +
+                    " labelled data records, more than a spectrum file has";
+            return false;
+        }
         if (!records.empty())
             records.back().body = bytes.substr(bodyStart, line.offset - bodyStart);
         const std::string_view rest = line.text.substr(lead + 2);
@@ -131,7 +140,7 @@ std::vector<Record> splitRecords(std::string_view bytes)
     }
     if (!records.empty())
         records.back().body = bytes.substr(std::min(bodyStart, bytes.size()));
-    return records;
+    return true;
 }
 
 // Blocks from ##TITLE to ##END; a compound (LINK) block holds blocks of its
@@ -712,10 +721,10 @@ ReadResult readNtuples(const View &view)
 
 ReadResult readJcamp(std::string_view bytes)
 {
-    const std::vector<Record> records = splitRecords(bytes);
+    std::vector<Record> records;
     std::vector<Block> blocks;
     std::string error;
-    if (!findBlocks(records, blocks, error))
+    if (!splitRecords(bytes, records, error) || !findBlocks(records, blocks, error))
         return refuse(error);
     Classified best;
     for (const Block &block : blocks) {

@@ -15,14 +15,13 @@ namespace {
 
 ReadResult refuse(std::string reason) { return ReadResult{std::nullopt, std::move(reason)}; }
 
-// Text may hold tabs, line and form feeds and the DOS end-of-file mark
-// (0x1A) that old files carry; any other control byte means binary data.
+// Text may hold tabs, line ends and form feeds; any other control byte
+// means binary data.
 bool isBinary(std::string_view bytes)
 {
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' && byte != '\v' &&
-             byte != 0x1A) ||
+        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' && byte != '\v') ||
             byte == 0x7F)
             return true;
     }
@@ -32,7 +31,7 @@ bool isBinary(std::string_view bytes)
 bool isEmpty(std::string_view bytes)
 {
     for (const char c : bytes) {
-        if (!detail::isBlank(c) && c != '\n' && c != '\r' && c != 0x1A)
+        if (!detail::isBlank(c) && c != '\n' && c != '\r')
             return false;
     }
     return true;
@@ -57,6 +56,9 @@ ReadResult readSpectrum(std::string_view bytes)
 {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
+    // Old DOS files end with an end-of-file mark.
+    while (!bytes.empty() && bytes.back() == 0x1A)
+        bytes.remove_suffix(1);
     if (isEmpty(bytes))
         return refuse("the file is empty");
     if (isBinary(bytes))

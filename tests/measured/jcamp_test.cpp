@@ -41,6 +41,13 @@ std::vector<std::string> linesOf(const std::string &bytes)
     return lines;
 }
 
+// The text with the first `from` replaced.
+std::string replaced(std::string text, const std::string &from, const std::string &to)
+{
+    const std::size_t at = text.find(from);
+    return at == std::string::npos ? "(test error: '" + from + "' not found)" : text.replace(at, from.size(), to);
+}
+
 std::string replaceAll(const std::string &text, const std::string &from, const std::string &to)
 {
     std::string out;
@@ -370,6 +377,12 @@ std::vector<FormCase> formCases()
          "##DATA TABLE= (X++(R..R)), XYDATA $$ real\n20@JJJ\n14C\n12CTDT\n##END NTUPLES= NMR SPECTRUM\n##END=\n",
          kPpm, {0, 2, 4, 6, 6, 6, 8, 8}, 400, "tuples"},
     };
+    // Lists of the page stand before those of the NTUPLES header.
+    cases.push_back({"NtuplesPageLists",
+                     replaced(replaced(cases.back().text, "##FIRST= 10, 0, 0\n##LAST= 3, 0, 8\n",
+                                       "##FIRST= 99, 0, 0\n##LAST= 99, 0, 8\n"),
+                              "##NPOINTS= 8\n", "##NPOINTS= 8\n##FIRST= 10, 0, 0\n##LAST= 3, 0, 8\n"),
+                     kPpm, {0, 2, 4, 6, 6, 6, 8, 8}, 400, "tuples"});
     cases.push_back({"CrLf", replaceAll(cases[0].text, "\n", "\r\n"), kPpm, rising, 0, "form"});
     return cases;
 }

@@ -209,6 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusalCase{"Empty", "", "the file is empty"},
                     RefusalCase{"Blank", " \r\n\t\n\n", "the file is empty"},
                     RefusalCase{"OnlyByteOrderMark", "\xEF\xBB\xBF\n", "the file is empty"},
+                    RefusalCase{"OnlyDosEndOfFileMark", "\n\x1A", "the file is empty"},
+                    RefusalCase{"DosEndOfFileMarkInside", "1 2\n\x1A\n3 4\n", "the file is binary, not text"},
                     RefusalCase{"Png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "the file is binary, not text"},
                     RefusalCase{"Utf16", std::string("#\0#\0T\0I\0T\0L\0E\0=\0", 16), "the file is binary, not text"},
                     RefusalCase{"ControlByte", kBase + "\x01", "the file is binary, not text"}),
@@ -221,6 +223,16 @@ TEST(Refusal, LyingHeader)
     const std::string lying = replaced(replaced(kBase, "##NPOINTS= 8", "##NPOINTS= 16777216"),
                                        "1000@JJJ\n700CJJJJ\n300G", "1000@");
     EXPECT_EQ(Measured::readSpectrum(lying).error, "the file gives 16777216 points in ##NPOINTS but holds 1");
+}
+
+// Millions of empty labels: refused before their records take memory.
+TEST(Refusal, TooManyRecords)
+{
+    std::string text = "##TITLE= many\n";
+    for (int i = 0; i < (1 << 20); ++i)
+        text += "##A=\n";
+    EXPECT_EQ(Measured::readSpectrum(text).error,
+              "the file holds more than 1048576 labelled data records, more than a spectrum file has");
 }
 
 class RefusedFile : public testing::Test {

@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"CommentsAndBlankLines", "# exported\n\n# ppm intensity\nppm intensity\n1 2\n\n# mid\n3 4\n\n",
                  {1, 3}, {2, 4}},
         TextCase{"SignsAndExponents", "+1.5E-1 -2\n-0.5 +4.25e+02", {0.15, -0.5}, {-2, 425}},
+        TextCase{"DosEndOfFile", "1 2\r\n3 4\r\n\x1A", {1, 3}, {2, 4}},
         TextCase{"CarriageReturnsOnly", "1 2\r3 4\r", {1, 3}, {2, 4}},
         TextCase{"ByteOrderMark", "\xEF\xBB\xBFppm\tint\n1\t2\n3\t4", {1, 3}, {2, 4}}),
     [](const testing::TestParamInfo<TextCase> &info) { return std::string(info.param.name); });
