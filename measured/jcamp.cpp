@@ -391,7 +391,7 @@ Classified classify(const View &view, bool hasChildren)
     const Record *nucleus = view.observeNucleus ? view.observeNucleus : view.nucleus;
     if (nucleus) {
         const std::vector<std::string> names = listOf(nucleus);
-        if (!isProton(names.front())) {
+        if (!names.front().empty() && !isProton(names.front())) {
             std::string shown;
             for (const char c : names.front()) {
                 if (c != '^')

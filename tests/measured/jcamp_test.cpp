@@ -383,6 +383,7 @@ std::vector<FormCase> formCases()
                                        "##FIRST= 99, 0, 0\n##LAST= 99, 0, 8\n"),
                               "##NPOINTS= 8\n", "##NPOINTS= 8\n##FIRST= 10, 0, 0\n##LAST= 3, 0, 8\n"),
                      kPpm, {0, 2, 4, 6, 6, 6, 8, 8}, 400, "tuples"});
+    cases.push_back({"NucleusLeftEmpty", replaced(cases[0].text, "^1H", ""), kPpm, rising, 0, "form"});
     cases.push_back({"CrLf", replaceAll(cases[0].text, "\n", "\r\n"), kPpm, rising, 0, "form"});
     return cases;
 }
