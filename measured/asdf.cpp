@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 #include "measured/textscan.h"
 
@@ -145,7 +146,7 @@ private:
     std::size_t expected_;
     XAxis axis_;
     Ordinates out_;
-    double last_ = 0;           // the last ordinate
+    double last_ = 0;  // the last ordinate
     double lastDifference_ = 0;
     bool haveLast_ = false;
     bool checkPending_ = false;  // the line's first ordinate repeats the previous line's last
@@ -160,8 +161,8 @@ bool Decoder::badCharacter(std::size_t number, char c)
     if (byte >= 0x21 && byte < 0x7f)
         return fail(number, std::string("holds the character '") + c + "', which no encoding allows");
     static const char hex[] = "0123456789ABCDEF";
-    return fail(number, std::string("holds the byte 0x") + hex[byte >> 4] + hex[byte & 15] +
-                            ", which no encoding allows");
+    return fail(number,
+                std::string("holds the byte 0x") + hex[byte >> 4] + hex[byte & 15] + ", which no encoding allows");
 }
 
 bool Decoder::checkX(double x) const
@@ -173,8 +174,8 @@ bool Decoder::checkX(double x) const
     const double given = x * axis_.factor;
     // Writers round X to their factor's unit; a lost or doubled line moves it
     // by a whole line's worth of points.
-    const double tolerance = std::fabs(axis_.step) + std::fabs(axis_.factor) +
-                             1e-9 * std::max(std::fabs(expected), std::fabs(given));
+    const double tolerance =
+        std::fabs(axis_.step) + std::fabs(axis_.factor) + 1e-9 * std::max(std::fabs(expected), std::fabs(given));
     return std::fabs(given - expected) <= tolerance;
 }
 
@@ -282,8 +283,8 @@ bool Decoder::line(std::string_view raw, std::size_t number)
                 }
                 if (pos < n && text[pos] == '.')
                     return fail(number, "is damaged: a decimal point in a compressed (ASDF) value");
-                const double signedValue = info.digit < 0 ? -static_cast<double>(magnitude)
-                                                          : static_cast<double>(magnitude);
+                const double signedValue =
+                    info.digit < 0 ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
                 const bool ok = info.kind == Kind::Sqz   ? value(signedValue, number)
                                 : info.kind == Kind::Dif ? difference(signedValue, number)
                                                          : repeat(magnitude, number);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "measured/asdf.h"
@@ -19,7 +20,7 @@ struct Record {
     std::string label;       // upper case, without blanks, '-', '/' and '_' (which labels ignore)
     std::string_view value;  // the rest of the label's line, $$ comment removed, trimmed
     std::size_t line = 0;
-    std::string_view body;   // the following lines up to the next label
+    std::string_view body;  // the following lines up to the next label
     std::size_t bodyLine = 0;
 };
 
@@ -166,8 +167,8 @@ bool findBlocks(const std::vector<Record> &records, std::vector<Block> &blocks, 
             blocks.push_back(Block{i, i, false});
         } else if (label == "END") {
             if (open.empty()) {
-                error = "the file is damaged: the ##END= on line " + std::to_string(records[i].line) +
-                        " closes no block";
+                error =
+                    "the file is damaged: the ##END= on line " + std::to_string(records[i].line) + " closes no block";
                 return false;
             }
             blocks[open.back()].end = i + 1;
@@ -400,8 +401,7 @@ Classified classify(const View &view, bool hasChildren)
             return {Verdict::OtherNucleus, "not a ¹H spectrum: the nucleus is " + shown};
         }
     }
-    if (contains(type, "PEAK") || contains(type, "ASSIGNMENT") ||
-        (view.xyData.empty() && !view.ntuples && view.peaks))
+    if (contains(type, "PEAK") || contains(type, "ASSIGNMENT") || (view.xyData.empty() && !view.ntuples && view.peaks))
         return {Verdict::NoPoints, "not a spectrum: the file holds only a peak table"};
     if (view.xyData.empty() && !view.ntuples)
         return {Verdict::NoPoints, "the file holds no spectrum data (no ##XYDATA or ##NTUPLES)"};
@@ -520,8 +520,8 @@ ReadResult assemble(const View &view, const Axis &axis)
     if (!ordinates.error.empty())
         return refuse(ordinates.error);
     if (ordinates.count != axis.count)
-        return refuse("the file gives " + std::to_string(axis.count) + " points in " + axis.countLabel +
-                      " but holds " + std::to_string(ordinates.count));
+        return refuse("the file gives " + std::to_string(axis.count) + " points in " + axis.countLabel + " but holds " +
+                      std::to_string(ordinates.count));
 
     Spectrum spectrum;
     spectrum.observeMHz = observe;
@@ -540,8 +540,8 @@ ReadResult assemble(const View &view, const Axis &axis)
         else if (referenced)
             // Bruker counts Hz from the spectrum's edge, not from 0 ppm: the
             // reference point places the axis.
-            spectrum.ppm[i] = referencePpm + step * (static_cast<double>(i) - static_cast<double>(referencePoint)) /
-                                                 observe;
+            spectrum.ppm[i] =
+                referencePpm + step * (static_cast<double>(i) - static_cast<double>(referencePoint)) / observe;
         else
             spectrum.ppm[i] = x / observe;
         if (!std::isfinite(spectrum.ppm[i]))

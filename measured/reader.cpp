@@ -1,11 +1,13 @@
+#include "measured/spectrum.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "measured/jcamp.h"
-#include "measured/spectrum.h"
 #include "measured/textscan.h"
 #include "measured/twocolumn.h"
 

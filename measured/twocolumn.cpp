@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "measured/textscan.h"
 
@@ -64,13 +65,13 @@ ReadResult readTwoColumns(std::string_view bytes, std::size_t maxPoints)
                 headerAllowed = false;
                 continue;
             }
-            return ReadResult{std::nullopt, "the line " + std::to_string(line.number) +
-                                                 " is not a pair of numbers (ppm, intensity)"};
+            return ReadResult{std::nullopt,
+                              "the line " + std::to_string(line.number) + " is not a pair of numbers (ppm, intensity)"};
         }
         headerAllowed = false;
         if (spectrum.ppm.size() == maxPoints)
-            return ReadResult{std::nullopt, "the text holds more than the " + std::to_string(maxPoints) +
-                                                " points that can be read"};
+            return ReadResult{std::nullopt,
+                              "the text holds more than the " + std::to_string(maxPoints) + " points that can be read"};
         spectrum.ppm.push_back(ppm);
         spectrum.intensity.push_back(intensity);
     }

@@ -307,32 +307,52 @@ std::vector<FormCase> formCases()
     const std::vector<double> rising = {1, 2, 3, 4, 5, 6, 7, 8};
     std::vector<FormCase> cases = {
         {"Affn424", simple("4.24", kPpmHeader, {"1000 1 2 3 4", "600 5 6 7 8"}), kPpm, rising, 0, "form"},
-        {"AffnCommasAndExponents",
-         simple("4.24", kPpmHeader, {"1000, 1.0E+00, 2 ,3.0e0 4.e0", "600 5 6.0E0 7 0.8E+1"}), kPpm, rising, 0, "form"},
-        {"Pac", simple("4.24", kPpmHeader, {"1000+1+2+3+4", "+600-5-6-7-8"}), kPpm, {1, 2, 3, 4, -5, -6, -7, -8}, 0,
+        {"AffnCommasAndExponents", simple("4.24", kPpmHeader, {"1000, 1.0E+00, 2 ,3.0e0 4.e0", "600 5 6.0E0 7 0.8E+1"}),
+         kPpm, rising, 0, "form"},
+        {"Pac",
+         simple("4.24", kPpmHeader, {"1000+1+2+3+4", "+600-5-6-7-8"}),
+         kPpm,
+         {1, 2, 3, 4, -5, -6, -7, -8},
+         0,
          "form"},
-        {"Sqz", simple("5.01", kPpmHeader, {"1000@A1B2a3", "600E5e5I9i9"}), kPpm, {0, 11, 22, -13, 55, -55, 99, -99},
-         0, "form"},
+        {"Sqz",
+         simple("5.01", kPpmHeader, {"1000@A1B2a3", "600E5e5I9i9"}),
+         kPpm,
+         {0, 11, 22, -13, 55, -55, 99, -99},
+         0,
+         "form"},
         // DIF with a Y check on each line, DUP of values and of differences.
-        {"DifDup", simple("5.01", kPpmHeader, {"1000AJJ%", "700CJT", "500EU"}), kPpm,
-         {1, 2, 3, 3, 4, 5, 5, 5}, 0, "form"},
-        {"DifDupLastLineOnlyTheCheck", simple("6.0", kPpmHeader, {"1000@JJJJJJJ", "300G"}), kPpm,
-         {0, 1, 2, 3, 4, 5, 6, 7}, 0, "form"},
+        {"DifDup",
+         simple("5.01", kPpmHeader, {"1000AJJ%", "700CJT", "500EU"}),
+         kPpm,
+         {1, 2, 3, 3, 4, 5, 5, 5},
+         0,
+         "form"},
+        {"DifDupLastLineOnlyTheCheck",
+         simple("6.0", kPpmHeader, {"1000@JJJJJJJ", "300G"}),
+         kPpm,
+         {0, 1, 2, 3, 4, 5, 6, 7},
+         0,
+         "form"},
         {"Factors",
          simple("5.01", "##XUNITS= PPM\n##XFACTOR= 1\n##YFACTOR= 0.5\n##FIRSTX= 10\n##LASTX= 3\n##NPOINTS= 8",
                 {"10 2 4 6 8", "6 10 12 14 16"}),
          kPpm, rising, 0, "form"},
         {"Comments",
          "$$ written by hand\n" +
-             simple("5.01", "##XUNITS= PPM $$ parts per million\n##XFACTOR= 0.01\n##FIRSTX= 10\n##LASTX= 3\n"
-                            "##NPOINTS= 8 $$ eight",
+             simple("5.01",
+                    "##XUNITS= PPM $$ parts per million\n##XFACTOR= 0.01\n##FIRSTX= 10\n##LASTX= 3\n"
+                    "##NPOINTS= 8 $$ eight",
                     {"$$ first line", "1000 1 2 3 4 $$ four", "", "$$ second line", "600 5 6 7 8"}),
          kPpm, rising, 0, "form"},
         // Hz from 0 ppm at 400 MHz: 3600 Hz is 9 ppm.
         {"HzFromZero",
          simple("5.01", "##XUNITS= HZ\n##.OBSERVE FREQUENCY= 400\n##FIRSTX= 3600\n##LASTX= 800\n##NPOINTS= 8",
                 {"3600 1 2 3 4", "2000 5 6 7 8"}),
-         {9, 8, 7, 6, 5, 4, 3, 2}, rising, 400, "form"},
+         {9, 8, 7, 6, 5, 4, 3, 2},
+         rising,
+         400,
+         "form"},
         // Hz from the spectrum's edge, as Bruker writes them, placed by the
         // shift reference: point 8 is at -1 ppm.
         {"HzShiftReference",
@@ -340,15 +360,18 @@ std::vector<FormCase> formCases()
                 "##XUNITS= HZ\n##.OBSERVE FREQUENCY= 400\n##XFACTOR= 400\n##FIRSTX= 2800\n##LASTX= 0\n"
                 "##NPOINTS= 8\n##.SHIFT REFERENCE= INTERNAL, TMS, 8, -1.0",
                 {"7 1 2 3 4", "3 5 6 7 8"}),
-         {6, 5, 4, 3, 2, 1, 0, -1}, rising, 400, "form"},
+         {6, 5, 4, 3, 2, 1, 0, -1},
+         rising,
+         400,
+         "form"},
         // Old NMR files give the real and imaginary parts as two tables.
         {"RealAndImaginaryTables",
          "##TITLE= parts\n##JCAMP-DX= 5.0\n##DATA TYPE= NMR SPECTRUM\n" + std::string(kPpmHeader) +
              "\n##XYDATA= (X++(I..I))\n1000 9 9 9 9\n600 9 9 9 9\n##XYDATA= (X++(R..R))\n1000 1 2 3 4\n600 5 6 7 8\n"
              "##END=\n",
          kPpm, rising, 0, "parts"},
-        {"ByteOrderMarkAndBlankStart", "\xEF\xBB\xBF\n  \n" + simple("4.24", kPpmHeader, {"1000 1 2 3 4", "600 5 6 7 8"}),
-         kPpm, rising, 0, "form"},
+        {"ByteOrderMarkAndBlankStart",
+         "\xEF\xBB\xBF\n  \n" + simple("4.24", kPpmHeader, {"1000 1 2 3 4", "600 5 6 7 8"}), kPpm, rising, 0, "form"},
         {"LabelsSpelledLoosely",
          "##TITLE= loose\n##JCAMPDX= 5.01\n##data_type= NMR SPECTRUM\n##x units= PPM\n##X-FACTOR= 0.01\n"
          "##first_x= 10\n##Last X= 3\n##n points= 8\n##XY_DATA= (X++(Y..Y))\n1000 1 2 3 4\n600 5 6 7 8\n##END=",
@@ -375,14 +398,20 @@ std::vector<FormCase> formCases()
          "##FIRST= 10, 0, 0\n##LAST= 3, 0, 8\n"
          "##PAGE= N=2\n##DATA TABLE= (X++(I..I)), XYDATA\n20@Z\n##PAGE= N=1\n##NPOINTS= 8\n"
          "##DATA TABLE= (X++(R..R)), XYDATA $$ real\n20@JJJ\n14C\n12CTDT\n##END NTUPLES= NMR SPECTRUM\n##END=\n",
-         kPpm, {0, 2, 4, 6, 6, 6, 8, 8}, 400, "tuples"},
+         kPpm,
+         {0, 2, 4, 6, 6, 6, 8, 8},
+         400,
+         "tuples"},
     };
     // Lists of the page stand before those of the NTUPLES header.
     cases.push_back({"NtuplesPageLists",
                      replaced(replaced(cases.back().text, "##FIRST= 10, 0, 0\n##LAST= 3, 0, 8\n",
                                        "##FIRST= 99, 0, 0\n##LAST= 99, 0, 8\n"),
                               "##NPOINTS= 8\n", "##NPOINTS= 8\n##FIRST= 10, 0, 0\n##LAST= 3, 0, 8\n"),
-                     kPpm, {0, 2, 4, 6, 6, 6, 8, 8}, 400, "tuples"});
+                     kPpm,
+                     {0, 2, 4, 6, 6, 6, 8, 8},
+                     400,
+                     "tuples"});
     cases.push_back({"NucleusLeftEmpty", replaced(cases[0].text, "^1H", ""), kPpm, rising, 0, "form"});
     cases.push_back({"CrLf", replaceAll(cases[0].text, "\n", "\r\n"), kPpm, rising, 0, "form"});
     return cases;

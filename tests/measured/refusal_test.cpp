@@ -108,7 +108,8 @@ std::vector<RefusalCase> jcampCases()
     std::string twoDByVariables = replaced(kTwoD, "##NUM DIM= 2\n", "");
     twoDByVariables = replaced(twoDByVariables, "nD NMR SPECTRUM", "NMR SPECTRUM");
     twoDByVariables = replaced(twoDByVariables, "nD NMR SPECTRUM", "NMR SPECTRUM");
-    const std::string lostLine = replaced(aspirin, "32749a13453j273M19J319l34j589J58K227J382m52k11N33p63j958j31K262J317\r\n", "");
+    const std::string lostLine =
+        replaced(aspirin, "32749a13453j273M19J319l34j589J58K227J382m52k11N33p63j958j31K262J317\r\n", "");
     return {
         // Not a ¹H spectrum.
         {"SharedFid", fileBytes("aspirin-1h.fid.dx"), fid},
@@ -123,7 +124,8 @@ std::vector<RefusalCase> jcampCases()
          "not an NMR spectrum: ##DATA TYPE is INFRARED SPECTRUM"},
         {"NoDataType", replaced(kBase, "##DATA TYPE= NMR SPECTRUM\n", ""),
          "not an NMR spectrum: the file gives no ##DATA TYPE"},
-        {"PeakTable", replaced(kBase, "##XYDATA= (X++(Y..Y))\n1000@JJJ\n700CJJJJ\n300G", "##PEAK TABLE= (XY..XY)\n7.26, 100"),
+        {"PeakTable",
+         replaced(kBase, "##XYDATA= (X++(Y..Y))\n1000@JJJ\n700CJJJJ\n300G", "##PEAK TABLE= (XY..XY)\n7.26, 100"),
          "not a spectrum: the file holds only a peak table"},
         {"NoData", replaced(kBase, "##XYDATA= (X++(Y..Y))\n1000@JJJ\n700CJJJJ\n300G\n", ""),
          "the file holds no spectrum data (no ##XYDATA or ##NTUPLES)"},
@@ -137,7 +139,8 @@ std::vector<RefusalCase> jcampCases()
          "the file gives 8 points in ##NPOINTS but holds 7"},
         {"MorePoints", replaced(kBase, "300G", "300GJ"), "the file gives 8 points in ##NPOINTS but holds 9"},
         {"SharedVarDim",
-         replaced(aspirin, "##VAR_DIM=   32768,         32768,           32768", "##VAR_DIM=   32768,         32767,           32768"),
+         replaced(aspirin, "##VAR_DIM=   32768,         32768,           32768",
+                  "##VAR_DIM=   32768,         32767,           32768"),
          "the file gives 32767 points in ##VAR_DIM but holds 32768"},
         {"PageNpoints", replaced(kTuples, "##DATA TABLE", "##NPOINTS= 5\n##DATA TABLE"),
          "the file gives 5 points in ##NPOINTS but holds 4"},
@@ -160,7 +163,8 @@ std::vector<RefusalCase> jcampCases()
         // Headers that cannot be used.
         {"NotTitleFirst", "##JCAMP-DX= 5.01\n" + kBase, "not a JCAMP-DX file: it does not begin with ##TITLE="},
         {"StrayEnd", kBase + "##END=\n", "the file is damaged: the ##END= on line 18 closes no block"},
-        {"NestedTooDeeply", link(link(kBase, ""), ""), "the file nests blocks more deeply than JCAMP-DX allows (line 9)"},
+        {"NestedTooDeeply", link(link(kBase, ""), ""),
+         "the file nests blocks more deeply than JCAMP-DX allows (line 9)"},
         {"Wavenumbers", replaced(kBase, "##XUNITS= PPM", "##XUNITS= 1/CM"), "the X axis is in 1/CM, not in Hz or ppm"},
         {"HzWithoutFrequency",
          replaced(replaced(kBase, "##XUNITS= PPM", "##XUNITS= HZ"), "##.OBSERVE FREQUENCY= 400\n", ""),
@@ -170,7 +174,8 @@ std::vector<RefusalCase> jcampCases()
         {"NoUnits", replaced(kBase, "##XUNITS= PPM\n", ""), "the file gives no ##XUNITS"},
         {"NoCount", replaced(kBase, "##NPOINTS= 8\n", ""), "the file gives no ##NPOINTS"},
         {"CountNotACount", replaced(kBase, "##NPOINTS= 8", "##NPOINTS= 8.5"), "##NPOINTS is not a count of points"},
-        {"OnePoint", replaced(kBase, "##NPOINTS= 8", "##NPOINTS= 1"), "the file gives fewer than two points in ##NPOINTS"},
+        {"OnePoint", replaced(kBase, "##NPOINTS= 8", "##NPOINTS= 1"),
+         "the file gives fewer than two points in ##NPOINTS"},
         {"NoFirstX", replaced(kBase, "##FIRSTX= 10\n", ""), "the file gives no ##FIRSTX"},
         {"FirstXNotANumber", replaced(kBase, "##FIRSTX= 10", "##FIRSTX= ten"), "##FIRSTX is not a number"},
         {"NoWidth", replaced(kBase, "##LASTX= 3", "##LASTX= 10"),
@@ -211,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"OnlyByteOrderMark", "\xEF\xBB\xBF\n", "the file is empty"},
                     RefusalCase{"OnlyDosEndOfFileMark", "\n\x1A", "the file is empty"},
                     RefusalCase{"DosEndOfFileMarkInside", "1 2\n\x1A\n3 4\n", "the file is binary, not text"},
-                    RefusalCase{"Png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "the file is binary, not text"},
+                    RefusalCase{"Png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+                                "the file is binary, not text"},
                     RefusalCase{"Utf16", std::string("#\0#\0T\0I\0T\0L\0E\0=\0", 16), "the file is binary, not text"},
                     RefusalCase{"ControlByte", kBase + "\x01", "the file is binary, not text"}),
     [](const testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });
@@ -220,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
 // test shows that no memory is reserved for them).
 TEST(Refusal, LyingHeader)
 {
-    const std::string lying = replaced(replaced(kBase, "##NPOINTS= 8", "##NPOINTS= 16777216"),
-                                       "1000@JJJ\n700CJJJJ\n300G", "1000@");
+    const std::string lying =
+        replaced(replaced(kBase, "##NPOINTS= 8", "##NPOINTS= 16777216"), "1000@JJJ\n700CJJJJ\n300G", "1000@");
     EXPECT_EQ(Measured::readSpectrum(lying).error, "the file gives 16777216 points in ##NPOINTS but holds 1");
 }
 

@@ -39,8 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Semicolons", "7.26;100\r\n7.25; -20.5\r\n", {7.26, 7.25}, {100, -20.5}},
         TextCase{"Header", "ppm,intensity\n7.26,100\n7.25,-20.5\n", {7.26, 7.25}, {100, -20.5}},
         TextCase{"QuotedHeader", "\"ppm\";\"intensity\"\n1;2\n3;4\n", {1, 3}, {2, 4}},
-        TextCase{"CommentsAndBlankLines", "# exported\n\n# ppm intensity\nppm intensity\n1 2\n\n# mid\n3 4\n\n",
-                 {1, 3}, {2, 4}},
+        TextCase{"CommentsAndBlankLines",
+                 "# exported\n\n# ppm intensity\nppm intensity\n1 2\n\n# mid\n3 4\n\n",
+                 {1, 3},
+                 {2, 4}},
         TextCase{"SignsAndExponents", "+1.5E-1 -2\n-0.5 +4.25e+02", {0.15, -0.5}, {-2, 425}},
         TextCase{"DosEndOfFile", "1 2\r\n3 4\r\n\x1A", {1, 3}, {2, 4}},
         TextCase{"CarriageReturnsOnly", "1 2\r3 4\r", {1, 3}, {2, 4}},
@@ -65,7 +67,8 @@ TEST_P(BadText, IsRefusedWithItsReason)
 INSTANTIATE_TEST_SUITE_P(
     Text, BadText,
     testing::Values(
-        BadTextCase{"SecondHeader", "ppm,int\nshift,height\n1,2\n", "the line 2 is not a pair of numbers (ppm, intensity)"},
+        BadTextCase{"SecondHeader", "ppm,int\nshift,height\n1,2\n",
+                    "the line 2 is not a pair of numbers (ppm, intensity)"},
         BadTextCase{"HeaderAfterData", "1 2\nppm int\n", "the line 2 is not a pair of numbers (ppm, intensity)"},
         BadTextCase{"ThreeColumns", "1 2\n3 4 5\n", "the line 2 is not a pair of numbers (ppm, intensity)"},
         BadTextCase{"OneColumn", "1 2\n3\n", "the line 2 is not a pair of numbers (ppm, intensity)"},
@@ -74,9 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadTextCase{"NotFinite", "1 2\n3 inf\n", "the line 2 is not a pair of numbers (ppm, intensity)"},
         BadTextCase{"NotANumber", "1 2\nnan 4\n", "the line 2 is not a pair of numbers (ppm, intensity)"},
         BadTextCase{"Overflow", "1 2\n3 1e999\n", "the line 2 is not a pair of numbers (ppm, intensity)"},
-        BadTextCase{"Prose", "Dear reader,\nthis is a letter.\n", "the line 2 is not a pair of numbers (ppm, intensity)"},
-        BadTextCase{"OnlyAHeader", "ppm intensity\n", "not a spectrum: the text holds no lines of two numbers (ppm, intensity)"},
-        BadTextCase{"OnlyComments", "# nothing\n# here\n", "not a spectrum: the text holds no lines of two numbers (ppm, intensity)"},
+        BadTextCase{"Prose", "Dear reader,\nthis is a letter.\n",
+                    "the line 2 is not a pair of numbers (ppm, intensity)"},
+        BadTextCase{"OnlyAHeader", "ppm intensity\n",
+                    "not a spectrum: the text holds no lines of two numbers (ppm, intensity)"},
+        BadTextCase{"OnlyComments", "# nothing\n# here\n",
+                    "not a spectrum: the text holds no lines of two numbers (ppm, intensity)"},
         BadTextCase{"OnePoint", "ppm intensity\n7.26 1\n", "the text holds only one point"}),
     [](const testing::TestParamInfo<BadTextCase> &info) { return std::string(info.param.name); });
 
