@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each on its seed corpus for its share
-# of SECONDS seconds (default 60 in all). New inputs a target finds go to
+# of SECONDS seconds (default 60 in all), with its dictionary where it has
+# one. New inputs a target finds go to
 # build-fuzz/corpus[-NAME], crashes to build-fuzz/artifacts. Exits non-zero on
 # any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-# target, its working corpus, its seed corpus
+# target, its working corpus, its seed corpus[, its dictionary]
 targets=(
   "vesmarq_fuzz build-fuzz/corpus tests/fuzz/corpus"
   "vesmarq_exact_fuzz build-fuzz/corpus-exact tests/fuzz/corpus-exact"
+  "vesmarq_measured_fuzz build-fuzz/corpus-measured tests/fuzz/corpus-measured tests/fuzz/measured.dict"
 )
 share=$((seconds / ${#targets[@]}))
 ((share >= 1)) || share=1
@@ -23,12 +25,14 @@ mkdir -p build-fuzz/artifacts
 
 status=0
 for t in "${targets[@]}"; do
-  read -r name corpus seeds <<<"$t"
+  read -r name corpus seeds dict <<<"$t"
   mkdir -p "$corpus"
+  extra=()
+  [ -z "$dict" ] || extra=(-dict="$dict")
   echo "== $name (${share} s)"
   set +e
   "./build-fuzz/$name" -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="build-fuzz/artifacts/$name-" "$corpus" "$seeds" >"build-fuzz/$name.log" 2>&1
+    "${extra[@]}" -artifact_prefix="build-fuzz/artifacts/$name-" "$corpus" "$seeds" >"build-fuzz/$name.log" 2>&1
   result=$?
   set -e
   grep -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)|# Uses:|dictionary' "build-fuzz/$name.log" | tail -40

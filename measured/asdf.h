@@ -1,0 +1,37 @@
+#pragma once
+
+// The data lines of a JCAMP-DX (X++(Y..Y)) table: each line gives its X value
+// (AFFN) and then ordinates in AFFN or ASDF (SQZ, DIF, DUP, mixed freely).
+//
+// Checks made on every line: its X value against the abscissa of its first
+// ordinate, and, after a line that ends in DIF form, that the line begins
+// by repeating the previous line's last ordinate (the Y check).
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Measured::detail {
+
+// The abscissa of point i is first + i * step, in the file's X unit; a line's
+// X value is in units of factor (##XFACTOR).
+struct XAxis {
+    double first = 0;
+    double step = 0;
+    double factor = 1;
+};
+
+struct Ordinates {
+    std::vector<double> values;  // the first `expected` ordinates, before ##YFACTOR
+    std::uint64_t count = 0;     // how many the table holds (saturates near 2^62)
+    std::string error;           // set when a line is damaged; values and count are then partial
+};
+
+// Decodes the table's lines; body holds them (up to the next label) and its
+// first line is line firstLine of the file. At most `expected` values are
+// stored, so a table that holds more costs no memory beyond that.
+Ordinates decodeTable(std::string_view body, std::size_t firstLine, std::size_t expected, const XAxis &axis);
+
+}  // namespace Measured::detail

@@ -1,0 +1,745 @@
+#include "measured/jcamp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "measured/asdf.h"
+#include "measured/textscan.h"
+
+namespace Measured::detail {
+
+namespace {
+
+// A labelled data record: "##LABEL= value" and the lines up to the next one.
+struct Record {
+    std::string label;       // upper case, without blanks, '-', '/' and '_' (which labels ignore)
+    std::string_view value;  // the rest of the label's line, $$ comment removed, trimmed
+    std::size_t line = 0;
+    std::string_view body;  // the following lines up to the next label
+    std::size_t bodyLine = 0;
+};
+
+struct Block {
+    std::size_t first = 0;  // index of its ##TITLE record
+    std::size_t end = 0;    // one past its ##END record
+    bool hasChildren = false;
+};
+
+struct Page {
+    const Record *table = nullptr;
+    const Record *nPoints = nullptr;
+    const Record *first = nullptr;
+    const Record *last = nullptr;
+    const Record *factor = nullptr;
+    const Record *units = nullptr;
+};
+
+// The records of one block that the reader looks at (the first of each).
+struct View {
+    const Record *title = nullptr;
+    const Record *dataType = nullptr;
+    const Record *xUnits = nullptr;
+    const Record *firstX = nullptr;
+    const Record *lastX = nullptr;
+    const Record *nPoints = nullptr;
+    const Record *xFactor = nullptr;
+    const Record *yFactor = nullptr;
+    const Record *observeFrequency = nullptr;
+    const Record *observeNucleus = nullptr;
+    const Record *nucleus = nullptr;
+    const Record *shiftReference = nullptr;
+    const Record *numDim = nullptr;
+    std::vector<const Record *> xyData;
+    bool peaks = false;
+    // ##NTUPLES
+    const Record *ntuples = nullptr;
+    const Record *varName = nullptr;
+    const Record *symbol = nullptr;
+    const Record *varType = nullptr;
+    const Record *varDim = nullptr;
+    const Record *units = nullptr;
+    const Record *factor = nullptr;
+    const Record *first = nullptr;
+    const Record *last = nullptr;
+    std::vector<Page> pages;
+};
+
+// Why a block is not read, most telling first; a refusal names the first of
+// these found among all blocks.
+enum class Verdict { Spectrum, Fid, MultiDimensional, OtherNucleus, NoPoints, NotNmr, Container };
+
+struct Classified {
+    Verdict verdict = Verdict::Container;
+    std::string reason;
+};
+
+ReadResult refuse(std::string reason) { return ReadResult{std::nullopt, std::move(reason)}; }
+
+std::string normaliseLabel(std::string_view raw)
+{
+    std::string label;
+    label.reserve(raw.size());
+    for (const char c : raw) {
+        if (c == ' ' || c == '\t' || c == '-' || c == '/' || c == '_')
+            continue;
+        label += upper(c);
+    }
+    return label;
+}
+
+// Upper case without blanks: how the reader compares values such as units.
+std::string squeeze(std::string_view value)
+{
+    std::string out;
+    out.reserve(value.size());
+    for (const char c : value) {
+        if (!isBlank(c))
+            out += upper(c);
+    }
+    return out;
+}
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// Far more than any spectrum file holds (a Bruker file has about 1300); the
+// cap keeps the records' memory bounded for any input.
+constexpr std::size_t kMaxRecords = std::size_t{1} << 20;
+
+bool splitRecords(std::string_view bytes, std::vector<Record> &records, std::string &error)
+{
+    std::size_t bodyStart = 0;
+    LineCursor lines(bytes);
+    Line line;
+    while (lines.next(line)) {
+        std::size_t lead = 0;
+        while (lead < line.text.size() && isBlank(line.text[lead]))
+            ++lead;
+        if (line.text.size() < lead + 2 || line.text[lead] != '#' || line.text[lead + 1] != '#')
+            continue;
+        if (records.size() == kMaxRecords) {
+            error = "the file holds more than " + std::to_string(kMaxRecords) +
+                    " labelled data records, more than a spectrum file has";
+            return false;
+        }
+        if (!records.empty())
+            records.back().body = bytes.substr(bodyStart, line.offset - bodyStart);
+        const std::string_view rest = line.text.substr(lead + 2);
+        const std::size_t equals = rest.find('=');
+        Record record;
+        record.label = normaliseLabel(rest.substr(0, equals));
+        if (equals != std::string_view::npos)
+            record.value = trim(withoutComment(rest.substr(equals + 1)));
+        record.line = line.number;
+        record.bodyLine = line.number + 1;
+        records.push_back(std::move(record));
+        bodyStart = line.next;
+    }
+    if (!records.empty())
+        records.back().body = bytes.substr(std::min(bodyStart, bytes.size()));
+    return true;
+}
+
+// Blocks from ##TITLE to ##END; a compound (LINK) block holds blocks of its
+// own, and JCAMP-DX nests no deeper than that.
+bool findBlocks(const std::vector<Record> &records, std::vector<Block> &blocks, std::string &error)
+{
+    if (records.empty() || records.front().label != "TITLE") {
+        error = "not a JCAMP-DX file: it does not begin with ##TITLE=";
+        return false;
+    }
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string &label = records[i].label;
+        if (label == "TITLE") {
+            if (open.size() >= 2) {
+                error = "the file nests blocks more deeply than JCAMP-DX allows (line " +
+                        std::to_string(records[i].line) + ")";
+                return false;
+            }
+            if (!open.empty())
+                blocks[open.back()].hasChildren = true;
+            open.push_back(blocks.size());
+            blocks.push_back(Block{i, i, false});
+        } else if (label == "END") {
+            if (open.empty()) {
+                error =
+                    "the file is damaged: the ##END= on line " + std::to_string(records[i].line) + " closes no block";
+                return false;
+            }
+            blocks[open.back()].end = i + 1;
+            open.pop_back();
+        }
+    }
+    if (!open.empty()) {
+        error = "the file is truncated: it ends before ##END=";
+        return false;
+    }
+    return true;
+}
+
+void keep(const Record *&slot, const Record &record)
+{
+    if (!slot)
+        slot = &record;
+}
+
+void noteHeader(View &view, const Record &r)
+{
+    const std::string &l = r.label;
+    if (l == "TITLE")
+        keep(view.title, r);
+    else if (l == "DATATYPE")
+        keep(view.dataType, r);
+    else if (l == "XUNITS")
+        keep(view.xUnits, r);
+    else if (l == "FIRSTX")
+        keep(view.firstX, r);
+    else if (l == "LASTX")
+        keep(view.lastX, r);
+    else if (l == "NPOINTS")
+        keep(view.nPoints, r);
+    else if (l == "XFACTOR")
+        keep(view.xFactor, r);
+    else if (l == "YFACTOR")
+        keep(view.yFactor, r);
+    else if (l == ".OBSERVEFREQUENCY")
+        keep(view.observeFrequency, r);
+    else if (l == ".OBSERVENUCLEUS")
+        keep(view.observeNucleus, r);
+    else if (l == ".NUCLEUS")
+        keep(view.nucleus, r);
+    else if (l == ".SHIFTREFERENCE")
+        keep(view.shiftReference, r);
+    else if (l == "NUMDIM")
+        keep(view.numDim, r);
+    else if (l == "XYDATA")
+        view.xyData.push_back(&r);
+    else if (l == "XYPOINTS" || l == "PEAKTABLE" || l == "PEAKASSIGNMENTS")
+        view.peaks = true;
+}
+
+bool noteTuples(View &view, const Record &r)
+{
+    const std::string &l = r.label;
+    if (l == "VARNAME")
+        keep(view.varName, r);
+    else if (l == "SYMBOL")
+        keep(view.symbol, r);
+    else if (l == "VARTYPE")
+        keep(view.varType, r);
+    else if (l == "VARDIM")
+        keep(view.varDim, r);
+    else if (l == "UNITS")
+        keep(view.units, r);
+    else if (l == "FACTOR")
+        keep(view.factor, r);
+    else if (l == "FIRST")
+        keep(view.first, r);
+    else if (l == "LAST")
+        keep(view.last, r);
+    else
+        return false;
+    return true;
+}
+
+bool notePage(Page &page, const Record &r)
+{
+    const std::string &l = r.label;
+    if (l == "DATATABLE")
+        keep(page.table, r);
+    else if (l == "NPOINTS")
+        keep(page.nPoints, r);
+    else if (l == "FIRST")
+        keep(page.first, r);
+    else if (l == "LAST")
+        keep(page.last, r);
+    else if (l == "FACTOR")
+        keep(page.factor, r);
+    else if (l == "UNITS")
+        keep(page.units, r);
+    else
+        return false;
+    return true;
+}
+
+View viewOf(const std::vector<Record> &records, const Block &block)
+{
+    enum class Section { Header, Tuples, Page };
+    View view;
+    Section section = Section::Header;
+    for (std::size_t i = block.first; i < block.end; ++i) {
+        const Record &r = records[i];
+        if (r.label == "NTUPLES" && section == Section::Header) {
+            keep(view.ntuples, r);
+            section = Section::Tuples;
+            continue;
+        }
+        if (r.label == "ENDNTUPLES") {
+            section = Section::Header;
+            continue;
+        }
+        if (r.label == "PAGE" && section != Section::Header) {
+            view.pages.emplace_back();
+            section = Section::Page;
+            continue;
+        }
+        if (section == Section::Page && notePage(view.pages.back(), r))
+            continue;
+        if (section == Section::Tuples && noteTuples(view, r))
+            continue;
+        noteHeader(view, r);
+    }
+    return view;
+}
+
+// A list value (##SYMBOL= X, R, I) with its continuation lines, split at
+// commas and trimmed.
+std::vector<std::string> listOf(const Record *record)
+{
+    std::vector<std::string> items;
+    if (!record)
+        return items;
+    std::string text(record->value);
+    LineCursor lines(record->body, record->bodyLine);
+    Line line;
+    while (lines.next(line)) {
+        const std::string_view more = trim(withoutComment(line.text));
+        if (!more.empty()) {
+            text += ' ';
+            text += more;
+        }
+    }
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        items.emplace_back(trim(std::string_view(text).substr(start, comma - start)));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return items;
+}
+
+bool isProton(std::string_view nucleus)
+{
+    std::string n;
+    for (const char c : nucleus) {
+        if (c != '^' && !isBlank(c))
+            n += upper(c);
+    }
+    return n == "1H" || n == "H1" || n == "H" || n == "PROTON";
+}
+
+int dimensionsOf(const View &view)
+{
+    if (view.numDim) {
+        const std::optional<double> n = parseNumber(view.numDim->value);
+        if (n && *n >= 2 && *n <= 9)
+            return static_cast<int>(*n);
+    }
+    const std::string type = view.dataType ? squeeze(view.dataType->value) : std::string();
+    if (contains(type, "DNMR") || (view.ntuples && contains(squeeze(view.ntuples->value), "DNMR"))) {
+        if (!type.empty() && type[0] >= '2' && type[0] <= '9')
+            return type[0] - '0';
+        return 2;
+    }
+    int independent = 0;
+    for (const std::string &kind : listOf(view.varType)) {
+        if (squeeze(kind) == "INDEPENDENT")
+            ++independent;
+    }
+    return independent >= 2 ? independent : 1;
+}
+
+bool isFid(const View &view)
+{
+    if (view.dataType && contains(squeeze(view.dataType->value), "FID"))
+        return true;
+    if (view.ntuples && contains(squeeze(view.ntuples->value), "FID"))
+        return true;
+    if (view.xUnits) {
+        const std::string units = squeeze(view.xUnits->value);
+        if (units == "SECONDS" || units == "SECOND" || units == "SEC" || units == "S")
+            return true;
+    }
+    for (const std::string &name : listOf(view.varName)) {
+        const std::string n = squeeze(name);
+        if (contains(n, "FID") || n == "TIME")
+            return true;
+    }
+    return false;
+}
+
+Classified classify(const View &view, bool hasChildren)
+{
+    const std::string type = view.dataType ? squeeze(view.dataType->value) : std::string();
+    if (hasChildren || type == "LINK")
+        return {Verdict::Container, {}};
+    if (isFid(view))
+        return {Verdict::Fid, "not a spectrum: this is a free induction decay (FID)"};
+    if (!view.dataType)
+        return {Verdict::NotNmr, "not an NMR spectrum: the file gives no ##DATA TYPE"};
+    if (!contains(type, "NMR"))
+        return {Verdict::NotNmr, "not an NMR spectrum: ##DATA TYPE is " + std::string(view.dataType->value)};
+    if (const int dimensions = dimensionsOf(view); dimensions > 1)
+        return {Verdict::MultiDimensional,
+                "not a one-dimensional spectrum: this is a " + std::to_string(dimensions) + "D spectrum"};
+    const Record *nucleus = view.observeNucleus ? view.observeNucleus : view.nucleus;
+    if (nucleus) {
+        const std::vector<std::string> names = listOf(nucleus);
+        if (!names.front().empty() && !isProton(names.front())) {
+            std::string shown;
+            for (const char c : names.front()) {
+                if (c != '^')
+                    shown += c;
+            }
+            return {Verdict::OtherNucleus, "not a ¹H spectrum: the nucleus is " + shown};
+        }
+    }
+    if (contains(type, "PEAK") || contains(type, "ASSIGNMENT") || (view.xyData.empty() && !view.ntuples && view.peaks))
+        return {Verdict::NoPoints, "not a spectrum: the file holds only a peak table"};
+    if (view.xyData.empty() && !view.ntuples)
+        return {Verdict::NoPoints, "the file holds no spectrum data (no ##XYDATA or ##NTUPLES)"};
+    return {Verdict::Spectrum, {}};
+}
+
+// What the data table needs besides its lines.
+struct Axis {
+    std::string_view units;  // of X, as the file gives them
+    double first = 0;        // X of the first and last points, in those units
+    double last = 0;
+    std::size_t count = 0;
+    std::string countLabel;  // where the count comes from, for messages
+    double xFactor = 1;
+    double yFactor = 1;
+    const Record *data = nullptr;
+};
+
+bool numberOf(const Record *record, std::string_view label, double &out, std::string &error)
+{
+    if (!record) {
+        error = "the file gives no " + std::string(label);
+        return false;
+    }
+    const std::optional<double> value = parseNumber(record->value);
+    if (!value) {
+        error = std::string(label) + " is not a number";
+        return false;
+    }
+    out = *value;
+    return true;
+}
+
+bool countOf(std::string_view text, std::string_view label, std::size_t &out, std::string &error)
+{
+    const std::optional<double> value = parseNumber(text);
+    if (!value || *value < 0 || std::floor(*value) != *value) {
+        error = std::string(label) + " is not a count of points";
+        return false;
+    }
+    if (*value > static_cast<double>(kMaxPoints)) {
+        error = "the file gives " + std::string(text) + " points in " + std::string(label) + ", more than the " +
+                std::to_string(kMaxPoints) + " that can be read";
+        return false;
+    }
+    if (*value < 2) {
+        error = "the file gives fewer than two points in " + std::string(label);
+        return false;
+    }
+    out = static_cast<std::size_t>(*value);
+    return true;
+}
+
+// ##.SHIFT REFERENCE= kind, compound, point (1-based), ppm.
+bool shiftReferenceOf(const Record &record, std::size_t count, std::size_t &point, double &ppm, std::string &error)
+{
+    std::string_view text = record.value;
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')')
+        text = text.substr(1, text.size() - 2);
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        fields.push_back(trim(text.substr(start, comma - start)));
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    const std::optional<double> index = fields.size() >= 4 ? parseNumber(fields[fields.size() - 2]) : std::nullopt;
+    const std::optional<double> shift = fields.size() >= 4 ? parseNumber(fields.back()) : std::nullopt;
+    if (!index || !shift || std::floor(*index) != *index) {
+        error = "##.SHIFT REFERENCE cannot be read: it should give the kind, the compound, a point and its ppm";
+        return false;
+    }
+    if (*index < 1 || *index > static_cast<double>(count)) {
+        error = "##.SHIFT REFERENCE names point " + std::string(fields[fields.size() - 2]) +
+                ", outside the spectrum's " + std::to_string(count) + " points";
+        return false;
+    }
+    point = static_cast<std::size_t>(*index) - 1;
+    ppm = *shift;
+    return true;
+}
+
+ReadResult assemble(const View &view, const Axis &axis)
+{
+    std::string error;
+    const std::string units = squeeze(axis.units);
+    const bool hz = units == "HZ";
+    if (!hz && units != "PPM")
+        return refuse("the X axis is in " + std::string(axis.units) + ", not in Hz or ppm");
+    double observe = 0;
+    if (view.observeFrequency) {
+        const std::optional<double> mhz = parseNumber(view.observeFrequency->value);
+        if (!mhz || !(*mhz > 0))
+            return refuse("##.OBSERVE FREQUENCY is not a frequency in MHz");
+        observe = *mhz;
+    } else if (hz) {
+        return refuse("the file gives X in Hz but no ##.OBSERVE FREQUENCY to turn it into ppm");
+    }
+    if (!(axis.xFactor != 0))
+        return refuse("the X factor is zero");
+    if (axis.first == axis.last)
+        return refuse("the X axis has no width: the first and last points have the same X");
+    const double step = (axis.last - axis.first) / static_cast<double>(axis.count - 1);
+    if (!std::isfinite(step))
+        return refuse("the X axis is too wide to represent");
+    std::size_t referencePoint = 0;
+    double referencePpm = 0;
+    const bool referenced = hz && view.shiftReference;
+    if (referenced && !shiftReferenceOf(*view.shiftReference, axis.count, referencePoint, referencePpm, error))
+        return refuse(error);
+
+    Ordinates ordinates =
+        decodeTable(axis.data->body, axis.data->bodyLine, axis.count, XAxis{axis.first, step, axis.xFactor});
+    if (!ordinates.error.empty())
+        return refuse(ordinates.error);
+    if (ordinates.count != axis.count)
+        return refuse("the file gives " + std::to_string(axis.count) + " points in " + axis.countLabel + " but holds " +
+                      std::to_string(ordinates.count));
+
+    Spectrum spectrum;
+    spectrum.observeMHz = observe;
+    spectrum.title = view.title ? std::string(view.title->value) : std::string();
+    spectrum.intensity = std::move(ordinates.values);
+    for (double &y : spectrum.intensity) {
+        y *= axis.yFactor;
+        if (!std::isfinite(y))
+            return refuse("the spectrum holds an intensity too large to represent");
+    }
+    spectrum.ppm.resize(axis.count);
+    for (std::size_t i = 0; i < axis.count; ++i) {
+        const double x = axis.first + step * static_cast<double>(i);
+        if (!hz)
+            spectrum.ppm[i] = x;
+        else if (referenced)
+            // Bruker counts Hz from the spectrum's edge, not from 0 ppm: the
+            // reference point places the axis.
+            spectrum.ppm[i] =
+                referencePpm + step * (static_cast<double>(i) - static_cast<double>(referencePoint)) / observe;
+        else
+            spectrum.ppm[i] = x / observe;
+        if (!std::isfinite(spectrum.ppm[i]))
+            return refuse("the X axis is too wide to represent");
+    }
+    return ReadResult{std::move(spectrum), {}};
+}
+
+ReadResult readXyData(const View &view)
+{
+    const Record *data = nullptr;
+    const Record *otherForm = nullptr;
+    for (const Record *r : view.xyData) {
+        const std::string form = squeeze(r->value);
+        if (form == "(X++(Y..Y))" || form == "(X++(R..R))") {
+            data = r;
+            break;
+        }
+        if (form != "(X++(I..I))" && !otherForm)
+            otherForm = r;
+    }
+    if (!data) {
+        if (otherForm)
+            return refuse("the data form " + std::string(otherForm->value) + " of ##XYDATA is not read");
+        return refuse("the file holds only the imaginary part of the spectrum");
+    }
+    Axis axis;
+    std::string error;
+    if (!view.xUnits)
+        return refuse("the file gives no ##XUNITS");
+    axis.units = view.xUnits->value;
+    if (!view.nPoints)
+        return refuse("the file gives no ##NPOINTS");
+    axis.countLabel = "##NPOINTS";
+    if (!countOf(view.nPoints->value, axis.countLabel, axis.count, error) ||
+        !numberOf(view.firstX, "##FIRSTX", axis.first, error) || !numberOf(view.lastX, "##LASTX", axis.last, error))
+        return refuse(error);
+    if (view.xFactor && !numberOf(view.xFactor, "##XFACTOR", axis.xFactor, error))
+        return refuse(error);
+    if (view.yFactor && !numberOf(view.yFactor, "##YFACTOR", axis.yFactor, error))
+        return refuse(error);
+    axis.data = data;
+    return assemble(view, axis);
+}
+
+// The form "(X++(R..R)), XYDATA" of a page's ##DATA TABLE: the symbols of X
+// and of the ordinates.
+bool tableForm(std::string_view value, std::string &x, std::string &y)
+{
+    const std::string form = squeeze(value);
+    const std::size_t open = form.find("++(");
+    const std::size_t dots = form.find("..", open == std::string::npos ? 0 : open);
+    const std::size_t close = form.find("))", dots == std::string::npos ? 0 : dots);
+    if (form.empty() || form[0] != '(' || open == std::string::npos || dots == std::string::npos ||
+        close == std::string::npos)
+        return false;
+    x = form.substr(1, open - 1);
+    y = form.substr(open + 3, dots - open - 3);
+    const std::string y2 = form.substr(dots + 2, close - dots - 2);
+    const std::string rest = form.substr(close + 2);
+    return !x.empty() && !y.empty() && y == y2 && (rest.empty() || rest == ",XYDATA");
+}
+
+ReadResult readNtuples(const View &view)
+{
+    const std::vector<std::string> symbols = listOf(view.symbol);
+    const std::vector<std::string> names = listOf(view.varName);
+    if (symbols.empty())
+        return refuse("the file's ##NTUPLES gives no ##SYMBOL");
+    auto indexOf = [&symbols](const std::string &symbol) {
+        for (std::size_t i = 0; i < symbols.size(); ++i) {
+            if (squeeze(symbols[i]) == symbol)
+                return i;
+        }
+        return symbols.size();
+    };
+
+    // The real part: the page whose ordinates are named .../REAL, else the
+    // first page that is not an imaginary part.
+    const Page *chosen = nullptr;
+    const Page *plain = nullptr;
+    const Record *otherForm = nullptr;
+    std::size_t xIndex = 0;
+    std::size_t yIndex = 0;
+    std::size_t plainX = 0;
+    std::size_t plainY = 0;
+    for (const Page &page : view.pages) {
+        if (!page.table)
+            continue;
+        std::string x;
+        std::string y;
+        if (!tableForm(page.table->value, x, y)) {
+            if (!otherForm)
+                otherForm = page.table;
+            continue;
+        }
+        const std::size_t xi = indexOf(x);
+        const std::size_t yi = indexOf(y);
+        if (xi == symbols.size() || yi == symbols.size())
+            return refuse("the data table on line " + std::to_string(page.table->line) +
+                          " names a variable that ##SYMBOL does not list");
+        const std::string name = yi < names.size() ? squeeze(names[yi]) : std::string();
+        if (contains(name, "IMAG"))
+            continue;
+        if (contains(name, "REAL")) {
+            chosen = &page;
+            xIndex = xi;
+            yIndex = yi;
+            break;
+        }
+        if (!plain) {
+            plain = &page;
+            plainX = xi;
+            plainY = yi;
+        }
+    }
+    if (!chosen && plain) {
+        chosen = plain;
+        xIndex = plainX;
+        yIndex = plainY;
+    }
+    if (!chosen) {
+        if (otherForm)
+            return refuse("the data table form " + std::string(otherForm->value) + " is not read");
+        return refuse("the file's ##NTUPLES holds no page with the spectrum's real part");
+    }
+
+    // A page's own lists stand before those of the ##NTUPLES header.
+    auto item = [](const Record *pageList, const Record *headerList, std::size_t index) -> std::optional<std::string> {
+        const std::vector<std::string> items = listOf(pageList ? pageList : headerList);
+        if (index < items.size() && !items[index].empty())
+            return items[index];
+        return std::nullopt;
+    };
+    const std::string xSymbol = symbols[xIndex];
+    Axis axis;
+    std::string error;
+    const std::optional<std::string> units = item(chosen->units, view.units, xIndex);
+    if (!units)
+        return refuse("the file gives no ##UNITS for " + xSymbol);
+    axis.units = *units;
+    const std::optional<std::string> first = item(chosen->first, view.first, xIndex);
+    const std::optional<std::string> last = item(chosen->last, view.last, xIndex);
+    if (!first || !last)
+        return refuse("the file gives no ##FIRST and ##LAST for " + xSymbol);
+    const std::optional<double> firstX = parseNumber(*first);
+    const std::optional<double> lastX = parseNumber(*last);
+    if (!firstX || !lastX)
+        return refuse("##FIRST or ##LAST of " + xSymbol + " is not a number");
+    axis.first = *firstX;
+    axis.last = *lastX;
+    for (const auto &[index, target] : {std::pair{xIndex, &axis.xFactor}, std::pair{yIndex, &axis.yFactor}}) {
+        if (const std::optional<std::string> factor = item(chosen->factor, view.factor, index)) {
+            const std::optional<double> value = parseNumber(*factor);
+            if (!value)
+                return refuse("##FACTOR of " + symbols[index] + " is not a number");
+            *target = *value;
+        }
+    }
+    if (chosen->nPoints) {
+        axis.countLabel = "##NPOINTS";
+        if (!countOf(chosen->nPoints->value, axis.countLabel, axis.count, error))
+            return refuse(error);
+    } else {
+        const std::optional<std::string> dim = item(nullptr, view.varDim, yIndex);
+        if (!dim)
+            return refuse("the file gives no ##VAR_DIM for " + symbols[yIndex]);
+        axis.countLabel = "##VAR_DIM";
+        if (!countOf(*dim, axis.countLabel, axis.count, error))
+            return refuse(error);
+    }
+    axis.data = chosen->table;
+    return assemble(view, axis);
+}
+
+}  // namespace
+
+ReadResult readJcamp(std::string_view bytes)
+{
+    std::vector<Record> records;
+    std::vector<Block> blocks;
+    std::string error;
+    if (!splitRecords(bytes, records, error) || !findBlocks(records, blocks, error))
+        return refuse(error);
+    Classified best;
+    for (const Block &block : blocks) {
+        if (block.hasChildren)
+            continue;
+        const View view = viewOf(records, block);
+        Classified verdict = classify(view, block.hasChildren);
+        if (verdict.verdict == Verdict::Spectrum)
+            return view.ntuples ? readNtuples(view) : readXyData(view);
+        if (verdict.verdict < best.verdict)
+            best = std::move(verdict);
+    }
+    if (best.verdict == Verdict::Container)
+        return refuse("the file holds no spectrum");
+    return refuse(best.reason);
+}
+
+}  // namespace Measured::detail

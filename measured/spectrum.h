@@ -1,0 +1,45 @@
+#pragma once
+
+// Measured one-dimensional ¹H NMR spectra read from files: JCAMP-DX 4.24, 5.x
+// and 6.0 (##XYDATA=(X++(Y..Y)) or the real page of ##NTUPLES, in AFFN or
+// ASDF) and two-column text (ppm, intensity). Plain C++: no Qt here.
+//
+// The readers are strict: a file that is not a ¹H spectrum, or whose data are
+// damaged in any way the format can tell, is refused with one sentence that
+// says why, and nothing else is returned. Memory stays bounded by the input's
+// size whatever its header claims.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Measured {
+
+// The most points a spectrum may have (16 Mi, 2^24).
+inline constexpr std::size_t kMaxPoints = std::size_t{1} << 24;
+// The largest file readSpectrumFile reads (512 MiB).
+inline constexpr std::size_t kMaxFileBytes = std::size_t{512} << 20;
+
+struct Spectrum {
+    std::vector<double> ppm;        // chemical shift of each point, ppm, in file order
+    std::vector<double> intensity;  // after ##YFACTOR, arbitrary units, in file order
+    double observeMHz = 0;          // ##.OBSERVE FREQUENCY, MHz; 0 when the file gives none
+    std::string title;              // ##TITLE; empty for two-column text
+};
+
+struct ReadResult {
+    std::optional<Spectrum> spectrum;  // set when the file was read
+    std::string error;                 // otherwise one sentence: why it was refused
+};
+
+// Reads a spectrum from a file's contents: JCAMP-DX when its first line that
+// is not blank or a $$ comment begins with "##", two-column text otherwise.
+ReadResult readSpectrum(std::string_view bytes);
+
+// Reads the file at path with readSpectrum; files over kMaxFileBytes are
+// refused before they are read.
+ReadResult readSpectrumFile(const std::string &path);
+
+}  // namespace Measured
