@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -143,6 +144,74 @@ QString describe(Module1::SpinSystem system, const Module1::Parameters &paramete
 
 }  // namespace
 
+QPolygonF measuredTrace(const Scene &scene, double baseline)
+{
+    QPolygonF trace;
+    if (!scene.measured)
+        return trace;
+    const View &view = scene.view;
+    const Measured::Spectrum &spectrum = scene.measured->spectrum;
+    const std::int64_t cw = view.canvaswidth;
+    if (cw < 1 || cw > kMaxCanvasWidth || !(baseline > 0))
+        return trace;
+    const std::size_t points = std::min(spectrum.ppm.size(), spectrum.intensity.size());
+
+    // The tallest point in view sets the scale.
+    double tallest = 0;
+    std::size_t inView = 0;
+    for (std::size_t i = 0; i < points; ++i) {
+        const double column = columnOfPpm(view, spectrum.ppm[i]);
+        if (column >= 0 && column <= static_cast<double>(cw) && std::isfinite(spectrum.intensity[i])) {
+            tallest = std::max(tallest, spectrum.intensity[i]);
+            ++inView;
+        }
+    }
+    if (inView == 0 || !(tallest > 0))
+        return trace;
+    const auto yOf = [&](double v) { return baseline - v / tallest * 0.9 * baseline; };
+
+    if (inView < 2 * static_cast<std::size_t>(cw)) {
+        // Fewer points than columns: the points themselves, joined, with one
+        // point beyond each edge so the line runs to it.
+        for (std::size_t i = 0; i < points; ++i) {
+            const double column = columnOfPpm(view, spectrum.ppm[i]);
+            if (std::isfinite(column) && column >= -static_cast<double>(cw) && column <= 2.0 * static_cast<double>(cw) &&
+                std::isfinite(spectrum.intensity[i]))
+                trace << QPointF(column, yOf(spectrum.intensity[i]));
+        }
+        return trace;
+    }
+    // Per column the lowest and highest intensity; a column's stroke reaches
+    // over to where its neighbour's ends, so the strokes join.
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> low(static_cast<std::size_t>(cw) + 1, none);
+    std::vector<double> high(static_cast<std::size_t>(cw) + 1, none);
+    for (std::size_t i = 0; i < points; ++i) {
+        const double column = columnOfPpm(view, spectrum.ppm[i]);
+        const double v = spectrum.intensity[i];
+        if (!(column >= 0 && column <= static_cast<double>(cw)) || !std::isfinite(v))
+            continue;
+        const auto k = static_cast<std::size_t>(column);
+        low[k] = std::isnan(low[k]) ? v : std::min(low[k], v);
+        high[k] = std::isnan(high[k]) ? v : std::max(high[k], v);
+    }
+    double previousLow = none;
+    double previousHigh = none;
+    for (std::size_t k = 0; k < low.size(); ++k) {
+        if (std::isnan(low[k])) {
+            previousLow = previousHigh = none;
+            continue;
+        }
+        const double lo = std::isnan(previousHigh) ? low[k] : std::min(low[k], previousHigh);
+        const double hi = std::isnan(previousLow) ? high[k] : std::max(high[k], previousLow);
+        const double x = static_cast<double>(k) + 0.5;
+        trace << QPointF(x, yOf(lo)) << QPointF(x, yOf(hi));
+        previousLow = low[k];
+        previousHigh = high[k];
+    }
+    return trace;
+}
+
 unsigned keptColour(std::size_t index)
 {
     static constexpr unsigned colours[] = {0x7fa8e0, 0x86c686, 0xeba865, 0xb89be0};
@@ -251,6 +320,23 @@ Scene currentScene(Module1::SpinSystem system)
 Spectrum drawScene(QPainter &painter, const Scene &scene)
 {
     std::vector<KeyEntry> key;
+    const float baseline = static_cast<float>(static_cast<double>(scene.view.canvasheight) -
+                                              0.075 * static_cast<double>(scene.view.canvasheight));
+    if (const QPolygonF trace = measuredTrace(scene, baseline); !trace.isEmpty()) {
+        painter.save();
+        painter.setClipRect(QRectF(0, 0, static_cast<double>(scene.view.canvaswidth),
+                                   static_cast<double>(scene.view.canvasheight)));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(QColor::fromRgb(kMeasuredColour), std::max<double>(1, static_cast<double>(scene.view.pf))));
+        painter.drawPolyline(trace);
+        painter.restore();
+    }
+    if (scene.measured) {
+        QString text = QString::fromStdString(scene.measured->name);
+        if (scene.measured->spectrum.observeMHz > 0)
+            text += QStringLiteral(", %1 MHz").arg(scene.measured->spectrum.observeMHz, 0, 'f', 2);
+        key.push_back({QColor::fromRgb(kMeasuredColour), false, text});
+    }
     for (std::size_t i = 0; i < scene.kept.size() && i < kMaxKept; ++i) {
         const KeptSpectrum &kept = scene.kept[i];
         const QColor colour = QColor::fromRgb(keptColour(i));

@@ -4,15 +4,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 #include <string>
 
+#include "measured/spectrum.h"
 #include "plot/renderer.h"
 #include "simulation/exact.h"
 #include "simulation/module1.h"
 
 class QPainter;
+class QPolygonF;
 
 namespace Plot {
 
@@ -25,6 +28,12 @@ struct KeptSpectrum {
 };
 
 inline constexpr std::size_t kMaxKept = 4;
+
+// A measured spectrum shown behind the lines, with the name of its file.
+struct MeasuredTrace {
+    Measured::Spectrum spectrum;
+    std::string name;
+};
 
 struct Scene {
     Module1::SpinSystem system = Module1::SpinSystem::AB;
@@ -41,7 +50,19 @@ struct Scene {
     std::optional<int> highlightedExact;
     // At most kMaxKept spectra kept from before, oldest first.
     std::vector<KeptSpectrum> kept;
+    // A measured spectrum drawn in grey behind everything, on the same ppm
+    // axis, its tallest point in view as high as the tallest line.
+    std::shared_ptr<const MeasuredTrace> measured;
 };
+
+// The grey of the measured spectrum.
+inline constexpr unsigned kMeasuredColour = 0x9a9a9a;
+
+// The measured spectrum's trace in the scene's view: per column the lowest
+// and highest y it reaches (decimated: one vertical stroke per column, joined
+// to its neighbours), or the points themselves where they are fewer than
+// the columns. Empty without a measured spectrum or with nothing in view.
+QPolygonF measuredTrace(const Scene &scene, double baseline);
 
 // The light colour of the kept spectrum at that index.
 unsigned keptColour(std::size_t index);
