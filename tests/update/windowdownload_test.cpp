@@ -24,6 +24,8 @@
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -302,6 +304,8 @@ private:
     }
 
     QTemporaryDir certs_;
+    QSslCertificate serverCert_;
+    QSslKey serverKey_;
     TestServer trusted_;
     TestServer untrusted_;
     quint16 closedPort_ = 0;
@@ -352,7 +356,9 @@ void WindowDownloadTest::initTestCase()
     };
     const QSslCertificate ca(read("ca.pem"));
     QVERIFY(!ca.isNull());
-    QVERIFY(trusted_.listen(QSslCertificate(read("server.pem")), QSslKey(read("server.key"), QSsl::Ec)));
+    serverCert_ = QSslCertificate(read("server.pem"));
+    serverKey_ = QSslKey(read("server.key"), QSsl::Ec);
+    QVERIFY(trusted_.listen(serverCert_, serverKey_));
     QVERIFY(untrusted_.listen(QSslCertificate(read("untrusted.pem")), QSslKey(read("untrusted.key"), QSsl::Ec)));
     {
         QTcpServer closed;
@@ -832,9 +838,36 @@ void WindowDownloadTest::downloadMemoryStaysFlat()
     const QByteArray block(64 * 1024, 'v');
     const qint64 repeat = 1536;
     const TestZip::Layout zip = TestZip::storedZip("Vesmarq.app/Contents/Resources/data", block, repeat);
-    const Route route{.body = zip.head, .block = block, .repeat = repeat, .tail = zip.tail};
-    QPointer<WindowDownload> w = openOffer("memory", route);
+    const Route archive{.body = zip.head, .block = block, .repeat = repeat, .tail = zip.tail};
+
+    // A server on a thread of its own, which sends as fast as the connection
+    // takes the archive, however slowly the window reads it.
+    QThread thread;
+    QObject context;
+    context.moveToThread(&thread);
+    thread.start();
+    std::unique_ptr<TestServer> server;
+    bool listening = false;
+    QMetaObject::invokeMethod(
+        &context,
+        [&] {
+            server = std::make_unique<TestServer>();
+            server->routes[path("memory", "Vesmarq_version.txt")] = Route{.body = "2.03 October 1, 2025\n"};
+            server->routes[path("memory", "Vesmarq.app.zip")] = archive;
+            listening = server->listen(serverCert_, serverKey_);
+        },
+        Qt::BlockingQueuedConnection);
+    const auto stop = qScopeGuard([&] {
+        QMetaObject::invokeMethod(&context, [&] { server.reset(); }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    });
+    QVERIFY(listening);
+    Module1::websource = server->base("memory").toStdString();
+    Update::showWindowDownload(plot_.get());
+    QPointer<WindowDownload> w = WindowDownload::current();
     QVERIFY(w);
+    QTRY_VERIFY(control<QPushButton>(w, "PushButton2")->isVisible());
 
     const qint64 before = residentBytes();
     qint64 peak = before;
@@ -848,7 +881,7 @@ void WindowDownloadTest::downloadMemoryStaysFlat()
 
     const QString target = desktop_->filePath("Vesmarq.app.zip");
     QCOMPARE(opened_, QStringList{target});
-    QCOMPARE(QFileInfo(target).size(), route.size());
+    QCOMPARE(QFileInfo(target).size(), archive.size());
     qInfo("resident memory grew by %lld kB while 96 MB arrived", (peak - before) / 1024);
     QVERIFY2(peak - before < 24 * 1024 * 1024, qPrintable(QString::number((peak - before) / 1024) + " kB"));
 }
@@ -940,7 +973,8 @@ void WindowDownloadTest::downloadFailure()
     QPointer<WindowDownload> w = openOffer(prefix, archive);
     QVERIFY(w);
     control<QPushButton>(w, "PushButton2")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(QString::fromStdString(w->message()).startsWith("The download failed: "), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w || QString::fromStdString(w->message()).startsWith("The download failed: "), 20000);
+    QVERIFY2(w, "the window closed: the archive was opened");
 
     const QString message = QString::fromStdString(w->message());
     QCOMPARE(message, "The download failed: " + reason + kFailureEnd);
