@@ -420,9 +420,8 @@ void WindowDownload::PushButton2_Pressed()
     const bool home = folder.isEmpty() || !QFileInfo(folder).isDir();
     if (home) {
         folder = services().homeFolder();
-        StaticText2->setText(
-            QString::fromStdString("Downloading to home folder..." + CR() + "This window will close when finished.")
-                .replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        StaticText2->setText(QString::fromStdString(
+            Module1::withLineFeeds("Downloading to home folder..." + CR() + "This window will close when finished.")));
     }
     ProgressBar1->show();
     StaticText2->show();
