@@ -119,10 +119,10 @@ std::uint64_t le(const unsigned char *p, int bytes)
     return v;
 }
 
-constexpr std::uint32_t kEndSignature = 0x06054b50;       // end of central directory
-constexpr std::uint32_t kZip64EndSignature = 0x06064b50;  // zip64 end of central directory
-constexpr std::uint32_t kLocatorSignature = 0x07064b50;   // zip64 end of central directory locator
-constexpr std::uint32_t kDirectorySignature = 0x02014b50; // central directory file header
+constexpr std::uint32_t kEndSignature = 0x06054b50;        // end of central directory
+constexpr std::uint32_t kZip64EndSignature = 0x06064b50;   // zip64 end of central directory
+constexpr std::uint32_t kLocatorSignature = 0x07064b50;    // zip64 end of central directory locator
+constexpr std::uint32_t kDirectorySignature = 0x02014b50;  // central directory file header
 constexpr std::size_t kEndSize = 22;
 constexpr std::size_t kLocatorSize = 20;
 constexpr std::size_t kZip64EndSize = 56;
@@ -176,7 +176,8 @@ std::optional<std::string> versionFromReply(QByteArrayView reply)
     if (bytes.isEmpty() || bytes.size() > 4 * kVersionTextLimit)
         return std::nullopt;
     // A second byte-order mark is a character like any other, and not allowed.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -191,7 +192,8 @@ int compareVersions(std::string_view a, std::string_view b)
     const std::vector<std::string_view> pa = numberParts(a);
     const std::vector<std::string_view> pb = numberParts(b);
     for (std::size_t i = 0; i < pa.size() || i < pb.size(); ++i) {
-        const int c = compareDigits(i < pa.size() ? pa[i] : std::string_view(), i < pb.size() ? pb[i] : std::string_view());
+        const int c =
+            compareDigits(i < pa.size() ? pa[i] : std::string_view(), i < pb.size() ? pb[i] : std::string_view());
         if (c != 0)
             return c;
     }

@@ -116,7 +116,8 @@ void dropReply(QNetworkReply *&reply, QObject *window)
 void removeLeftovers(const QDir &folder)
 {
     const QString base = QString::fromStdString(archiveName());
-    const QRegularExpression partName(QStringLiteral("^%1( \\([0-9]+\\))?\\.part$").arg(QRegularExpression::escape(base)));
+    const QRegularExpression partName(
+        QStringLiteral("^%1( \\([0-9]+\\))?\\.part$").arg(QRegularExpression::escape(base)));
     const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &entry : entries) {
         if (partName.match(entry.fileName()).hasMatch() && entry.isFile() && !entry.isSymLink())
@@ -157,8 +158,8 @@ Naming nameWithoutReplacing(const QString &from, const QString &to)
         return Naming::Taken;
     if (errno != EINVAL && errno != ENOSYS)
         return Naming::Failed;
-    // The file system cannot rename without replacing: a second link, which is
-    // never made over an existing entry.
+        // The file system cannot rename without replacing: a second link, which is
+        // never made over an existing entry.
 #endif
     if (::link(source.constData(), target.constData()) != 0)
         return errno == EEXIST ? Naming::Taken : Naming::Failed;
@@ -248,10 +249,9 @@ WindowDownload::WindowDownload(QWidget *plotWindow)
     StaticText1 = label("StaticText1", 17, 43, 341, 75, QStringLiteral("You are running version"));
     StaticText1->setWordWrap(true);
 
-    StaticText2 =
-        label("StaticText2", 18, 124, 248, 35,
-              QString::fromStdString(
-                  Module1::withLineFeeds("Downloading to desktop..." + CR() + "This window will close when finished.")));
+    StaticText2 = label("StaticText2", 18, 124, 248, 35,
+                        QString::fromStdString(Module1::withLineFeeds("Downloading to desktop..." + CR() +
+                                                                      "This window will close when finished.")));
     StaticText2->hide();
 
     PushButton1 = new QPushButton(QStringLiteral("Close"), this);
@@ -357,9 +357,9 @@ void WindowDownload::versionReplyFinished()
         return;
     }
     versionText_ += reply->read(kVersionLimit + 1 - versionText_.size());
-    const std::optional<std::string> online =
-        versionText_.size() > kVersionLimit || reply->bytesAvailable() > 0 ? std::nullopt
-                                                                           : versionFromReply(versionText_);
+    const std::optional<std::string> online = versionText_.size() > kVersionLimit || reply->bytesAvailable() > 0
+                                                  ? std::nullopt
+                                                  : versionFromReply(versionText_);
     if (!online) {
         setMessage(markupMessage());
         return;
@@ -435,9 +435,9 @@ void WindowDownload::PushButton2_Pressed()
     }
     if (!partFile_->isOpen()) {
         partFile_.reset();
-        downloadFailed(QStringLiteral("the %1 folder %2 cannot be written")
-                           .arg(home ? QStringLiteral("home") : QStringLiteral("desktop"),
-                                QDir::toNativeSeparators(dir.path())));
+        downloadFailed(
+            QStringLiteral("the %1 folder %2 cannot be written")
+                .arg(home ? QStringLiteral("home") : QStringLiteral("desktop"), QDir::toNativeSeparators(dir.path())));
         return;
     }
 
@@ -561,14 +561,14 @@ void WindowDownload::FileDownloader_FileReceived()
     rateTimer_->stop();
     const int status = httpStatus(reply);
 
+    // A connection that ends early is an error too; the missing bytes say more.
+    const bool cutShort = headersChecked_ && received_ != expected_;
     QString failure;
     if (status != 0 && status != 200)
         failure = QStringLiteral("the server answered with status %1").arg(status);
-    else if (headersChecked_ && received_ != expected_)
-        failure = QStringLiteral("the archive arrived incomplete");
-    else if (reply->error() != QNetworkReply::NoError)
+    else if (reply->error() != QNetworkReply::NoError && !cutShort)
         failure = reply->errorString();
-    else if (!headersChecked_)
+    else if (!headersChecked_ || cutShort)
         failure = QStringLiteral("the archive arrived incomplete");
     else if (!partFile_->flush())
         failure = QStringLiteral("the archive could not be written to %1")
@@ -598,18 +598,15 @@ QString WindowDownload::nameArchive(QString *failure)
 {
     const QDir folder = QFileInfo(partFile_->fileName()).dir();
     for (int n = 1; n <= kNameTries; ++n) {
-        const QString candidate =
+        QString candidate =
             folder.filePath(numberedName(QString::fromStdString(Module1::appname), QStringLiteral(".zip"), n));
-        switch (nameWithoutReplacing(partFile_->fileName(), candidate)) {
-        case Naming::Done:
+        const Naming naming = nameWithoutReplacing(partFile_->fileName(), candidate);
+        if (naming == Naming::Done) {
             partFile_.reset();
             return candidate;
-        case Naming::Taken:
-            continue;
-        case Naming::Failed:
-            break;
         }
-        break;
+        if (naming == Naming::Failed)
+            break;
     }
     *failure = QStringLiteral("the archive could not be named in %1").arg(QDir::toNativeSeparators(folder.path()));
     return {};

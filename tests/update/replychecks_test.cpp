@@ -40,23 +40,26 @@ TEST_P(VersionAccepted, GivesTheTrimmedText) { EXPECT_EQ(parse(GetParam().reply)
 // end of a text file.
 INSTANTIATE_TEST_SUITE_P(
     Replies, VersionAccepted,
-    testing::Values(
-        Accepted{"running", "2.02 September 7, 2025", "2.02 September 7, 2025"},
-        Accepted{"line_end", "2.02 September 7, 2025\n", "2.02 September 7, 2025"},
-        Accepted{"crlf", "2.02 September 7, 2025\r\n", "2.02 September 7, 2025"},
-        Accepted{"spaces_around", " \t\r\n2.03 October 1, 2025 \t\r\n\v\f", "2.03 October 1, 2025"},
-        Accepted{"byte_order_mark", "\xEF\xBB\xBF" "2.03 October 1, 2025\r\n", "2.03 October 1, 2025"},
-        Accepted{"two_digit_major", "10.00 January 31, 2030", "10.00 January 31, 2030"},
-        Accepted{"three_parts", "2.1.3 May 1, 2026", "2.1.3 May 1, 2026"},
-        Accepted{"day_with_zero", "2.03 May 01, 2026", "2.03 May 01, 2026"},
-        Accepted{"utf8_month", "2.03 Ao\xC3\xBBt 1, 2025", "2.03 Ao\xC3\xBBt 1, 2025"},
-        Accepted{"combining_mark", "2.03 Aou\xCC\x82t 1, 2025", "2.03 Aou\xCC\x82t 1, 2025"},
-        Accepted{"greek_month", "2.03 \xCE\x9C\xCE\xB1\xCE\x90\xCE\xBF\xCF\x85 1, 2025",
-                 "2.03 \xCE\x9C\xCE\xB1\xCE\x90\xCE\xBF\xCF\x85 1, 2025"},
-        // 100 characters, 187 bytes: the limit counts characters.
-        Accepted{"hundred_characters", "2.02 " + eAcute(87) + " 7, 2025", "2.02 " + eAcute(87).toStdString() + " 7, 2025"},
-        Accepted{"hundred_ascii", "2." + QByteArray(80, '9') + " September 7, 2025",
-                 "2." + std::string(80, '9') + " September 7, 2025"}),
+    testing::Values(Accepted{"running", "2.02 September 7, 2025", "2.02 September 7, 2025"},
+                    Accepted{"line_end", "2.02 September 7, 2025\n", "2.02 September 7, 2025"},
+                    Accepted{"crlf", "2.02 September 7, 2025\r\n", "2.02 September 7, 2025"},
+                    Accepted{"spaces_around", " \t\r\n2.03 October 1, 2025 \t\r\n\v\f", "2.03 October 1, 2025"},
+                    Accepted{"byte_order_mark",
+                             "\xEF\xBB\xBF"
+                             "2.03 October 1, 2025\r\n",
+                             "2.03 October 1, 2025"},
+                    Accepted{"two_digit_major", "10.00 January 31, 2030", "10.00 January 31, 2030"},
+                    Accepted{"three_parts", "2.1.3 May 1, 2026", "2.1.3 May 1, 2026"},
+                    Accepted{"day_with_zero", "2.03 May 01, 2026", "2.03 May 01, 2026"},
+                    Accepted{"utf8_month", "2.03 Ao\xC3\xBBt 1, 2025", "2.03 Ao\xC3\xBBt 1, 2025"},
+                    Accepted{"combining_mark", "2.03 Aou\xCC\x82t 1, 2025", "2.03 Aou\xCC\x82t 1, 2025"},
+                    Accepted{"greek_month", "2.03 \xCE\x9C\xCE\xB1\xCE\x90\xCE\xBF\xCF\x85 1, 2025",
+                             "2.03 \xCE\x9C\xCE\xB1\xCE\x90\xCE\xBF\xCF\x85 1, 2025"},
+                    // 100 characters, 187 bytes: the limit counts characters.
+                    Accepted{"hundred_characters", "2.02 " + eAcute(87) + " 7, 2025",
+                             "2.02 " + eAcute(87).toStdString() + " 7, 2025"},
+                    Accepted{"hundred_ascii", "2." + QByteArray(80, '9') + " September 7, 2025",
+                             "2." + std::string(80, '9') + " September 7, 2025"}),
     [](const testing::TestParamInfo<Accepted> &info) { return std::string(info.param.name); });
 
 struct Refused {
@@ -91,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"no_break_space", "2.03\xC2\xA0October 1, 2025"},
         Refused{"arabic_digits", "\xD9\xA2.\xD9\xA0\xD9\xA3 October 1, 2025"},
         Refused{"fullwidth_digits", "\xEF\xBC\x92.03 October 1, 2025"},
-        Refused{"second_byte_order_mark", "\xEF\xBB\xBF\xEF\xBB\xBF" "2.03 October 1, 2025"},
+        Refused{"second_byte_order_mark",
+                "\xEF\xBB\xBF\xEF\xBB\xBF"
+                "2.03 October 1, 2025"},
         Refused{"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
         Refused{"four_thousand", QByteArray(4000, '9')},
         Refused{"hundred_and_one", "2." + QByteArray(81, '9') + " September 7, 2025"},
@@ -131,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Ordered{"2.02 September 7, 2025", "2.02 September 7, 2025", 0},
                     Ordered{"2.02 May 1, 2020", "2.02 September 7, 2025", 0},  // the date does not count
                     Ordered{"2.1", "2.01", 0}, Ordered{"2.1", "2.1.0", 0}, Ordered{"2.1.1", "2.1", 1},
-                    Ordered{"007.5", "7.5", 0}, Ordered{"2.", "2.0", 0}, Ordered{"", "0.0", 0},
-                    Ordered{"", "2.02", -1}, Ordered{"x", "0.1", -1},
+                    Ordered{"007.5", "7.5", 0}, Ordered{"2.", "2.0", 0}, Ordered{"", "0.0", 0}, Ordered{"", "2.02", -1},
+                    Ordered{"x", "0.1", -1},
                     // Longer than any integer type.
                     Ordered{"123456789012345678901234567890.1", "123456789012345678901234567889.9", 1}));
 
@@ -192,10 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         Archive{"python", kPythonZip, true}, Archive{"python_comment", kPythonZipWithComment, true},
         Archive{"stored", stored(), true}, Archive{"stored_comment", stored(false, "Vesmarq 2.03"), true},
         Archive{"zip64", stored(true), true}, Archive{"zip64_comment", stored(true, "Vesmarq 2.03"), true},
-        Archive{"no_entries", kEmptyZip, false},
-        Archive{"html", "<html><body>Site maintenance</body></html>", false},
-        Archive{"byte_after_end", kPythonZip + "x", false},
-        Archive{"data_before", "#!/bin/sh\n" + kPythonZip, false},
+        Archive{"no_entries", kEmptyZip, false}, Archive{"html", "<html><body>Site maintenance</body></html>", false},
+        Archive{"byte_after_end", kPythonZip + "x", false}, Archive{"data_before", "#!/bin/sh\n" + kPythonZip, false},
         // End record fields, counted from the end of a file without comment:
         // disk at 18, directory disk at 16, entries at 12, size at 10, offset at 6.
         Archive{"other_disk", patched(stored(), 18, 2, 1), false},

@@ -79,8 +79,21 @@ inline Layout storedZip(const QByteArray &name, const QByteArray &block, qint64 
     Writer directory;
     directory.u32(0x02014b50).u16(0x0300 | version).u16(version).u16(0).u16(0).u16(dosTime).u16(dosDate).u32(crc);
     if (zip64)
-        directory.u32(mark32).u32(mark32).u16(name.size()).u16(28).u16(0).u16(0).u16(0).u32(0100644u << 16)
-            .u32(mark32).raw(name).u16(1).u16(24).u64(size).u64(size).u64(0);
+        directory.u32(mark32)
+            .u32(mark32)
+            .u16(name.size())
+            .u16(28)
+            .u16(0)
+            .u16(0)
+            .u16(0)
+            .u32(0100644u << 16)
+            .u32(mark32)
+            .raw(name)
+            .u16(1)
+            .u16(24)
+            .u64(size)
+            .u64(size)
+            .u64(0);
     else
         directory.u32(size).u32(size).u16(name.size()).u16(0).u16(0).u16(0).u16(0).u32(0100644u << 16).u32(0).raw(name);
     const std::uint64_t directorySize = std::uint64_t(directory.bytes.size());
@@ -88,8 +101,16 @@ inline Layout storedZip(const QByteArray &name, const QByteArray &block, qint64 
     Writer end;
     if (zip64) {
         const std::uint64_t record = directoryOffset + directorySize;
-        end.u32(0x06064b50).u64(44).u16(0x0300 | version).u16(version).u32(0).u32(0).u64(1).u64(1)
-            .u64(directorySize).u64(directoryOffset);
+        end.u32(0x06064b50)
+            .u64(44)
+            .u16(0x0300 | version)
+            .u16(version)
+            .u32(0)
+            .u32(0)
+            .u64(1)
+            .u64(1)
+            .u64(directorySize)
+            .u64(directoryOffset);
         end.u32(0x07064b50).u32(0).u64(record).u32(1);
         end.u32(0x06054b50).u16(0).u16(0).u16(0xFFFF).u16(0xFFFF).u32(mark32).u32(mark32);
     } else {

@@ -18,13 +18,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
@@ -158,8 +158,8 @@ private:
         if (route.chunked)
             head += "Transfer-Encoding: chunked\r\n";
         else if (!route.noLength)
-            head += "Content-Length: " + QByteArray::number(route.declared >= 0 ? route.declared : route.size()) +
-                    "\r\n";
+            head +=
+                "Content-Length: " + QByteArray::number(route.declared >= 0 ? route.declared : route.size()) + "\r\n";
         socket->write(head + "\r\n");
         answers_.insert(socket, Answer{route});
         if (route.trickleMs > 0) {
@@ -184,7 +184,8 @@ private:
         if (limit < 0 && a.route.trickleMs > 0)
             return;  // only the trickle's timer sends
         while (a.pos < stop && (limit >= 0 || socket->encryptedBytesToWrite() + socket->bytesToWrite() < 512 * 1024)) {
-            const QByteArray piece = a.route.slice(a.pos, std::min<qint64>(stop - a.pos, limit >= 0 ? limit : 64 * 1024));
+            const QByteArray piece =
+                a.route.slice(a.pos, std::min<qint64>(stop - a.pos, limit >= 0 ? limit : 64 * 1024));
             a.pos += piece.size();
             socket->write(a.route.chunked ? QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n" : piece);
             if (limit >= 0)
@@ -526,18 +527,18 @@ void WindowDownloadTest::check_data()
                            << offer.arg("2.03 October 1, 2025");
     QTest::newRow("newer, line end") << "trusted" << 200 << QByteArray("2.03 October 1, 2025\n") << false
                                      << offer.arg("2.03 October 1, 2025");
-    QTest::newRow("newer by number, 10.00") << "trusted" << 200 << QByteArray("10.00 January 31, 2030") << false
-                                            << offer.arg("10.00 January 31, 2030");
+    QTest::newRow("newer by number, 10.00")
+        << "trusted" << 200 << QByteArray("10.00 January 31, 2030") << false << offer.arg("10.00 January 31, 2030");
     QTest::newRow("older") << "trusted" << 200 << QByteArray("2.01 May 1, 2024") << true
                            << older.arg("2.01 May 1, 2024");
-    QTest::newRow("older by number, 2.1") << "trusted" << 200 << QByteArray("2.1 May 1, 2030") << false
-                                          << older.arg("2.1 May 1, 2030");
+    QTest::newRow("older by number, 2.1")
+        << "trusted" << 200 << QByteArray("2.1 May 1, 2030") << false << older.arg("2.1 May 1, 2030");
     QTest::newRow("equal") << "trusted" << 200 << same << false << upToDate;
     QTest::newRow("equal, dark") << "trusted" << 200 << same << true << upToDate + "\rCurrently running in dark mode.";
     QTest::newRow("equal plus line end") << "trusted" << 200 << same + "\n" << false << upToDate;
     QTest::newRow("equal amid white space") << "trusted" << 200 << " \t" + same + " \r\n\r\n" << false << upToDate;
-    QTest::newRow("equal number, other date") << "trusted" << 200 << QByteArray("2.02 september 8, 2025") << false
-                                              << upToDate;
+    QTest::newRow("equal number, other date")
+        << "trusted" << 200 << QByteArray("2.02 september 8, 2025") << false << upToDate;
     QTest::newRow("UTF-8") << "trusted" << 200 << QByteArray("2.03 Ao\xc3\xbbt 1, 2025") << false
                            << offer.arg(QString::fromUtf8("2.03 Ao\xc3\xbbt 1, 2025"));
     QTest::newRow("empty") << "trusted" << 200 << QByteArray() << false << markup;
@@ -699,17 +700,28 @@ void WindowDownloadTest::download_data()
     QTest::addColumn<bool>("redirected");
     QTest::addColumn<bool>("byKeyboard");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("plain") << "" << "desktop" << false << false << false << true;
-    QTest::newRow("Return key") << "" << "desktop" << false << false << true << true;
-    QTest::newRow("cannot be opened") << "" << "desktop" << false << false << false << false;
-    QTest::newRow("redirected") << "" << "desktop" << false << true << false << true;
-    QTest::newRow("existing file") << "file" << "desktop" << false << false << false << true;
-    QTest::newRow("link to a file") << "link" << "desktop" << false << false << false << true;
-    QTest::newRow("dangling link") << "dangling link" << "desktop" << false << false << false << true;
-    QTest::newRow("folder") << "folder" << "desktop" << false << false << false << true;
-    QTest::newRow("leftover partial files") << "" << "desktop" << true << false << false << true;
-    QTest::newRow("no desktop folder") << "" << "none" << false << false << false << true;
-    QTest::newRow("desktop folder missing") << "" << "missing" << false << false << false << true;
+    QTest::newRow("plain") << ""
+                           << "desktop" << false << false << false << true;
+    QTest::newRow("Return key") << ""
+                                << "desktop" << false << false << true << true;
+    QTest::newRow("cannot be opened") << ""
+                                      << "desktop" << false << false << false << false;
+    QTest::newRow("redirected") << ""
+                                << "desktop" << false << true << false << true;
+    QTest::newRow("existing file") << "file"
+                                   << "desktop" << false << false << false << true;
+    QTest::newRow("link to a file") << "link"
+                                    << "desktop" << false << false << false << true;
+    QTest::newRow("dangling link") << "dangling link"
+                                   << "desktop" << false << false << false << true;
+    QTest::newRow("folder") << "folder"
+                            << "desktop" << false << false << false << true;
+    QTest::newRow("leftover partial files") << ""
+                                            << "desktop" << true << false << false << true;
+    QTest::newRow("no desktop folder") << ""
+                                       << "none" << false << false << false << true;
+    QTest::newRow("desktop folder missing") << ""
+                                            << "missing" << false << false << false << true;
 }
 
 void WindowDownloadTest::download()
@@ -858,7 +870,8 @@ void WindowDownloadTest::downloadMemoryStaysFlat()
         },
         Qt::BlockingQueuedConnection);
     const auto stop = qScopeGuard([&] {
-        QMetaObject::invokeMethod(&context, [&] { server.reset(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &context, [&] { server.reset(); }, Qt::BlockingQueuedConnection);
         thread.quit();
         thread.wait();
     });
@@ -932,8 +945,7 @@ void WindowDownloadTest::downloadFailure_data()
 
     QTest::newRow("404 page") << Route{.status = 404, .body = "<html><h1>Not Found</h1></html>"} << Limits{}
                               << "the server answered with status 404";
-    QTest::newRow("web page with status 200")
-        << Route{.body = "<html>Site maintenance</html>"} << Limits{} << notZip;
+    QTest::newRow("web page with status 200") << Route{.body = "<html>Site maintenance</html>"} << Limits{} << notZip;
     QTest::newRow("zip cut in half, length to match") << Route{.body = zip.left(half)} << Limits{} << notZip;
     QTest::newRow("zip with its directory outside") << Route{.body = directoryOutside} << Limits{} << notZip;
     QTest::newRow("no length") << Route{.body = zip, .noLength = true} << Limits{} << noLength;
@@ -942,8 +954,8 @@ void WindowDownloadTest::downloadFailure_data()
     QTest::newRow("chunked") << Route{.body = zip, .chunked = true} << Limits{} << noLength;
     QTest::newRow("length, cut without close_notify")
         << Route{.body = zip, .hold = half, .cut = true} << Limits{} << incomplete;
-    QTest::newRow("shorter than its length") << Route{.body = zip, .declared = zip.size() + 4096} << Limits{}
-                                             << incomplete;
+    QTest::newRow("shorter than its length")
+        << Route{.body = zip, .declared = zip.size() + 4096} << Limits{} << incomplete;
     QTest::newRow("announced over 200 MB")
         << Route{.body = zip, .hold = 1024, .declared = 200'000'001} << Limits{} << "the archive is larger than 200 MB";
     QTest::newRow("over a lower limit") << Route{.body = zip} << Limits{.archiveLimit = zip.size() - 1}
