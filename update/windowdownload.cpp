@@ -156,10 +156,10 @@ Naming nameWithoutReplacing(const QString &from, const QString &to)
         return Naming::Done;
     if (errno == EEXIST)
         return Naming::Taken;
+    // EINVAL: the file system cannot rename without replacing; a second link
+    // then, which is never made over an existing entry either.
     if (errno != EINVAL && errno != ENOSYS)
         return Naming::Failed;
-        // The file system cannot rename without replacing: a second link, which is
-        // never made over an existing entry.
 #endif
     if (::link(source.constData(), target.constData()) != 0)
         return errno == EEXIST ? Naming::Taken : Naming::Failed;
@@ -505,6 +505,8 @@ void WindowDownload::FileDownloader_Headers()
 void WindowDownload::FileDownloader_ReadyRead()
 {
     FileDownloader_Headers();
+    if (!headersChecked_)
+        return;  // refused, or nothing of the archive's own answer yet
     while (fileDownloader_ && fileDownloader_->bytesAvailable() > 0) {
         const QByteArray piece = fileDownloader_->read(kPiece);
         if (piece.isEmpty())
