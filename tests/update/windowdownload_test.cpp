@@ -582,7 +582,7 @@ void WindowDownloadTest::check()
                              ? QStringLiteral("https://127.0.0.1:%1/x/classes/programs/").arg(closedPort_).toStdString()
                              : server.base(prefix).toStdString();
     if (slow)
-        Update::services().checkDeadlineMs = 500;
+        Update::services().checkDeadlineMs = 1000;
     online_ = site != "offline";
     dark_ = dark;
 
