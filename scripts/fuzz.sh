@@ -23,16 +23,16 @@ for t in "${targets[@]}"; do names+=("${t%% *}"); done
 cmake --build build-fuzz --target "${names[@]}"
 mkdir -p build-fuzz/artifacts
 
-seeds=build-fuzz/seeds-update
-mkdir -p "$seeds"
-printf '2.02 September 7, 2025' >"$seeds/running"
-printf '\xef\xbb\xbf2.03 Ao\xc3\xbbt 1, 2025\r\n' >"$seeds/newer"
-printf '10.1.3 May 31, 2030\n' >"$seeds/three-parts"
-printf '<html><body>Site maintenance</body></html>' >"$seeds/markup"
-printf 'PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' >"$seeds/empty-zip"
-printf 'PK\x01\x02%42s' '' >"$seeds/one-entry-zip"
-printf 'PK\x05\x06\0\0\0\0\x01\0\x01\0\x2e\0\0\0\0\0\0\0\0\0' >>"$seeds/one-entry-zip"
-printf 'PK\x06\x06%52sPK\x06\x07\0\0\0\0\0\0\0\0\0\0\0\0\x01\0\0\0PK\x05\x06%18s' '' '' >"$seeds/zip64"
+update_seeds=build-fuzz/seeds-update
+mkdir -p "$update_seeds"
+printf '2.02 September 7, 2025' >"$update_seeds/running"
+printf '\xef\xbb\xbf2.03 Ao\xc3\xbbt 1, 2025\r\n' >"$update_seeds/newer"
+printf '10.1.3 May 31, 2030\n' >"$update_seeds/three-parts"
+printf '<html><body>Site maintenance</body></html>' >"$update_seeds/markup"
+printf 'PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' >"$update_seeds/empty-zip"
+printf 'PK\x01\x02%42s' '' >"$update_seeds/one-entry-zip"
+printf 'PK\x05\x06\0\0\0\0\x01\0\x01\0\x2e\0\0\0\0\0\0\0\0\0' >>"$update_seeds/one-entry-zip"
+printf 'PK\x06\x06%52sPK\x06\x07\0\0\0\0\0\0\0\0\0\0\0\0\x01\0\0\0PK\x05\x06%18s' '' '' >"$update_seeds/zip64"
 
 status=0
 for t in "${targets[@]}"; do
