@@ -4,7 +4,8 @@
 # of SECONDS seconds (default 60 in all), with its dictionary where it has
 # one. New inputs a target finds go to
 # build-fuzz/corpus[-NAME], crashes to build-fuzz/artifacts. Exits non-zero on
-# any finding.
+# any finding. The update checks' seeds (version replies, the smallest zip
+# archives) are written here, to build-fuzz/seeds-update.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -13,6 +14,7 @@ targets=(
   "vesmarq_fuzz build-fuzz/corpus tests/fuzz/corpus"
   "vesmarq_exact_fuzz build-fuzz/corpus-exact tests/fuzz/corpus-exact"
   "vesmarq_measured_fuzz build-fuzz/corpus-measured tests/fuzz/corpus-measured tests/fuzz/measured.dict"
+  "vesmarq_update_fuzz build-fuzz/corpus-update build-fuzz/seeds-update"
 )
 share=$((seconds / ${#targets[@]}))
 ((share >= 1)) || share=1
@@ -22,6 +24,17 @@ names=()
 for t in "${targets[@]}"; do names+=("${t%% *}"); done
 cmake --build build-fuzz --target "${names[@]}"
 mkdir -p build-fuzz/artifacts
+
+update_seeds=build-fuzz/seeds-update
+mkdir -p "$update_seeds"
+printf '2.02 September 7, 2025' >"$update_seeds/running"
+printf '\xef\xbb\xbf2.03 Ao\xc3\xbbt 1, 2025\r\n' >"$update_seeds/newer"
+printf '10.1.3 May 31, 2030\n' >"$update_seeds/three-parts"
+printf '<html><body>Site maintenance</body></html>' >"$update_seeds/markup"
+printf 'PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' >"$update_seeds/empty-zip"
+printf 'PK\x01\x02%42s' '' >"$update_seeds/one-entry-zip"
+printf 'PK\x05\x06\0\0\0\0\x01\0\x01\0\x2e\0\0\0\0\0\0\0\0\0' >>"$update_seeds/one-entry-zip"
+printf 'PK\x06\x06%52sPK\x06\x07\0\0\0\0\0\0\0\0\0\0\0\0\x01\0\0\0PK\x05\x06%18s' '' '' >"$update_seeds/zip64"
 
 status=0
 for t in "${targets[@]}"; do

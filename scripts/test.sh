@@ -25,7 +25,7 @@ if [ "$quick" = no ]; then
   echo "== static checks"
   bash scripts/static-checks.sh
   echo "== fuzzing"
-  bash scripts/fuzz.sh "${VESMARQ_FUZZ_SECONDS:-60}"
+  bash scripts/fuzz.sh "${VESMARQ_FUZZ_SECONDS:-180}"
   echo "== release tests again"
   ctest --test-dir build --output-on-failure
 fi

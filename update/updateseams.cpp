@@ -17,8 +17,10 @@ QString desktopFolder()
     QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (!desktop.isEmpty() && QDir(desktop).exists())
         return desktop;
-    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    return {};
 }
+
+QString homeFolder() { return QStandardPaths::writableLocation(QStandardPaths::HomeLocation); }
 
 bool openFile(const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
@@ -45,6 +47,7 @@ Services defaultServices()
 {
     Services s;
     s.desktopFolder = desktopFolder;
+    s.homeFolder = homeFolder;
     s.openFile = openFile;
     s.darkMode = desktopIsDark;
     s.networkPresent = networkPresent;

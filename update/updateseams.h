@@ -13,9 +13,13 @@
 namespace Update {
 
 struct Services {
-    // The folder the archive is saved in: the user's desktop folder (the home
-    // folder when there is none).
+    // The user's desktop folder, where the archive is saved; empty when there
+    // is none.
     std::function<QString()> desktopFolder;
+
+    // The user's home folder, where the archive is saved when there is no
+    // desktop folder.
+    std::function<QString()> homeFolder;
 
     // Opens a received file with the desktop's default application for its
     // type; false when that failed.
@@ -33,9 +37,14 @@ struct Services {
     // code that links this library.
     std::optional<QSslConfiguration> tlsConfiguration;
 
-    // Time-outs without any data arriving, in milliseconds.
-    int checkTimeoutMs = 30000;
-    int downloadTimeoutMs = 60000;
+    // Limits of the two requests.
+    int checkDeadlineMs = 30000;  // the whole version check, in milliseconds
+    int downloadStallMs = 30000;  // the download without any data arriving, in milliseconds
+    // The download must bring at least minimumRate bytes a second, measured
+    // over each span of rateWindowMs milliseconds.
+    int rateWindowMs = 30000;
+    qint64 minimumRate = 4096;
+    qint64 archiveLimit = 200'000'000;  // the largest archive accepted, in bytes
 };
 
 // Whether the desktop is in dark mode: its palette's window background is

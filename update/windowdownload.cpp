@@ -1,6 +1,7 @@
 #include "update/windowdownload.h"
 
 #include "simulation/module1.h"
+#include "update/replychecks.h"
 #include "update/updateseams.h"
 
 #include <QCloseEvent>
@@ -16,10 +17,20 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSslSocket>
+#include <QTimer>
 
+#include <cerrno>
 #include <climits>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#endif
 
 #ifndef VESMARQ_UPDATE_HOST
 #error "VESMARQ_UPDATE_HOST names the update site's host (set by update/CMakeLists.txt)"
@@ -31,6 +42,15 @@ namespace {
 
 // The version file is a single short line; anything longer is not one.
 constexpr qint64 kVersionLimit = 4096;
+
+// The archive goes from the network to the file in pieces of at most kPiece
+// bytes, and Qt holds at most kReadBuffer bytes of it ahead of the window, so
+// memory stays the same whatever the archive's size.
+constexpr qint64 kPiece = 64 * 1024;
+constexpr qint64 kReadBuffer = 256 * 1024;
+
+// Names the received archive is given, and partial files are tried under.
+constexpr int kNameTries = 100;
 
 QPointer<WindowDownload> currentWindow;
 
@@ -48,22 +68,24 @@ std::string markupMessage()
 
 std::string archiveName() { return Module1::appname + ".zip"; }
 
-// A name in folder for "<base><suffix>" that no entry has yet: the name itself,
-// else "<base> (2)<suffix>", "<base> (3)<suffix>", ...
-QString freeName(const QDir &folder, const QString &base, const QString &suffix, int from = 1)
+// The n-th name for "<base><suffix>": the name itself, then "<base> (2)<suffix>",
+// "<base> (3)<suffix>", ...
+QString numberedName(const QString &base, const QString &suffix, int n)
 {
-    for (int n = from;; ++n) {
-        const QString name = n == 1 ? base + suffix : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix);
-        QString path = folder.filePath(name);
-        if (!QFileInfo::exists(path))
-            return path;
-    }
+    return n == 1 ? base + suffix : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix);
 }
 
-QNetworkRequest request(const std::string &address, int timeoutMs)
+QString seconds(int ms) { return QString::number(ms / 1000.0); }
+
+// Sizes as the window states them: whole megabytes where they are, else bytes.
+QString sizeText(qint64 bytes)
+{
+    return bytes % 1000000 == 0 ? QStringLiteral("%1 MB").arg(bytes / 1000000) : QStringLiteral("%1 bytes").arg(bytes);
+}
+
+QNetworkRequest request(const std::string &address)
 {
     QNetworkRequest req(QUrl(QString::fromStdString(address)));
-    req.setTransferTimeout(timeoutMs);
     if (const auto &tls = services().tlsConfiguration) {
         QSslConfiguration config = *tls;
         config.setPeerVerifyMode(QSslSocket::VerifyPeer);
@@ -89,6 +111,83 @@ void dropReply(QNetworkReply *&reply, QObject *window)
     r->deleteLater();
 }
 
+// Removes partial archives that an earlier run left behind when it was ended
+// during a download: regular files named like this run's partial files.
+void removeLeftovers(const QDir &folder)
+{
+    const QString base = QString::fromStdString(archiveName());
+    const QRegularExpression partName(
+        QStringLiteral("^%1( \\([0-9]+\\))?\\.part$").arg(QRegularExpression::escape(base)));
+    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        if (partName.match(entry.fileName()).hasMatch() && entry.isFile() && !entry.isSymLink())
+            QFile::remove(entry.filePath());
+    }
+}
+
+// Whether the file at path is a complete zip archive. It is mapped, not read:
+// only the pages the check looks at are touched.
+bool isCompleteZipFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
+        return false;
+    const qint64 size = file.size();
+    uchar *data = file.map(0, size);
+    if (!data)
+        return false;
+    const bool complete = isCompleteZip(data, std::size_t(size));
+    file.unmap(data);
+    return complete;
+}
+
+enum class Naming { Done, Taken, Failed };
+
+// Gives the file at from the name to without following or replacing anything
+// that is there already (a file, a folder, a symbolic link even when it
+// dangles): Taken when the name is in use.
+Naming nameWithoutReplacing(const QString &from, const QString &to)
+{
+#if defined(Q_OS_UNIX)
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+#if defined(Q_OS_LINUX)
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return Naming::Done;
+    if (errno == EEXIST)
+        return Naming::Taken;
+    // EINVAL: the file system cannot rename without replacing; a second link
+    // then, which is never made over an existing entry either.
+    if (errno != EINVAL && errno != ENOSYS)
+        return Naming::Failed;
+#endif
+    if (::link(source.constData(), target.constData()) != 0)
+        return errno == EEXIST ? Naming::Taken : Naming::Failed;
+    ::unlink(source.constData());
+    return Naming::Done;
+#else
+    // A new file created exclusively under the name, filled from the partial one.
+    QFile in(from);
+    QFile out(to);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return QFileInfo(to).exists() || QFileInfo(to).isSymLink() ? Naming::Taken : Naming::Failed;
+    bool written = in.open(QIODevice::ReadOnly);
+    while (written && !in.atEnd()) {
+        const QByteArray piece = in.read(kPiece);
+        written = !piece.isEmpty() && out.write(piece) == piece.size();
+    }
+    written = written && out.flush();
+    out.close();
+    if (!written) {
+        out.remove();
+        return Naming::Failed;
+    }
+    in.close();
+    in.remove();
+    return Naming::Done;
+#endif
+}
+
 }  // namespace
 
 std::string defaultWebsource() { return std::string("https://") + VESMARQ_UPDATE_HOST + "/classes/programs/"; }
@@ -108,7 +207,12 @@ void showWindowDownload(QWidget *plotWindow)
 WindowDownload *WindowDownload::current() { return currentWindow.data(); }
 
 WindowDownload::WindowDownload(QWidget *plotWindow)
-    : QDialog(plotWindow), plotWindow_(plotWindow), network_(new QNetworkAccessManager(this))
+    : QDialog(plotWindow),
+      plotWindow_(plotWindow),
+      network_(new QNetworkAccessManager(this)),
+      checkDeadline_(new QTimer(this)),
+      stallTimer_(new QTimer(this)),
+      rateTimer_(new QTimer(this))
 {
     currentWindow = this;
     setObjectName(QStringLiteral("WindowDownload"));
@@ -145,10 +249,9 @@ WindowDownload::WindowDownload(QWidget *plotWindow)
     StaticText1 = label("StaticText1", 17, 43, 341, 75, QStringLiteral("You are running version"));
     StaticText1->setWordWrap(true);
 
-    StaticText2 =
-        label("StaticText2", 18, 124, 248, 35,
-              QString::fromStdString(
-                  Module1::withLineFeeds("Downloading to desktop..." + CR() + "This window will close when finished.")));
+    StaticText2 = label("StaticText2", 18, 124, 248, 35,
+                        QString::fromStdString(Module1::withLineFeeds("Downloading to desktop..." + CR() +
+                                                                      "This window will close when finished.")));
     StaticText2->hide();
 
     PushButton1 = new QPushButton(QStringLiteral("Close"), this);
@@ -186,13 +289,20 @@ WindowDownload::WindowDownload(QWidget *plotWindow)
     connect(PushButton1, &QPushButton::clicked, this, &WindowDownload::PushButton1_Pressed);
     connect(PushButton2, &QPushButton::clicked, this, &WindowDownload::PushButton2_Pressed);
 
+    checkDeadline_->setSingleShot(true);
+    stallTimer_->setSingleShot(true);
+    connect(checkDeadline_, &QTimer::timeout, this, &WindowDownload::checkTimedOut);
+    connect(stallTimer_, &QTimer::timeout, this, &WindowDownload::downloadStalled);
+    connect(rateTimer_, &QTimer::timeout, this, &WindowDownload::downloadRateCheck);
+
     opening();
 }
 
 WindowDownload::~WindowDownload() { cancelTransfers(); }
 
 // The check, in its order: the link, the placement, the network presence,
-// the version request; its answer is handled in versionReplyFinished().
+// the version request; its answer is handled in versionReplyFinished(), or
+// the deadline ends it.
 void WindowDownload::opening()
 {
     EditField1->setText(QString::fromStdString(Module1::websource));
@@ -210,9 +320,11 @@ void WindowDownload::opening()
         return;
     }
 
-    checker_ = network_->get(request(Module1::websource + "Vesmarq_version.txt", services().checkTimeoutMs));
+    checker_ = network_->get(request(Module1::websource + "Vesmarq_version.txt"));
+    checker_->setReadBufferSize(kVersionLimit + 1);
     connect(checker_, &QNetworkReply::readyRead, this, &WindowDownload::versionReplyReadyRead);
     connect(checker_, &QNetworkReply::finished, this, &WindowDownload::versionReplyFinished);
+    checkDeadline_->start(services().checkDeadlineMs);
 }
 
 // Reads the version reply as it arrives, at most kVersionLimit bytes; a longer
@@ -221,13 +333,14 @@ void WindowDownload::versionReplyReadyRead()
 {
     versionText_ += checker_->read(kVersionLimit + 1 - versionText_.size());
     if (versionText_.size() > kVersionLimit) {
-        dropReply(checker_, this);
+        cancelTransfers();
         setMessage(markupMessage());
     }
 }
 
 void WindowDownload::versionReplyFinished()
 {
+    checkDeadline_->stop();
     QNetworkReply *reply = checker_;
     checker_ = nullptr;
     reply->deleteLater();
@@ -238,35 +351,41 @@ void WindowDownload::versionReplyFinished()
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        // No answer: time-out, unknown host, refused, or a certificate that does
-        // not verify.
+        // No answer: unknown host, refused, or a certificate that does not
+        // verify.
         setMessage(noNetworkMessage());
         return;
     }
     versionText_ += reply->read(kVersionLimit + 1 - versionText_.size());
-    if (versionText_.size() > kVersionLimit || reply->bytesAvailable() > 0) {
+    const std::optional<std::string> online = versionText_.size() > kVersionLimit || reply->bytesAvailable() > 0
+                                                  ? std::nullopt
+                                                  : versionFromReply(versionText_);
+    if (!online) {
         setMessage(markupMessage());
         return;
     }
-    showVersionResult(versionText_.toStdString());
+    showVersionResult(*online);
 }
 
-// Compares the online text with the running version as whole texts, byte by
-// byte from the first (std::string ordering, which compares bytes as unsigned:
-// UTF-8 in code point order). Letter case counts, and there is no numeric
-// reading: "2.10" orders before "2.9", and the version followed by a line end
-// orders after the version.
+// The whole check took too long, however much of the reply was trickling in.
+void WindowDownload::checkTimedOut()
+{
+    cancelTransfers();
+    setMessage(noNetworkMessage());
+}
+
+// Compares the site's version, already checked, with the running one by their
+// numbers; equal numbers are up to date whatever their dates.
 void WindowDownload::showVersionResult(const std::string &online)
 {
     const std::string &running = Module1::version;
-    if (online.find('<') != std::string::npos) {
-        setMessage(markupMessage());
-    } else if (online > running) {
+    const int order = compareVersions(online, running);
+    if (order > 0) {
         setMessage("The newest version is " + online + "." + CR() + "You are running version " + running + "." + CR() +
                    CR() + "Download latest version to desktop?");
         PushButton1->setText(QStringLiteral("Later"));
         PushButton2->show();
-    } else if (running > online) {
+    } else if (order < 0) {
         setMessage("You are running version " + running + CR() + "which is newer than online " + online + ".");
     } else {
         std::string text =
@@ -287,40 +406,56 @@ void WindowDownload::setMessage(const std::string &text)
 
 void WindowDownload::PushButton1_Pressed() { close(); }
 
-// Starts the download of the archive into a partial file on the desktop; a
-// second press while it runs does nothing.
+// Starts the download of the archive into a partial file on the desktop (in
+// the home folder when there is no desktop folder, which the window then
+// says). "Download" is disabled while it runs.
 void WindowDownload::PushButton2_Pressed()
 {
     if (downloadStarted_ || PushButton2->isHidden())
         return;
     downloadStarted_ = true;
+    PushButton2->setEnabled(false);
+
+    QString folder = services().desktopFolder();
+    const bool home = folder.isEmpty() || !QFileInfo(folder).isDir();
+    if (home) {
+        folder = services().homeFolder();
+        StaticText2->setText(QString::fromStdString(
+            Module1::withLineFeeds("Downloading to home folder..." + CR() + "This window will close when finished.")));
+    }
     ProgressBar1->show();
     StaticText2->show();
 
-    const QDir desktop(services().desktopFolder());
+    const QDir dir(folder);
+    removeLeftovers(dir);
     partFile_ = std::make_unique<QFile>();
-    for (int n = 1; n < 1000 && !partFile_->isOpen(); ++n) {
-        partFile_->setFileName(freeName(desktop, QString::fromStdString(archiveName()), QStringLiteral(".part"), n));
+    for (int n = 1; n <= kNameTries && !partFile_->isOpen(); ++n) {
+        partFile_->setFileName(dir.filePath(numberedName(QString::fromStdString(archiveName()), ".part", n)));
         partFile_->open(QIODevice::WriteOnly | QIODevice::NewOnly);
     }
     if (!partFile_->isOpen()) {
         partFile_.reset();
         downloadFailed(
-            QStringLiteral("the desktop folder %1 cannot be written").arg(QDir::toNativeSeparators(desktop.path())));
+            QStringLiteral("the %1 folder %2 cannot be written")
+                .arg(home ? QStringLiteral("home") : QStringLiteral("desktop"), QDir::toNativeSeparators(dir.path())));
         return;
     }
 
-    QNetworkRequest req = request(Module1::websource + archiveName(), services().downloadTimeoutMs);
+    QNetworkRequest req = request(Module1::websource + archiveName());
     // The archive as stored on the site, byte for byte, so that its size can be
     // checked against the announced length.
     req.setRawHeader("Accept-Encoding", "identity");
     fileDownloader_ = network_->get(req);
+    fileDownloader_->setReadBufferSize(kReadBuffer);
+    connect(fileDownloader_, &QNetworkReply::metaDataChanged, this, &WindowDownload::FileDownloader_Headers);
     connect(fileDownloader_, &QNetworkReply::readyRead, this, &WindowDownload::FileDownloader_ReadyRead);
     connect(fileDownloader_, &QNetworkReply::finished, this, &WindowDownload::FileDownloader_FileReceived);
+    stallTimer_->start(services().downloadStallMs);
+    rateTimer_->start(services().rateWindowMs);
 }
 
 // value = bytes received, maximum = bytes expected (the range is set first so
-// that the value is not refused); an unknown total gives a busy indicator.
+// that the value is not refused).
 void WindowDownload::FileDownloader_ReceivingProgressed(qint64 received, qint64 total)
 {
     if (total <= 0) {
@@ -334,66 +469,124 @@ void WindowDownload::FileDownloader_ReceivingProgressed(qint64 received, qint64 
     ProgressBar1->setValue(int(received >> shift));
 }
 
-// Writes what has arrived to the partial file and advances the progress bar
-// (QNetworkReply's own progress signal is rate-limited and may stay silent
-// until the end).
-void WindowDownload::FileDownloader_ReadyRead()
+// The answer's head: the archive is taken only with status 200 and an
+// announced size within the limit, before any of it is stored.
+void WindowDownload::FileDownloader_Headers()
 {
-    if (!fileDownloader_ || !fileDownloader_->isReadable())
+    if (!fileDownloader_ || headersChecked_)
         return;
-    const QByteArray data = fileDownloader_->readAll();
-    if (!writeFailed_ && partFile_->write(data) != data.size())
-        writeFailed_ = true;
-    received_ += data.size();
-    const QVariant length = fileDownloader_->header(QNetworkRequest::ContentLengthHeader);
-    FileDownloader_ReceivingProgressed(received_, length.isValid() ? length.toLongLong() : -1);
+    const int status = httpStatus(fileDownloader_);
+    if (status == 0)
+        return;  // no answer (yet)
+    if (status >= 300 && status < 400 && fileDownloader_->isRunning())
+        return;  // a redirection being followed; its target answers next
+    if (status != 200) {
+        downloadFailed(QStringLiteral("the server answered with status %1").arg(status));
+        return;
+    }
+    bool known = false;
+    const qint64 length = fileDownloader_->rawHeader("Content-Length").trimmed().toLongLong(&known);
+    if (!known || length < 0) {
+        downloadFailed(QStringLiteral("the server did not say how large the archive is"));
+        return;
+    }
+    if (length > services().archiveLimit) {
+        downloadFailed(QStringLiteral("the archive is larger than %1").arg(sizeText(services().archiveLimit)));
+        return;
+    }
+    headersChecked_ = true;
+    expected_ = length;
+    FileDownloader_ReceivingProgressed(0, expected_);
 }
 
-// The archive is kept and opened only when the server answered 200 and the
-// whole body arrived; it then gets its name without replacing any file.
+// Writes what has arrived to the partial file piece by piece and advances the
+// progress bar (QNetworkReply's own progress signal is rate-limited and may
+// stay silent until the end).
+void WindowDownload::FileDownloader_ReadyRead()
+{
+    FileDownloader_Headers();
+    if (!headersChecked_)
+        return;  // refused, or nothing of the archive's own answer yet
+    while (fileDownloader_ && fileDownloader_->bytesAvailable() > 0) {
+        const QByteArray piece = fileDownloader_->read(kPiece);
+        if (piece.isEmpty())
+            break;
+        received_ += piece.size();
+        stallTimer_->start(services().downloadStallMs);
+        if (received_ > services().archiveLimit) {
+            downloadFailed(QStringLiteral("the archive is larger than %1").arg(sizeText(services().archiveLimit)));
+            return;
+        }
+        if (received_ > expected_) {
+            downloadFailed(QStringLiteral("the archive is longer than announced"));
+            return;
+        }
+        if (partFile_->write(piece) != piece.size()) {
+            downloadFailed(QStringLiteral("the archive could not be written to %1")
+                               .arg(QDir::toNativeSeparators(partFile_->fileName())));
+            return;
+        }
+    }
+    if (fileDownloader_)
+        FileDownloader_ReceivingProgressed(received_, expected_);
+}
+
+// Nothing arrived for downloadStallMs.
+void WindowDownload::downloadStalled()
+{
+    downloadFailed(QStringLiteral("no data arrived for %1 seconds").arg(seconds(services().downloadStallMs)));
+}
+
+// At the end of each span: a span with data must have brought the minimum
+// rate (one without any is the stall timer's).
+void WindowDownload::downloadRateCheck()
+{
+    const Services &s = services();
+    const qint64 arrived = received_ - receivedAtSpanStart_;
+    receivedAtSpanStart_ = received_;
+    if (arrived > 0 && arrived * 1000 < s.minimumRate * s.rateWindowMs)
+        downloadFailed(QStringLiteral("the archive arrived at less than %1 bytes a second").arg(s.minimumRate));
+}
+
+// The archive is kept and opened only when the server answered 200, exactly
+// the announced number of bytes arrived and they form a complete zip archive;
+// it then gets its name without replacing anything.
 void WindowDownload::FileDownloader_FileReceived()
 {
     FileDownloader_ReadyRead();
+    if (!fileDownloader_)
+        return;  // refused while reading
     QNetworkReply *reply = fileDownloader_;
     fileDownloader_ = nullptr;
     reply->deleteLater();
+    stallTimer_->stop();
+    rateTimer_->stop();
     const int status = httpStatus(reply);
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
 
+    // A connection that ends early is an error too; the missing bytes say more.
+    const bool cutShort = headersChecked_ && received_ != expected_;
     QString failure;
-    if (reply->error() == QNetworkReply::TimeoutError || reply->error() == QNetworkReply::OperationCanceledError)
-        failure = QStringLiteral("no answer within %1 seconds").arg(services().downloadTimeoutMs / 1000.0);
-    else if (status != 0 && status != 200)
+    if (status != 0 && status != 200)
         failure = QStringLiteral("the server answered with status %1").arg(status);
-    else if (reply->error() != QNetworkReply::NoError)
+    else if (reply->error() != QNetworkReply::NoError && !cutShort)
         failure = reply->errorString();
-    else if (status != 200 || (length.isValid() && length.toLongLong() != received_))
+    else if (!headersChecked_ || cutShort)
         failure = QStringLiteral("the archive arrived incomplete");
-    else if (writeFailed_ || !partFile_->flush())
-        failure = QStringLiteral("the archive could not be written to the desktop");
+    else if (!partFile_->flush())
+        failure = QStringLiteral("the archive could not be written to %1")
+                      .arg(QDir::toNativeSeparators(partFile_->fileName()));
+    if (failure.isEmpty()) {
+        partFile_->close();
+        if (!isCompleteZipFile(partFile_->fileName()))
+            failure = QStringLiteral("what arrived is not a complete zip archive");
+    }
+    QString target;
+    if (failure.isEmpty())
+        target = nameArchive(&failure);
     if (!failure.isEmpty()) {
         downloadFailed(failure);
         return;
     }
-
-    partFile_->close();
-    const QDir desktop = QFileInfo(partFile_->fileName()).dir();
-    QString target;
-    // QFile::rename never replaces an existing file; another name is tried if
-    // one appears in the meantime.
-    for (int n = 1; n < 1000 && target.isEmpty(); ++n) {
-        const QString candidate =
-            freeName(desktop, QString::fromStdString(Module1::appname), QStringLiteral(".zip"), n);
-        if (QFile::rename(partFile_->fileName(), candidate))
-            target = candidate;
-        else if (!QFileInfo::exists(candidate))
-            break;
-    }
-    if (target.isEmpty()) {
-        downloadFailed(QStringLiteral("the archive could not be named on the desktop"));
-        return;
-    }
-    partFile_.reset();
 
     if (!services().openFile(target)) {
         showDownloadResult("The archive was saved as " + QDir::toNativeSeparators(target).toStdString() + CR() +
@@ -401,6 +594,24 @@ void WindowDownload::FileDownloader_FileReceived()
         return;
     }
     close();
+}
+
+QString WindowDownload::nameArchive(QString *failure)
+{
+    const QDir folder = QFileInfo(partFile_->fileName()).dir();
+    for (int n = 1; n <= kNameTries; ++n) {
+        QString candidate =
+            folder.filePath(numberedName(QString::fromStdString(Module1::appname), QStringLiteral(".zip"), n));
+        const Naming naming = nameWithoutReplacing(partFile_->fileName(), candidate);
+        if (naming == Naming::Done) {
+            partFile_.reset();
+            return candidate;
+        }
+        if (naming == Naming::Failed)
+            break;
+    }
+    *failure = QStringLiteral("the archive could not be named in %1").arg(QDir::toNativeSeparators(folder.path()));
+    return {};
 }
 
 // Reports a download that failed: nothing is opened and no file is left.
@@ -422,8 +633,15 @@ void WindowDownload::showDownloadResult(const std::string &message)
 
 void WindowDownload::cancelTransfers()
 {
+    checkDeadline_->stop();
+    stallTimer_->stop();
+    rateTimer_->stop();
+    const bool running = checker_ || fileDownloader_;
     dropReply(checker_, this);
     dropReply(fileDownloader_, this);
+    // An aborted request's connection could otherwise stay open for reuse.
+    if (running)
+        network_->clearConnectionCache();
     if (partFile_) {
         partFile_->close();
         partFile_->remove();

@@ -15,6 +15,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 namespace Update {
 
@@ -28,11 +29,13 @@ void showWindowDownload(QWidget *plotWindow);
 std::string defaultWebsource();
 
 // The update window. Creating it runs the check: it fetches the version file
-// Module1::websource + "Vesmarq_version.txt", compares it with
-// Module1::version and shows the result; when the site has a newer version it
-// offers to download Module1::appname + ".zip" to the desktop, opens the
-// archive when it has arrived and closes. Everything runs on the event loop;
-// closing the window cancels whatever request is still running.
+// Module1::websource + "Vesmarq_version.txt", checks that it states a version
+// (see versionFromReply), compares its number with Module1::version's and
+// shows the result; when the site has a newer version it offers to download
+// Module1::appname + ".zip" to the desktop, keeps it only when it arrived
+// whole as a zip archive, opens it and closes. Everything runs on the event
+// loop within the limits of Update::services(); closing the window cancels
+// whatever request is still running.
 class WindowDownload : public QDialog {
     Q_OBJECT
 
@@ -59,20 +62,26 @@ private:
     void opening();
     void versionReplyReadyRead();
     void versionReplyFinished();
+    void checkTimedOut();
     void showVersionResult(const std::string &online);
     void setMessage(const std::string &text);
 
     void PushButton1_Pressed();
     void PushButton2_Pressed();
     void FileDownloader_ReceivingProgressed(qint64 received, qint64 total);
+    void FileDownloader_Headers();
     void FileDownloader_ReadyRead();
     void FileDownloader_FileReceived();
+    void downloadStalled();
+    void downloadRateCheck();
     void downloadFailed(const QString &reason);
     // After a download: the message and the single button "Close".
     void showDownloadResult(const std::string &message);
+    // Gives the received archive its name in the folder; empty when that failed.
+    QString nameArchive(QString *failure);
 
-    // Aborts the running requests and removes a partial download; leaves the
-    // window with nothing in flight.
+    // Aborts the running requests, closes their connections and removes a
+    // partial download; leaves the window with nothing in flight.
     void cancelTransfers();
     // The window is going: nothing in flight, and the next reference makes a
     // new one.
@@ -91,13 +100,19 @@ private:
     QLineEdit *EditField1;
 
     QNetworkAccessManager *network_;
-    QNetworkReply *checker_ = nullptr;         // the version request while it runs
-    QByteArray versionText_;                   // its body so far
+    QNetworkReply *checker_ = nullptr;  // the version request while it runs
+    QByteArray versionText_;            // its body so far
+    QTimer *checkDeadline_;             // ends the whole check
+
     QNetworkReply *fileDownloader_ = nullptr;  // the archive request while it runs
     std::unique_ptr<QFile> partFile_;          // where the archive is received
+    QTimer *stallTimer_;                       // runs out when no data arrives
+    QTimer *rateTimer_;                        // measures the rate of each span
     bool downloadStarted_ = false;
-    qint64 received_ = 0;  // bytes of the archive so far
-    bool writeFailed_ = false;
+    bool headersChecked_ = false;  // status and announced size accepted
+    qint64 expected_ = -1;         // the announced size of the archive
+    qint64 received_ = 0;          // bytes of the archive so far
+    qint64 receivedAtSpanStart_ = 0;
 };
 
 }  // namespace Update

@@ -6,3 +6,5 @@ vesmarq_qtest(update_windowdownload_test update/windowdownload_test.cpp Vesmarq:
 # file's head comment).
 add_executable(update_windowdownload_preview update/windowdownload_preview.cpp)
 target_link_libraries(update_windowdownload_preview PRIVATE Vesmarq::Update)
+
+vesmarq_gtest(update_replychecks_test update/replychecks_test.cpp Vesmarq::UpdateChecks)
