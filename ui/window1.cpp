@@ -6,6 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +21,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "measured/spectrum.h"
+#include "plot/dialogs.h"
 #include "plot/export.h"
 #include "plot/renderer.h"
 #include "simulation/exact.h"
@@ -186,6 +194,11 @@ Window1::Window1()
     };
     FileMenu = menuBar->addMenu(QStringLiteral("&File"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    addItem(FileMenu, "FileOpenSpectrum", QStringLiteral("Open Spectrum..."), {}, &Window1::FileOpenSpectrum_Action);
+    closeSpectrum_ = addItem(FileMenu, "FileCloseSpectrum", QStringLiteral("Close Spectrum"), {},
+                             &Window1::FileCloseSpectrum_Action);
+    closeSpectrum_->setEnabled(false);
+    FileMenu->addSeparator();
     addItem(FileMenu, "FilePrint", QStringLiteral("Print"), QKeySequence::Print, &Window1::FilePrint_Action);
     addItem(FileMenu, "FileSavePlot", QStringLiteral("Save Plot"), QKeySequence::Save, &Window1::FileSavePlot_Action);
     addItem(FileMenu, "FileCheck", QStringLiteral("Check for updates"), {}, &Window1::FileCheck_Action);
@@ -207,6 +220,10 @@ Window1::Window1()
                          &Window1::ViewShowExact_Action);
     showExact_->setCheckable(true);
     showExact_->setChecked(QSettings().value(kShowExactKey, false).toBool());
+    hideSpectrum_ = addItem(ViewMenu, "ViewHideSpectrum", QStringLiteral("Hide Spectrum"), {},
+                            &Window1::ViewHideSpectrum_Action);
+    hideSpectrum_->setCheckable(true);
+    hideSpectrum_->setEnabled(false);
     ViewMenu->addSeparator();
     addItem(ViewMenu, "ViewKeep", QStringLiteral("Keep This Spectrum"), QKeySequence(QStringLiteral("Ctrl+K")),
             &Window1::ViewKeep_Action);
@@ -223,6 +240,7 @@ Window1::Window1()
     resize(800, 600 + menuHeight);
     Canvas1_->resize(800, 600);
 
+    setAcceptDrops(true);
     Plot::setPlotWindow(this);
 }
 
@@ -246,6 +264,8 @@ Plot::Scene Window1::scene() const
     scene.view.zoom = zoom_;
     scene.showParameters = showParameters_->isChecked();
     scene.kept = kept_;
+    if (!hideSpectrum_->isChecked())
+        scene.measured = measured_;
     if (showExact_->isChecked()) {
         scene.exact = Module1::solveExact(scene.system, scene.parameters);
         scene.highlightedExact = highlighted_;
@@ -334,6 +354,65 @@ void Window1::ViewParameters_Action()
 }
 
 void Window1::ViewResetZoom_Action() { setZoom(std::nullopt); }
+
+bool Window1::openSpectrum(const QString &path)
+{
+    Measured::ReadResult result = Measured::readSpectrumFile(QFile::encodeName(path).toStdString());
+    if (!result.spectrum) {
+        showMessage(this, QStringLiteral("The spectrum \"%1\" could not be opened: %2")
+                              .arg(QFileInfo(path).fileName(), QString::fromStdString(result.error)));
+        return false;
+    }
+    auto trace = std::make_shared<Plot::MeasuredTrace>();
+    trace->spectrum = std::move(*result.spectrum);
+    trace->name = QFileInfo(path).fileName().toStdString();
+    measured_ = std::move(trace);
+    closeSpectrum_->setEnabled(true);
+    hideSpectrum_->setEnabled(true);
+    hideSpectrum_->setChecked(false);
+    requestRepaint();
+    return true;
+}
+
+void Window1::openDropped(const QString &path) { openSpectrum(path); }
+
+void Window1::FileOpenSpectrum_Action()
+{
+    const QString path = Plot::askOpenFileName(
+        this, QStringLiteral("Open Spectrum"),
+        QStringLiteral("Spectra (*.dx *.jdx *.jcamp *.csv *.txt *.tsv *.dat);;All files (*)"));
+    if (!path.isEmpty())
+        openSpectrum(path);
+}
+
+void Window1::FileCloseSpectrum_Action()
+{
+    measured_.reset();
+    closeSpectrum_->setEnabled(false);
+    hideSpectrum_->setChecked(false);
+    hideSpectrum_->setEnabled(false);
+    requestRepaint();
+}
+
+void Window1::ViewHideSpectrum_Action() { requestRepaint(); }
+
+void Window1::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void Window1::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    // Dropped while the drag's own event loop runs: open it afterwards.
+    const QString path = urls.first().toLocalFile();
+    QTimer::singleShot(0, this, [this, path] { openDropped(path); });
+}
 
 void Window1::ViewKeep_Action()
 {

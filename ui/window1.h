@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -86,10 +87,20 @@ public:
     void ViewResetZoom_Action();
     void ViewShowParameters_Action();
     void ViewShowExact_Action();
+    void FileOpenSpectrum_Action();
+    void FileCloseSpectrum_Action();
+    void ViewHideSpectrum_Action();
     void ViewKeep_Action();
     void ViewClearKept_Action();
 
     const std::vector<Plot::KeptSpectrum> &kept() const { return kept_; }
+
+    // Reads a measured spectrum and shows it behind the lines; a file that is
+    // refused is reported and changes nothing. True when it was opened.
+    bool openSpectrum(const QString &path);
+    // A file dropped on the window: a measured spectrum.
+    void openDropped(const QString &path);
+    const std::shared_ptr<const Plot::MeasuredTrace> &measured() const { return measured_; }
 
     // Keeps canvaswidth and canvasheight equal to the canvas and repaints.
     void Event_Resized();
@@ -108,6 +119,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -125,6 +138,9 @@ private:
     std::optional<int> highlighted_;
     std::vector<Plot::KeptSpectrum> kept_;
     QAction *clearKept_ = nullptr;
+    std::shared_ptr<const Plot::MeasuredTrace> measured_;
+    QAction *closeSpectrum_ = nullptr;
+    QAction *hideSpectrum_ = nullptr;
     std::optional<Plot::PpmRange> zoom_;
     // The lines outside at the last paint and the system they belonged to: the
     // box comes only when a line falls outside that was not outside before.

@@ -2,11 +2,14 @@
 // warning box after the paint and quitting.
 
 #include <QAction>
+#include <QFile>
+#include <QPolygonF>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QPalette>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
@@ -34,6 +37,9 @@ private slots:
     void zoomByDragWheelAndDoubleClick();
     void parameterLineOnPlot();
     void menuBarFollowsADarkPalette();
+    void measuredSpectrumBehindTheLines();
+    void refusedSpectrumChangesNothing();
+    void keptSpectraUnderTheLiveOne();
     void closingQuits();
 
 private:
@@ -91,9 +97,14 @@ void Window1Test::fileMenu()
     QFETCH(QKeySequence, shortcut);
     QMenu *menu = Ui::plotWindow().fileMenu();
     QCOMPARE(menu->title(), QStringLiteral("&File"));  // Alt+F opens it
-    const QList<QAction *> actions = menu->actions();
-    QCOMPARE(actions.size(), 5);
-    QAction *action = actions.at(index);
+    // The designed items, in their order, after the ones added since.
+    QList<QAction *> designed;
+    for (QAction *each : menu->actions())
+        if (QStringList{"FilePrint", "FileSavePlot", "FileCheck", "FileAbout", "FileQuit"}.contains(each->objectName()))
+            designed << each;
+    QCOMPARE(designed.size(), 5);
+    QCOMPARE(menu->actions().last(), designed.last());
+    QAction *action = designed.at(index);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->shortcut(), shortcut);
@@ -314,6 +325,78 @@ void Window1Test::menuBarFollowsADarkPalette()
     QVERIFY(lightPixels > 10);
     const QImage canvas = window.canvas()->grab().toImage();
     QCOMPARE(qGray(canvas.pixel(10, 10)), 255);
+}
+
+// A measured spectrum with one peak at 2.0 ppm: drawn on the same column as
+// a line at 2.0 ppm, in the designed view and zoomed; hidden and closed.
+void Window1Test::measuredSpectrumBehindTheLines()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("peak.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray text = "ppm,intensity\n";
+        for (int i = 0; i <= 8000; ++i) {
+            const double ppm = 8.0 - i * 0.001;
+            text += QByteArray::number(ppm, 'f', 3) + ',' + QByteArray::number(std::abs(ppm - 2.0) < 0.0005 ? 100 : 1) + '\n';
+        }
+        file.write(text);
+    }
+    Ui::Window1 &window = Ui::plotWindow();
+    QVERIFY(window.openSpectrum(path));
+    QVERIFY(messages_.isEmpty());
+    for (const std::optional<Plot::PpmRange> zoom : {std::optional<Plot::PpmRange>{}, std::optional(Plot::PpmRange{1.5, 2.5})}) {
+        window.setZoom(zoom);
+        const Plot::Scene scene = window.scene();
+        QVERIFY(scene.measured);
+        const QPolygonF trace = Plot::measuredTrace(scene, 555);
+        QVERIFY(!trace.isEmpty());
+        // The highest point of the trace (smallest y) is the peak.
+        const auto top = std::min_element(trace.begin(), trace.end(),
+                                          [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
+        QVERIFY(std::abs(top->y() - 55.5) < 1e-9);  // as high as the tallest line
+        QVERIFY2(std::abs(top->x() - Plot::columnOfPpm(scene.view, 2.0)) <= 1.0,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(top->x()).arg(Plot::columnOfPpm(scene.view, 2.0))));
+    }
+    window.setZoom(std::nullopt);
+    QAction *hide = window.findChild<QAction *>(QStringLiteral("ViewHideSpectrum"));
+    hide->trigger();
+    QVERIFY(!window.scene().measured);
+    hide->trigger();
+    QVERIFY(window.scene().measured);
+    window.findChild<QAction *>(QStringLiteral("FileCloseSpectrum"))->trigger();
+    QVERIFY(!window.scene().measured);
+    QVERIFY(!window.measured());
+}
+
+void Window1Test::refusedSpectrumChangesNothing()
+{
+    Ui::Window1 &window = Ui::plotWindow();
+    QVERIFY(window.openSpectrum(QStringLiteral(VESMARQ_TEST_DATA_DIR "/jcamp/naphtoicAcid-1h.dx")));
+    const auto before = window.measured();
+    QVERIFY(before && before->spectrum.ppm.size() == 131072);
+    QVERIFY(!window.openSpectrum(QStringLiteral(VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.fid.dx")));
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY2(messages_.first().contains(QStringLiteral("aspirin-1h.fid.dx")), qPrintable(messages_.first()));
+    QCOMPARE(window.measured(), before);
+    window.FileCloseSpectrum_Action();
+}
+
+void Window1Test::keptSpectraUnderTheLiveOne()
+{
+    Ui::Window1 &window = Ui::plotWindow();
+    for (std::int64_t mhz : {60, 100, 200, 300, 400}) {
+        Module1::MHZ = mhz;
+        Module1::AB();
+        window.ViewKeep_Action();
+    }
+    const Plot::Scene scene = window.scene();
+    QCOMPARE(scene.kept.size(), Plot::kMaxKept);  // the oldest went
+    QCOMPARE(scene.kept.front().parameters.MHZ, 100);
+    QCOMPARE(scene.kept.back().parameters.MHZ, 400);
+    window.ViewClearKept_Action();
+    QVERIFY(window.scene().kept.empty());
 }
 
 void Window1Test::closingQuits()
