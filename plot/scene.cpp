@@ -33,7 +33,7 @@ void drawParameterLine(QPainter &painter, const Scene &scene)
     QFont font = painter.font();
     const double cw = static_cast<double>(scene.view.canvaswidth);
     if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(0.75 * font.pixelSize()))));
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(0.6 * font.pixelSize()))));
     painter.save();
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
@@ -114,7 +114,7 @@ void drawKey(QPainter &painter, const std::vector<KeyEntry> &entries)
     painter.setRenderHint(QPainter::Antialiasing, true);
     QFont font = painter.font();
     if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(0.75 * font.pixelSize()))));
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(0.6 * font.pixelSize()))));
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
     const double margin = metrics.averageCharWidth();
@@ -155,46 +155,49 @@ QPolygonF measuredTrace(const Scene &scene, double baseline)
     if (cw < 1 || cw > kMaxCanvasWidth || !(baseline > 0))
         return trace;
     const std::size_t points = std::min(spectrum.ppm.size(), spectrum.intensity.size());
+    const double dCw = static_cast<double>(cw);
 
-    // The tallest point in view sets the scale.
-    double tallest = 0;
-    std::size_t inView = 0;
-    for (std::size_t i = 0; i < points; ++i) {
-        const double column = columnOfPpm(view, spectrum.ppm[i]);
-        if (column >= 0 && column <= static_cast<double>(cw) && std::isfinite(spectrum.intensity[i])) {
-            tallest = std::max(tallest, spectrum.intensity[i]);
-            ++inView;
-        }
-    }
-    if (inView == 0 || !(tallest > 0))
+    // columnOfPpm as one affine map, worked out once for the many points.
+    const double origin = columnOfPpm(view, 0.0);
+    const double perPpm = columnOfPpm(view, 1.0) - origin;
+    if (!std::isfinite(origin) || !std::isfinite(perPpm))
         return trace;
-    const auto yOf = [&](double v) { return baseline - v / tallest * 0.9 * baseline; };
 
-    if (inView < 2 * static_cast<std::size_t>(cw)) {
-        // Fewer points than columns: the points themselves, joined, with one
-        // point beyond each edge so the line runs to it.
-        for (std::size_t i = 0; i < points; ++i) {
-            const double column = columnOfPpm(view, spectrum.ppm[i]);
-            if (std::isfinite(column) && column >= -static_cast<double>(cw) && column <= 2.0 * static_cast<double>(cw) &&
-                std::isfinite(spectrum.intensity[i]))
-                trace << QPointF(column, yOf(spectrum.intensity[i]));
-        }
-        return trace;
-    }
-    // Per column the lowest and highest intensity; a column's stroke reaches
-    // over to where its neighbour's ends, so the strokes join.
+    // One pass: the tallest point in view and, per column, the lowest and
+    // highest intensity.
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
     std::vector<double> low(static_cast<std::size_t>(cw) + 1, none);
     std::vector<double> high(static_cast<std::size_t>(cw) + 1, none);
+    double tallest = 0;
+    std::size_t inView = 0;
     for (std::size_t i = 0; i < points; ++i) {
-        const double column = columnOfPpm(view, spectrum.ppm[i]);
+        const double column = origin + perPpm * spectrum.ppm[i];
         const double v = spectrum.intensity[i];
-        if (!(column >= 0 && column <= static_cast<double>(cw)) || !std::isfinite(v))
+        if (!(column >= 0 && column <= dCw) || !std::isfinite(v))
             continue;
+        ++inView;
+        tallest = std::max(tallest, v);
         const auto k = static_cast<std::size_t>(column);
         low[k] = std::isnan(low[k]) ? v : std::min(low[k], v);
         high[k] = std::isnan(high[k]) ? v : std::max(high[k], v);
     }
+    if (inView == 0 || !(tallest > 0))
+        return trace;
+    const double yPerUnit = 0.9 * baseline / tallest;
+    const auto yOf = [&](double v) { return baseline - v * yPerUnit; };
+
+    if (inView < 2 * static_cast<std::size_t>(cw)) {
+        // Fewer points than columns: the points themselves, joined, with the
+        // points beyond the edges so the line runs to them.
+        for (std::size_t i = 0; i < points; ++i) {
+            const double column = origin + perPpm * spectrum.ppm[i];
+            if (column >= -dCw && column <= 2 * dCw && std::isfinite(spectrum.intensity[i]))
+                trace << QPointF(column, yOf(spectrum.intensity[i]));
+        }
+        return trace;
+    }
+    // Decimated: a stroke per column from its lowest to its highest point,
+    // reaching over to where its neighbour's ends, so the strokes join.
     double previousLow = none;
     double previousHigh = none;
     for (std::size_t k = 0; k < low.size(); ++k) {
@@ -326,8 +329,12 @@ Spectrum drawScene(QPainter &painter, const Scene &scene)
         painter.save();
         painter.setClipRect(QRectF(0, 0, static_cast<double>(scene.view.canvaswidth),
                                    static_cast<double>(scene.view.canvasheight)));
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(QPen(QColor::fromRgb(kMeasuredColour), std::max<double>(1, static_cast<double>(scene.view.pf))));
+        // Aliased: one stroke per column needs no smoothing, and the raster
+        // engine draws aliased lines many times faster.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(QColor::fromRgb(kMeasuredColour));
+        pen.setWidthF(scene.view.pf > 1 ? static_cast<double>(scene.view.pf) : 0.0);  // 0: one device pixel
+        painter.setPen(pen);
         painter.drawPolyline(trace);
         painter.restore();
     }

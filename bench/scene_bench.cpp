@@ -1,0 +1,94 @@
+// The plot with what is drawn beside the lines: a 3840 x 2160 repaint of the
+// AA'XX' start-up spectrum at line width 100 over the measured naphthoic-acid
+// spectrum (131 072 points), with the exact spectrum and four kept spectra,
+// against a plain white fill of the same surface in the same run.
+// Target: the repaint with the measured spectrum under 3 ms.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include "measured/spectrum.h"
+#include "plot/scene.h"
+#include "simulation/module1.h"
+
+namespace {
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "vesmarq_bench";
+    static char *argv[] = {name, nullptr};
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+}
+
+Plot::Scene fourKScene()
+{
+    Plot::Scene scene;
+    scene.system = Module1::SpinSystem::AAXX;
+    scene.parameters = Module1::defaultParameters();
+    scene.lines = Module1::solve(scene.system, scene.parameters);
+    scene.mhz = scene.parameters.MHZ;
+    scene.view = {Module1::kDefaultSpecWidth, 100, 1, 3840, 2160, std::nullopt};
+    return scene;
+}
+
+std::shared_ptr<const Plot::MeasuredTrace> naphthoicAcid()
+{
+    static const auto trace = [] {
+        auto result = Measured::readSpectrumFile(VESMARQ_TEST_DATA_DIR "/jcamp/naphtoicAcid-1h.dx");
+        auto made = std::make_shared<Plot::MeasuredTrace>();
+        if (result.spectrum)
+            made->spectrum = std::move(*result.spectrum);
+        made->name = "naphtoicAcid-1h.dx";
+        return made;
+    }();
+    return trace;
+}
+
+void BM_PlainFill(benchmark::State &state)
+{
+    ensureApplication();
+    QImage image(3840, 2160, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.fillRect(QRect(0, 0, 3840, 2160), Qt::white);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void BM_SceneRepaint(benchmark::State &state)
+{
+    ensureApplication();
+    Plot::Scene scene = fourKScene();
+    if (state.range(0) >= 1)
+        scene.measured = naphthoicAcid();
+    if (state.range(0) >= 2) {
+        scene.exact = Module1::solveExact(scene.system, scene.parameters);
+        for (int i = 0; i < 4; ++i)
+            scene.kept.push_back({scene.system, scene.parameters, scene.lines});
+    }
+    if (scene.measured && scene.measured->spectrum.ppm.empty())
+        state.SkipWithError("the test data could not be read");
+    QImage image(3840, 2160, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        Plot::paintScene(painter, scene);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+BENCHMARK(BM_PlainFill)->Name("scene/plain fill 3840x2160")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneRepaint)
+    ->Name("scene/repaint 3840x2160 s=100")
+    ->ArgName("with")  // 0 lines only, 1 measured, 2 measured + exact + four kept
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
