@@ -256,6 +256,7 @@ ExactSpectrum solveExact(SpinSystem system, const Parameters &parameters)
     for (std::size_t k = 0; k < result.lines.size(); ++k)
         if (!weak(result.lines[k].intensity))
             kept[k] = keptLines++;
+    result.transitions.reserve(raw.size());
     for (std::size_t k = 0; k < raw.size(); ++k) {
         const int line = kept[static_cast<std::size_t>(lineOf[k])];
         if (line >= 0 && !weak(raw[k].intensity))

@@ -74,7 +74,8 @@ double distanceToSegment(const QLineF &segment, const QPointF &point)
 QColor mixed(const QColor &a, const QColor &b, double weightOfB)
 {
     const auto mix = [weightOfB](double x, double y) { return x + (y - x) * weightOfB; };
-    return QColor::fromRgbF(static_cast<float>(mix(a.redF(), b.redF())), static_cast<float>(mix(a.greenF(), b.greenF())),
+    return QColor::fromRgbF(static_cast<float>(mix(a.redF(), b.redF())),
+                            static_cast<float>(mix(a.greenF(), b.greenF())),
                             static_cast<float>(mix(a.blueF(), b.blueF())));
 }
 
@@ -273,10 +274,9 @@ LevelLayout layoutLevels(const Module1::ExactSpectrum &spectrum, const QRectF &a
 
     // The all-alpha and all-beta levels lie at +-(sum of nu)/2 plus the same
     // coupling term, so they give the mean Larmor frequency.
-    const double nuMean =
-        (levels[static_cast<std::size_t>(groups.front().front())].energy -
-         levels[static_cast<std::size_t>(groups.back().front())].energy) /
-        n;
+    const double nuMean = (levels[static_cast<std::size_t>(groups.front().front())].energy -
+                           levels[static_cast<std::size_t>(groups.back().front())].energy) /
+                          n;
     std::vector<double> reduced(count);  // E - m nu_mean, Hz
     double largest = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -292,8 +292,9 @@ LevelLayout layoutLevels(const Module1::ExactSpectrum &spectrum, const QRectF &a
         high[b] = reduced[static_cast<std::size_t>(*hi)];
     }
     // overlap: how far the offset per unit of m must lift each group to clear
-    // the one below; then a gap of `gap` Hz on top, a fixed share of the
-    // drawing's height per break.
+    // the one below. On top of it a gap, in Hz, of a fixed share of the
+    // drawn height per break and at least the widest group, so that the
+    // Zeeman splitting still looks the larger.
     double overlap = -std::numeric_limits<double>::infinity();
     for (std::size_t b = 0; b + 1 < groups.size(); ++b)
         overlap = std::max(overlap, high[b + 1] - low[b]);
@@ -377,7 +378,8 @@ LevelLayout layoutLevels(const Module1::ExactSpectrum &spectrum, const QRectF &a
             yLow = std::max(yLow, y[i]);
         }
         const double centreY = 0.5 * (yHigh + yLow);
-        layout.groups[b].rect = QRectF(axisX - 1.5 * kPad - groupWidth, centreY - 0.5 * lineHeight, groupWidth, lineHeight);
+        layout.groups[b].rect =
+            QRectF(axisX - 1.5 * kPad - groupWidth, centreY - 0.5 * lineHeight, groupWidth, lineHeight);
     }
     for (std::size_t b = 0; b + 1 < groups.size(); ++b) {
         double above = top;  // the lowest bar of group b
@@ -422,9 +424,8 @@ LevelLayout layoutLevels(const Module1::ExactSpectrum &spectrum, const QRectF &a
     }
     for (std::size_t a = 0; a < transitions.size(); ++a) {
         const Module1::LevelTransition &t = transitions[a];
-        layout.arrows.push_back({QLineF(from[a], to[a]),
-                                 kMinWidth + (kMaxWidth - kMinWidth) * t.intensity / strongest, t.line, t.upper,
-                                 t.lower});
+        layout.arrows.push_back({QLineF(from[a], to[a]), kMinWidth + (kMaxWidth - kMinWidth) * t.intensity / strongest,
+                                 t.line, t.upper, t.lower});
     }
     return layout;
 }
@@ -470,7 +471,7 @@ LevelLayout drawLevels(QPainter &painter, const QRectF &area, const Module1::Exa
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QFontMetricsF metrics(painter.font(), painter.device());
-    const LevelLayout layout = layoutLevels(spectrum, area, metrics);
+    LevelLayout layout = layoutLevels(spectrum, area, metrics);
     if (layout.bars.empty()) {
         painter.setPen(colors.foreground);
         painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, kNoLevelsText);
@@ -522,7 +523,8 @@ LevelLayout drawLevels(QPainter &painter, const QRectF &area, const Module1::Exa
         // Weak transitions fade as well as thin out, so that the strong ones
         // stand out where many cross.
         QColor color = arrowColor;
-        color.setAlphaF(static_cast<float>(0.3 + 0.7 * std::sqrt((arrow->width - kMinWidth) / (kMaxWidth - kMinWidth))));
+        color.setAlphaF(
+            static_cast<float>(0.3 + 0.7 * std::sqrt((arrow->width - kMinWidth) / (kMaxWidth - kMinWidth))));
         drawArrow(painter, arrow->shaft, arrow->width, color);
     }
 
@@ -806,9 +808,9 @@ void WindowLevels::savePicture()
         drawPicture(painter, QRectF(QPointF(0, 0), QSizeF(size)), diagram_->spectrum(), diagram_->highlighted(),
                     dateStamp(now));
     }
-    const QString fileName = Plot::askSaveFileName(this, QStringLiteral("Save Energy Levels"),
-                                                   QStringLiteral("Energy Levels.png"),
-                                                   QStringLiteral("PNG image (*.png)"));
+    const QString fileName =
+        Plot::askSaveFileName(this, QStringLiteral("Save Energy Levels"), QStringLiteral("Energy Levels.png"),
+                              QStringLiteral("PNG image (*.png)"));
     if (fileName.isEmpty())
         return;
     const QString reason = Plot::writePng(picture, fileName);

@@ -31,25 +31,26 @@ inline const QString kNoLevelsText = QStringLiteral("No exact spectrum for these
 // laid out for.
 //
 // The energy runs upwards. The levels of one total Fz (m) form a group; the
-// Zeeman energies make the groups lie far apart while the shifts and
-// couplings spread each group only a little, so the axis is broken between
-// the groups: a level of group m is drawn at E - m (nu_mean - G), where
-// nu_mean is the mean Larmor frequency (Hz from 0 ppm) and G the smallest
-// offset that leaves a clear gap between neighbouring groups. Within a group,
-// and across the gaps up to that one constant, the scale is the same, so a
-// longer arrow is a line of higher frequency. The levels of a group stand
-// side by side in the order of their labels, α before β, so degenerate levels
-// never cover each other.
+// Zeeman energies set the groups far apart while the shifts and couplings
+// spread each group only a little, so the axis is broken between the groups:
+// a level of group m is drawn at E - m (nu_mean - G), where nu_mean is the
+// mean Larmor frequency (Hz from 0 ppm) and G the offset that leaves between
+// neighbouring groups a gap at least as tall as the widest group and at least
+// a fixed share of the height. The scale is one within the groups and, up to
+// that one constant per break, across them, so an arrow's height is its
+// line's frequency less a constant: the longer arrow is the higher line. The
+// levels of a group stand side by side, never covering each other where they
+// are degenerate, in the order that lets the fewest arrows cross.
 struct LevelLayout {
     std::vector<QLineF> bars;    // per level (index as ExactSpectrum::levels), left to right
     std::vector<QRectF> labels;  // per level: where its label is written
     // One arrow per transition; a line whose transitions coincide (degenerate
     // levels) has several.
     struct Arrow {
-        QLineF shaft;       // p1 on the lower level (m), p2, the head, on the upper one (m + 1)
-        double width = 0;   // pen width, 0.5 px to 4 px for the strongest transition
-        int line = 0;       // index into ExactSpectrum::lines
-        int upper = 0;      // index into ExactSpectrum::levels
+        QLineF shaft;      // p1 on the lower level (m), p2, the head, on the upper one (m + 1)
+        double width = 0;  // pen width, 0.5 px to 4 px for the strongest transition
+        int line = 0;      // index into ExactSpectrum::lines
+        int upper = 0;     // index into ExactSpectrum::levels
         int lower = 0;
     };
     std::vector<Arrow> arrows;
@@ -58,9 +59,9 @@ struct LevelLayout {
         QString text;  // "+1/2"
         QRectF rect;   // where the text is written
     };
-    std::vector<Group> groups;  // from m = +n/2 down
-    QRectF groupHeader;         // where "Fz" is written, above the groups
-    QLineF axis;                // the energy axis, p2 its arrow tip
+    std::vector<Group> groups;   // from m = +n/2 down
+    QRectF groupHeader;          // where "Fz" is written, above the groups
+    QLineF axis;                 // the energy axis, p2 its arrow tip
     std::vector<double> breaks;  // y of the axis breaks, one per gap
     QLineF scaleBar;             // vertical, scaleHz long; null when the scale means nothing
     double scaleHz = 0;

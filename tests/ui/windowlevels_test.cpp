@@ -226,7 +226,8 @@ void WindowLevelsTest::layout()
         // height is its line's frequency less one constant.
         const Ui::LevelLayout::Arrow &first = layout.arrows.front();
         const double heights = (arrow.shaft.y1() - arrow.shaft.y2()) - (first.shaft.y1() - first.shaft.y2());
-        const double hz = s.lines[static_cast<std::size_t>(t.line)].hz - s.lines[static_cast<std::size_t>(first.line)].hz;
+        const double hz =
+            s.lines[static_cast<std::size_t>(t.line)].hz - s.lines[static_cast<std::size_t>(first.line)].hz;
         QVERIFY2(std::fabs(heights / layout.pixelsPerHz - hz) < 1e-6 * (1 + std::fabs(hz)),
                  qPrintable(QStringLiteral("%1 Hz drawn as %2 Hz").arg(hz).arg(heights / layout.pixelsPerHz)));
     }
@@ -296,7 +297,8 @@ void WindowLevelsTest::emptySpectrum()
     {
         QPainter painter(&text);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.drawText(kArea, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("No exact spectrum for these values"));
+        painter.drawText(kArea, Qt::AlignCenter | Qt::TextWordWrap,
+                         QStringLiteral("No exact spectrum for these values"));
     }
     QCOMPARE(drawn, text);
     QImage blank(drawn.size(), QImage::Format_RGB32);
