@@ -555,6 +555,24 @@ LevelLayout drawLevels(QPainter &painter, const QRectF &area, const Module1::Exa
     return layout;
 }
 
+std::optional<int> lineNear(const Module1::ExactSpectrum &spectrum, double hz, double within)
+{
+    double total = 0;
+    for (const Module1::Transition &t : spectrum.lines)
+        total += t.intensity;
+    std::optional<int> found;
+    double nearest = within;
+    for (std::size_t k = 0; k < spectrum.lines.size(); ++k) {
+        const Module1::Transition &t = spectrum.lines[k];
+        const double distance = std::fabs(t.hz - hz);
+        if (t.intensity >= 1e-5 * total && distance <= nearest) {
+            nearest = distance;
+            found = static_cast<int>(k);
+        }
+    }
+    return found;
+}
+
 QString describeLine(const Module1::ExactSpectrum &spectrum, int line)
 {
     if (line < 0 || static_cast<std::size_t>(line) >= spectrum.lines.size())

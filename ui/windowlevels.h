@@ -96,6 +96,11 @@ LevelColors levelColors(const QColor &foreground, const QColor &background);
 LevelLayout drawLevels(QPainter &painter, const QRectF &area, const Module1::ExactSpectrum &spectrum,
                        std::optional<int> highlighted, const LevelColors &colors);
 
+// The exact line nearest to hz (a closed-form line's position, Hz from 0 ppm),
+// of those of at least 1e-5 of the total intensity, if one lies within
+// `within` Hz: how a line clicked in the plot finds its transition.
+std::optional<int> lineNear(const Module1::ExactSpectrum &spectrum, double hz, double within = Module1::kMatchHz);
+
 // One sentence about a line: "ββ → αβ  1.238 ppm (74.3 Hz), intensity 0.85".
 QString describeLine(const Module1::ExactSpectrum &spectrum, int line);
 

@@ -104,6 +104,8 @@ private slots:
     void highlightColoursTheArrows();
     void highlightFromOutside();
     void darkPalette();
+    void plotLinesFindTheirTransitions_data();
+    void plotLinesFindTheirTransitions();
     void savePicture();
     void saveFailureIsReported();
     void windowShortcuts();
@@ -400,6 +402,43 @@ void WindowLevelsTest::highlightFromOutside()
     QCOMPARE(clicked.size(), 0);
     QCOMPARE(Ui::describeLine(window.spectrum(), 1),
              QStringLiteral("\u03b2\u03b1 \u2192 \u03b1\u03b1  1.055 ppm (63.3 Hz), intensity 0.56"));
+}
+
+void WindowLevelsTest::plotLinesFindTheirTransitions_data()
+{
+    QTest::addColumn<SpinSystem>("system");
+    QTest::addColumn<Parameters>("parameters");
+    QTest::addColumn<double>("apart");  // how far the closed form may lie from the exact line, Hz
+    QTest::newRow("AB") << SpinSystem::AB << Module1::defaultParameters() << 1e-5;
+    // The closed forms take X as far from A and B: at 60 MHz their lines lie
+    // up to a third of a hertz off.
+    QTest::newRow("ABX coupled") << SpinSystem::ABX << abx(10, 4) << 0.35;
+    QTest::newRow("AA'XX'") << SpinSystem::AAXX << aaxx() << 0.35;
+}
+
+// Each drawn closed-form line finds the exact line it stands for; a position
+// far from every line finds none.
+void WindowLevelsTest::plotLinesFindTheirTransitions()
+{
+    QFETCH(SpinSystem, system);
+    QFETCH(Parameters, parameters);
+    QFETCH(double, apart);
+    const ExactSpectrum s = Module1::solveExact(system, parameters);
+    const Module1::LineList closed = Module1::solve(system, parameters);
+    for (std::int64_t k = 1; k <= closed.N; ++k) {
+        const auto x = static_cast<double>(closed.x[static_cast<std::size_t>(k)]);
+        if (!(closed.y[static_cast<std::size_t>(k)] > 1e-3f))
+            continue;  // not drawn (the ABX combination lines)
+        const std::optional<int> line = Ui::lineNear(s, x);
+        QVERIFY2(line, qPrintable(QStringLiteral("line %1 at %2 Hz").arg(k).arg(x)));
+        QVERIFY(std::fabs(s.lines[static_cast<std::size_t>(*line)].hz - x) <= apart);
+        QVERIFY(s.lines[static_cast<std::size_t>(*line)].intensity > 1e-3);
+    }
+    QCOMPARE(Ui::lineNear(s, -1000), std::nullopt);
+    QCOMPARE(Ui::lineNear(s, s.lines.front().hz - 0.5, 0.4), std::nullopt);
+    const auto strongest = std::max_element(s.lines.begin(), s.lines.end(),
+                                            [](const auto &a, const auto &b) { return a.intensity < b.intensity; });
+    QCOMPARE(Ui::lineNear(s, strongest->hz + 0.01), std::optional<int>(static_cast<int>(strongest - s.lines.begin())));
 }
 
 void WindowLevelsTest::darkPalette()
