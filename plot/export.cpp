@@ -95,30 +95,6 @@ void drawDateStamp(QPainter &painter, const QString &stamp)
     painter.drawText(QPointF(0, baseline), stamp);
 }
 
-
-// Writes the picture as PNG through a temporary file beside the target that
-// replaces it only once complete. Returns an empty text or the reason.
-QString writePng(const QImage &picture, const QString &fileName)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QImageWriter writer(&file, "png");
-    if (!writer.write(picture)) {
-        if (file.error() == QFileDevice::NoError) {
-            file.cancelWriting();
-            return writer.errorString();
-        }
-        // The file failed (a full disk, say). commit() then discards the
-        // temporary file and only now gives the system's reason.
-        file.commit();
-        return file.errorString();
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
-}
-
 // The picture resolution: 192 dpi, twice a standard screen's 96, so a program
 // that honours it shows the picture at the size the plot had in its window.
 constexpr int kPictureDotsPerMeter = 7559;
@@ -205,6 +181,37 @@ void applyPrinterSettings(QPrinter &printer, const std::string &settings)
 
 void setPlotWindow(QWidget *window) { plotWindow() = window; }
 
+QString writePng(const QImage &picture, const QString &fileName)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QImageWriter writer(&file, "png");
+    if (!writer.write(picture)) {
+        if (file.error() == QFileDevice::NoError) {
+            file.cancelWriting();
+            return writer.errorString();
+        }
+        // The file failed (a full disk, say). commit() then discards the
+        // temporary file and only now gives the system's reason.
+        file.commit();
+        return file.errorString();
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+bool askSharedPageSetup(QPrinter &printer, QWidget *parent)
+{
+    if (!Module1::psettings.empty())
+        applyPrinterSettings(printer, Module1::psettings);
+    if (!askPageSetup(printer, parent))
+        return false;
+    Module1::psettings = printerSettings(printer);
+    return true;
+}
+
 void savePlot(QWidget *parent, const Scene &windowScene)
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -263,11 +270,8 @@ void printPlot(QWidget *parent, const Scene &windowScene)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("NMR"));
     const QDateTime now = QDateTime::currentDateTime();
-    if (!Module1::psettings.empty())
-        applyPrinterSettings(printer, Module1::psettings);
-    if (!askPageSetup(printer, parent))
+    if (!askSharedPageSetup(printer, parent))
         return;
-    Module1::psettings = printerSettings(printer);
     if (!askPrint(printer, parent))
         return;
 

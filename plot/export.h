@@ -6,6 +6,9 @@
 // The dialogs and the failure message go through plot/dialogs.h.
 #pragma once
 
+class QImage;
+class QPrinter;
+class QString;
 class QWidget;
 
 namespace Module1 {
@@ -45,5 +48,14 @@ struct Scene;
 // device-independent pixels), with dialogs and messages over parent.
 void savePlot(QWidget *parent, const Scene &windowScene);
 void printPlot(QWidget *parent, const Scene &windowScene);
+
+// For the program's other pictures, so they save and print as the plot does.
+// writePng writes picture to fileName as PNG through a temporary file beside
+// it that replaces the target only once complete; it returns an empty text or
+// the reason it failed. askSharedPageSetup starts printer from the page set-up
+// accepted last in this run (psettings), shows the page set-up dialog and keeps
+// the accepted choice in psettings; false when cancelled.
+QString writePng(const QImage &picture, const QString &fileName);
+bool askSharedPageSetup(QPrinter &printer, QWidget *parent);
 
 }  // namespace Plot

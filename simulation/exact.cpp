@@ -173,7 +173,7 @@ ExactSpectrum solveExact(SpinSystem system, const Parameters &parameters)
                                   block.states[static_cast<std::size_t>(c)]);
         const Eigen::SelfAdjointEigenSolver<BlockMatrix> solver(H);
         if (solver.info() != Eigen::Success)
-            return ExactSpectrum{system, 0, {}, {}};
+            return ExactSpectrum{system, 0, {}, {}, {}};
         // Eigen gives ascending energies; the levels run from the highest.
         block.vectors = solver.eigenvectors().rowwise().reverse();
         block.firstLevel = static_cast<int>(result.levels.size());
@@ -230,6 +230,8 @@ ExactSpectrum solveExact(SpinSystem system, const Parameters &parameters)
 
     double strongest = 0;
     double previous = 0;
+    std::vector<int> lineOf;  // per raw transition, its line before the weak ones go
+    lineOf.reserve(raw.size());
     for (const Transition &t : raw) {
         if (!result.lines.empty() && t.hz - previous <= tolerance) {
             Transition &line = result.lines.back();
@@ -245,9 +247,22 @@ ExactSpectrum solveExact(SpinSystem system, const Parameters &parameters)
             result.lines.push_back(t);
             strongest = t.intensity;
         }
+        lineOf.push_back(static_cast<int>(result.lines.size()) - 1);
         previous = t.hz;
     }
-    std::erase_if(result.lines, [total](const Transition &t) { return t.intensity < 1e-9 * total; });
+    const auto weak = [total](double intensity) { return intensity < 1e-9 * total; };
+    std::vector<int> kept(result.lines.size(), -1);  // a merged line's index among the kept ones
+    int keptLines = 0;
+    for (std::size_t k = 0; k < result.lines.size(); ++k)
+        if (!weak(result.lines[k].intensity))
+            kept[k] = keptLines++;
+    result.transitions.reserve(raw.size());
+    for (std::size_t k = 0; k < raw.size(); ++k) {
+        const int line = kept[static_cast<std::size_t>(lineOf[k])];
+        if (line >= 0 && !weak(raw[k].intensity))
+            result.transitions.push_back({raw[k].upper, raw[k].lower, raw[k].intensity, line});
+    }
+    std::erase_if(result.lines, [&weak](const Transition &t) { return weak(t.intensity); });
     const double mhz = static_cast<double>(parameters.MHZ);
     for (Transition &t : result.lines)
         t.ppm = t.hz / mhz;

@@ -50,6 +50,15 @@ struct Transition {
     int lower = 0;         // index into ExactSpectrum::levels
 };
 
+// One transition between two levels. A line gathers the transitions closer
+// than 1e-6 Hz, several where levels or level differences coincide.
+struct LevelTransition {
+    int upper = 0;         // index into ExactSpectrum::levels (m + 1)
+    int lower = 0;         // index into ExactSpectrum::levels (m)
+    double intensity = 0;  // as Transition::intensity
+    int line = 0;          // index into ExactSpectrum::lines
+};
+
 struct ExactSpectrum {
     SpinSystem system = SpinSystem::AB;
     int spins = 0;  // n; 0 when the inputs are out of range
@@ -58,6 +67,10 @@ struct ExactSpectrum {
     std::vector<EnergyLevel> levels;
     // Sorted by hz; lines below 1e-9 of the total intensity (n) are left out.
     std::vector<Transition> lines;
+    // Every transition of those lines, in the order of the lines and within a
+    // line by frequency; a transition below 1e-9 of the total intensity is
+    // left out, so a line's transitions sum to its intensity but for those.
+    std::vector<LevelTransition> transitions;
 };
 
 // The exact spectrum. Every number in it is finite. Inputs out of range give

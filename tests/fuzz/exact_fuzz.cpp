@@ -2,8 +2,8 @@
 // the exact solver and its comparison with the closed form must neither
 // crash, hang nor touch memory outside their buffers (built with
 // AddressSanitizer and UndefinedBehaviorSanitizer), and what they return must
-// hold together: finite numbers, 2^n levels, lines joining existing levels one
-// m apart, in order of frequency.
+// hold together: finite numbers, 2^n levels, lines and transitions joining
+// existing levels one m apart, the lines in order of frequency.
 //
 // Input layout (short inputs are padded with zeros): system selector (1 byte),
 // the nine float parameters CSA, CSB, CSX, JCOUPLE, JCOUPLEAX, JCOUPLEBX,
@@ -54,6 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const Module1::Transition &t = exact.lines[k];
         check(std::isfinite(t.hz) && std::isfinite(t.ppm) && std::isfinite(t.intensity) && t.intensity > 0);
         check(k == 0 || exact.lines[k - 1].hz < t.hz);
+        check(t.upper >= 0 && t.lower >= 0 && static_cast<std::size_t>(t.upper) < exact.levels.size() &&
+              static_cast<std::size_t>(t.lower) < exact.levels.size());
+        check(exact.levels[static_cast<std::size_t>(t.upper)].m == exact.levels[static_cast<std::size_t>(t.lower)].m + 1);
+    }
+    for (std::size_t k = 0; k < exact.transitions.size(); ++k) {
+        const Module1::LevelTransition &t = exact.transitions[k];
+        check(std::isfinite(t.intensity) && t.intensity > 0);
+        check(t.line >= 0 && static_cast<std::size_t>(t.line) < exact.lines.size() &&
+              (k == 0 || exact.transitions[k - 1].line <= t.line));
         check(t.upper >= 0 && t.lower >= 0 && static_cast<std::size_t>(t.upper) < exact.levels.size() &&
               static_cast<std::size_t>(t.lower) < exact.levels.size());
         check(exact.levels[static_cast<std::size_t>(t.upper)].m == exact.levels[static_cast<std::size_t>(t.lower)].m + 1);

@@ -267,6 +267,31 @@ Lines linesOf(const ExactSpectrum &s)
     }
     if (std::fabs(total - n) > 1e-6)
         return ::testing::AssertionFailure() << "total intensity " << total << " for " << n << " spins";
+    // The transitions: by line, each one m apart within a micro-hertz of its
+    // line, summing to the line's intensity; the line's own pair among them.
+    std::vector<double> sums(s.lines.size());
+    std::vector<bool> ownPair(s.lines.size());
+    for (std::size_t k = 0; k < s.transitions.size(); ++k) {
+        const Module1::LevelTransition &t = s.transitions[k];
+        if (t.line < 0 || static_cast<std::size_t>(t.line) >= s.lines.size() ||
+            (k > 0 && s.transitions[k - 1].line > t.line))
+            return ::testing::AssertionFailure() << "transition " << k << " of line " << t.line;
+        const Module1::Transition &line = s.lines[static_cast<std::size_t>(t.line)];
+        const Module1::EnergyLevel &upper = s.levels.at(static_cast<std::size_t>(t.upper));
+        const Module1::EnergyLevel &lower = s.levels.at(static_cast<std::size_t>(t.lower));
+        if (upper.m != lower.m + 1 ||
+            std::fabs(upper.energy - lower.energy - line.hz) > 1e-6 + 1e-12 * std::fabs(upper.energy) ||
+            !(t.intensity >= 1e-9 * n))
+            return ::testing::AssertionFailure() << "transition " << k << " at " << upper.energy - lower.energy
+                                                 << " Hz, intensity " << t.intensity << ", line at " << line.hz;
+        sums[static_cast<std::size_t>(t.line)] += t.intensity;
+        if (t.upper == line.upper && t.lower == line.lower)
+            ownPair[static_cast<std::size_t>(t.line)] = true;
+    }
+    for (std::size_t k = 0; k < s.lines.size(); ++k)
+        if (std::fabs(sums[k] - s.lines[k].intensity) > 1e-9 * n || !ownPair[k])
+            return ::testing::AssertionFailure() << "line " << k << ": intensity " << s.lines[k].intensity
+                                                 << ", its transitions " << sums[k];
     return ::testing::AssertionSuccess();
 }
 
@@ -436,6 +461,31 @@ TEST(ExactLevels, AXLabelsAndTransitions)
     EXPECT_EQ(s.lines[1].upper, 0);
     EXPECT_EQ(s.lines[1].lower, 1);
     EXPECT_NEAR(s.lines[0].ppm, 1 - 4.0 / 300, 1e-3);
+}
+
+// ABX with X uncoupled (the start-up values): each AB line is two transitions
+// (X alpha and X beta) and the X line four, one per AB level, each flipping
+// only the X spin (the last letter).
+TEST(ExactLevels, DegenerateLinesKeepTheirTransitions)
+{
+    const ExactSpectrum s = Module1::solveExact(SpinSystem::ABX, abx(1, 2, 6, 7, 0, 0, 60));
+    ASSERT_EQ(s.lines.size(), 5u);
+    ASSERT_EQ(s.transitions.size(), 12u);
+    std::vector<int> perLine(s.lines.size());
+    for (const Module1::LevelTransition &t : s.transitions)
+        ++perLine[static_cast<std::size_t>(t.line)];
+    EXPECT_EQ(perLine, (std::vector<int>{2, 2, 2, 2, 4}));
+    for (const Module1::LevelTransition &t : s.transitions) {
+        if (t.line != 4)
+            continue;
+        EXPECT_NEAR(t.intensity, 0.25, 1e-12);
+        const std::string &upper = s.levels[static_cast<std::size_t>(t.upper)].label;
+        const std::string &lower = s.levels[static_cast<std::size_t>(t.lower)].label;
+        EXPECT_EQ(upper.substr(0, 4), lower.substr(0, 4));
+        EXPECT_EQ(upper.substr(4), "\u03b1");
+        EXPECT_EQ(lower.substr(4), "\u03b2");
+    }
+    EXPECT_TRUE(wellFormed(s, abx(1, 2, 6, 7, 0, 0, 60)));
 }
 
 // The nucleus coupled by JCOUPLEAX sits at the larger of CSA and CSB, and the

@@ -1,0 +1,1 @@
+vesmarq_qtest(ui_windowlevels_test ui/windowlevels_test.cpp Vesmarq::UI Qt6::PrintSupport)
