@@ -30,6 +30,7 @@
 #include "simulation/systems.h"
 #include "ui/messagebox.h"
 #include "ui/windowintro.h"
+#include "ui/windowlevels.h"
 #include "ui/windowparameters.h"
 #include "update/windowdownload.h"
 
@@ -220,6 +221,7 @@ Window1::Window1()
                          &Window1::ViewShowExact_Action);
     showExact_->setCheckable(true);
     showExact_->setChecked(QSettings().value(kShowExactKey, false).toBool());
+    addItem(ViewMenu, "ViewEnergyLevels", QStringLiteral("Energy Levels"), {}, &Window1::ViewEnergyLevels_Action);
     hideSpectrum_ = addItem(ViewMenu, "ViewHideSpectrum", QStringLiteral("Hide Spectrum"), {},
                             &Window1::ViewHideSpectrum_Action);
     hideSpectrum_->setCheckable(true);
@@ -412,6 +414,28 @@ void Window1::dropEvent(QDropEvent *event)
     // Dropped while the drag's own event loop runs: open it afterwards.
     const QString path = urls.first().toLocalFile();
     QTimer::singleShot(0, this, [this, path] { openDropped(path); });
+}
+
+void Window1::ViewEnergyLevels_Action()
+{
+    if (!levels_) {
+        levels_ = new WindowLevels(this);
+        // It follows every change of the plot, and a line chosen in either
+        // is highlighted in both.
+        const auto follow = [this] {
+            const Plot::Scene now = scene();
+            levels_->showSystem(now.system, now.parameters);
+            levels_->highlightLine(highlighted_);
+        };
+        connect(this, &Window1::sceneChanged, levels_, follow);
+        connect(this, &Window1::exactLineHighlighted, levels_,
+                [this](std::optional<int> line) { levels_->highlightLine(line); });
+        connect(levels_, &WindowLevels::lineClicked, this, [this](int line) { highlightExactLine(line); });
+        follow();
+    }
+    levels_->show();
+    levels_->raise();
+    levels_->activateWindow();
 }
 
 void Window1::ViewKeep_Action()

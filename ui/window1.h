@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -90,6 +91,7 @@ public:
     void FileOpenSpectrum_Action();
     void FileCloseSpectrum_Action();
     void ViewHideSpectrum_Action();
+    void ViewEnergyLevels_Action();
     void ViewKeep_Action();
     void ViewClearKept_Action();
 
@@ -141,6 +143,7 @@ private:
     std::shared_ptr<const Plot::MeasuredTrace> measured_;
     QAction *closeSpectrum_ = nullptr;
     QAction *hideSpectrum_ = nullptr;
+    QPointer<class WindowLevels> levels_;
     std::optional<Plot::PpmRange> zoom_;
     // The lines outside at the last paint and the system they belonged to: the
     // box comes only when a line falls outside that was not outside before.

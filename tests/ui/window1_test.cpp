@@ -20,6 +20,7 @@
 #include "simulation/module1.h"
 #include "ui/messagebox.h"
 #include "ui/window1.h"
+#include "ui/windowlevels.h"
 
 class Window1Test : public QObject {
     Q_OBJECT
@@ -40,6 +41,7 @@ private slots:
     void measuredSpectrumBehindTheLines();
     void refusedSpectrumChangesNothing();
     void keptSpectraUnderTheLiveOne();
+    void energyLevelsFollowThePlot();
     void closingQuits();
 
 private:
@@ -397,6 +399,39 @@ void Window1Test::keptSpectraUnderTheLiveOne()
     QCOMPARE(scene.kept.back().parameters.MHZ, 400);
     window.ViewClearKept_Action();
     QVERIFY(window.scene().kept.empty());
+}
+
+// The energy levels follow the plot, and a line chosen in the plot is the
+// one highlighted among the levels, and the reverse.
+void Window1Test::energyLevelsFollowThePlot()
+{
+    Ui::Window1 &window = Ui::plotWindow();
+    QAction *exact = window.findChild<QAction *>(QStringLiteral("ViewShowExact"));
+    if (!exact->isChecked())
+        exact->trigger();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QAction *>(QStringLiteral("ViewEnergyLevels"))->trigger();
+    auto *levels = window.findChild<Ui::WindowLevels *>();
+    QVERIFY(levels && levels->isVisible());
+    QCOMPARE(levels->spectrum().levels.size(), 4u);  // AB
+
+    // A click on the plot at the tallest AB line.
+    const Plot::Scene scene = window.scene();
+    const double column = Plot::columnOfPpm(scene.view, scene.exact->lines.at(1).ppm);
+    QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, QPoint(static_cast<int>(column), 300));
+    QCOMPARE(window.highlightedExactLine(), std::optional<int>(1));
+    QCOMPARE(levels->highlightedLine(), std::optional<int>(1));
+    emit levels->lineClicked(2);
+    QCOMPARE(window.highlightedExactLine(), std::optional<int>(2));
+
+    // A new system: the levels follow.
+    window.setWindowTitle(QStringLiteral("ABX NMR spectrum"));
+    Module1::ABX();
+    window.requestRepaint();
+    QCOMPARE(levels->spectrum().levels.size(), 8u);
+    exact->trigger();  // remembered: leave it off
+    levels->close();
 }
 
 void Window1Test::closingQuits()
