@@ -430,6 +430,10 @@ void Window1Test::energyLevelsFollowThePlot()
     Module1::ABX();
     window.requestRepaint();
     QCOMPARE(levels->spectrum().levels.size(), 8u);
+    if (const QByteArray where = qgetenv("VESMARQ_SCREENSHOTS"); !where.isEmpty()) {
+        window.grab().save(QString::fromLocal8Bit(where) + QStringLiteral("/plot-abx-exact.png"));
+        levels->grab().save(QString::fromLocal8Bit(where) + QStringLiteral("/levels-abx.png"));
+    }
     exact->trigger();  // remembered: leave it off
     levels->close();
 }
