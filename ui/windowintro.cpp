@@ -153,6 +153,9 @@ void WindowIntro::fitText()
     // The designed 230 pixels hold the text at the designed font size; a
     // larger desktop font makes the window taller rather than cut the text.
     constexpr int designedHeight = 230;
+    // The title widens into the room on its right when the font needs it.
+    const int titleWidth = std::clamp(Label1->sizeHint().width(), 213, width() - Label1->x() - 10);
+    Label1->resize(titleWidth, std::max(50, Label1->heightForWidth(titleWidth)));
     const int extra = std::max(0, Label2->heightForWidth(Label2->width()) - designedHeight);
     if (extra == grownBy_)
         return;

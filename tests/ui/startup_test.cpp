@@ -167,6 +167,8 @@ void StartupTest::introTextWrapsWholeAtLargerFonts()
     QVERIFY(text->heightForWidth(text->width()) <= text->height());
     QVERIFY(text->geometry().bottom() < intro->PushButton1->geometry().top());
     QVERIFY(intro->Label3->geometry().bottom() < intro->height());
+    if (const QByteArray where = qgetenv("VESMARQ_SCREENSHOTS"); !where.isEmpty())
+        intro->grab().save(QString::fromLocal8Bit(where) + QStringLiteral("/intro-%1pt.png").arg(points));
 }
 
 void StartupTest::versionTextFollowsTheAppearance()

@@ -150,6 +150,7 @@ private slots:
     void fieldsMarkWhatTheyCannotRead_data();
     void fieldsMarkWhatTheyCannotRead();
     void shiftTooltipsNameTheNuclei();
+    void followsADarkPalette();
 };
 
 void WindowParametersTest::initTestCase()
@@ -1076,6 +1077,28 @@ void WindowParametersTest::shiftTooltipsNameTheNuclei()
     QCOMPARE(window->textfield9->toolTip(), QStringLiteral("Shift of X and X' (ppm)\nnot a number: read as 0"));
     QTest::mouseClick(window->PushButton1, Qt::LeftButton);  // AB
     QCOMPARE(window->textfield8->toolTip(), QStringLiteral("Shift of B (ppm)"));
+}
+
+// A dark desktop: the window and its texts follow it; the fields keep their
+// designed black on white, a warning mark stays readable.
+void WindowParametersTest::followsADarkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 40, 44));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    dark.setColor(QPalette::Button, QColor(60, 60, 64));
+    dark.setColor(QPalette::ButtonText, QColor(235, 235, 235));
+    QApplication::setPalette(dark);
+    reopen();
+    retype(window->textfield2, QStringLiteral("7 Hz"));
+    const QImage image = window->grab().toImage();
+    if (const QByteArray where = qgetenv("VESMARQ_SCREENSHOTS"); !where.isEmpty())
+        image.save(QString::fromLocal8Bit(where) + QStringLiteral("/parameters-dark.png"));
+    QApplication::setPalette(QPalette());
+    QVERIFY(qGray(image.pixel(5, 5)) < 80);  // the window's background
+    QCOMPARE(window->Label1->palette().color(QPalette::WindowText), QColor(235, 235, 235));
+    QCOMPARE(window->textfield1->palette().color(QPalette::Base), QColor(Qt::white));
+    reopen();
 }
 
 QTEST_MAIN(WindowParametersTest)
