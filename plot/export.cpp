@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFont>
@@ -27,6 +28,7 @@
 #include <QWidget>
 
 #include "plot/dialogs.h"
+#include "plot/greypng.h"
 #include "plot/renderer.h"
 #include "plot/scene.h"
 #include "simulation/module1.h"
@@ -99,9 +101,9 @@ void drawDateStamp(QPainter &painter, const QString &stamp)
 // that honours it shows the picture at the size the plot had in its window.
 constexpr int kPictureDotsPerMeter = 7559;
 
-// Largest picture saveplot creates (bytes); a larger window is reported
-// instead of exhausting the memory.
-constexpr std::int64_t kMaxPictureBytes = std::int64_t{1} << 31;
+// Longest side of a picture saveplot writes (that of the largest plot
+// window, twice); it is drawn in bands, so its size costs no memory.
+constexpr std::int64_t kMaxPictureSide = 64000;
 
 // psettings: the accepted page set-up as a compact JSON object. Only this run
 // uses it, so it need not be readable by anything else.
@@ -225,31 +227,30 @@ void savePlot(QWidget *parent, const Scene &windowScene)
     const std::int64_t pictureWidth = 2 * windowWidth;
     const std::int64_t pictureHeight = 2 * windowHeight;
 
-    // The picture is drawn before the save dialog runs its event loop, so it
-    // shows the plot as it was when the user asked.
-    // RGB32: opaque with 8 bits per channel (a 16-bit 565 picture would band
-    // the grey edges of the text), the paint engine's fastest format, and
-    // written as a PNG without an alpha channel.
-    QImage picture;
-    if (pictureWidth * pictureHeight <= kMaxPictureBytes / 4)
-        picture = QImage(static_cast<int>(pictureWidth), static_cast<int>(pictureHeight), QImage::Format_RGB32);
-    if (!picture.isNull()) {
+    // The picture is described (the scene at the picture's size, the stamp)
+    // before the save dialog runs its event loop, so it shows the plot as it
+    // was when the user asked; it is drawn, compressed as 8-bit grey and
+    // written on a worker thread, and the window answers at once.
+    GreyPicture picture;
+    picture.pixels = QSize(static_cast<int>(std::min<std::int64_t>(pictureWidth, kMaxPictureSide)),
+                           static_cast<int>(std::min<std::int64_t>(pictureHeight, kMaxPictureSide)));
+    picture.dotsPerMeter = kPictureDotsPerMeter;
+    {
         // Twice the window's resolution: pf 2 doubles the margin, the pen and
         // the broadening with the surface, so the same ppm range shows.
         Scene scene = windowScene;
         scene.view = surfaceView(windowScene.view, pictureWidth, pictureHeight, 2);
-        picture.fill(Qt::white);
-        picture.setDotsPerMeterX(kPictureDotsPerMeter);
-        picture.setDotsPerMeterY(kPictureDotsPerMeter);
-        QPainter painter(&picture);
-        setExportFont(painter, scene.view);
-        drawScene(painter, scene);  // the plot window warns about lines that do not fit, once
-        drawDateStamp(painter, dateStamp(now));
+        const QString stamp = dateStamp(now);
+        picture.draw = [scene = std::move(scene), stamp](QPainter &painter) {
+            setExportFont(painter, scene.view);
+            drawScene(painter, scene);  // the plot window warns about lines that do not fit, once
+            drawDateStamp(painter, stamp);
+        };
     }
     requestRepaint();
-    if (picture.isNull()) {
-        showMessage(parent, QStringLiteral("The plot could not be saved: a picture of %1 x %2 pixels does not fit "
-                                           "in memory. Make the plot window smaller.")
+    if (pictureWidth > kMaxPictureSide || pictureHeight > kMaxPictureSide) {
+        showMessage(parent, QStringLiteral("The plot could not be saved: a picture of %1 x %2 pixels is too large. "
+                                           "Make the plot window smaller.")
                                 .arg(pictureWidth)
                                 .arg(pictureHeight));
         return;
@@ -259,10 +260,13 @@ void savePlot(QWidget *parent, const Scene &windowScene)
                                              QStringLiteral("PNG image (*.png)"));
     if (fileName.isEmpty())
         return;
-    const QString reason = writePng(picture, fileName);
-    if (!reason.isEmpty())
-        showMessage(parent, QStringLiteral("The plot could not be saved as \"%1\".\n\n%2")
-                                .arg(QDir::toNativeSeparators(fileName), reason));
+    QPointer<QWidget> owner(parent);
+    saveGreyPngInBackground(fileName, std::move(picture), QCoreApplication::instance(),
+                            [owner, fileName](const QString &reason) {
+                                if (!reason.isEmpty())
+                                    showMessage(owner, QStringLiteral("The plot could not be saved as \"%1\".\n\n%2")
+                                                           .arg(QDir::toNativeSeparators(fileName), reason));
+                            });
 }
 
 void printPlot(QWidget *parent, const Scene &windowScene)

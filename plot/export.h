@@ -16,7 +16,8 @@ namespace Module1 {
 // Draws the spectrum into a white picture of twice the plot window's canvas
 // size (device-independent pixels, so a HiDPI screen does not enlarge it) with
 // a date stamp in the top-left corner, then asks for a file name (proposed
-// "NMR.png") and writes the picture there as PNG. It is drawn with pf = 2, so
+// "NMR.png") and writes the picture there as an 8-bit grey PNG on a worker
+// thread (plot/greypng.h), returning at once. It is drawn with pf = 2, so
 // margin, pen and broadening scale with it; a portrait window gives a picture
 // whose top half holds the plot. The file
 // is written beside the target and renamed into place, so a failed save leaves

@@ -24,6 +24,7 @@
 #include <QRectF>
 #include <QString>
 
+#include "plot/textcache.h"
 #include "simulation/module1.h"
 
 namespace Plot {
@@ -415,11 +416,11 @@ void drawSpectrum(QPainter &painter, const Spectrum &spectrum)
     // Unit, one space's width in from the right edge, then the labels.
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double unitWidth = metrics.horizontalAdvance(QStringLiteral("ppm "));
-    painter.drawText(QPointF(static_cast<double>(spectrum.canvaswidth) - unitWidth, spectrum.textY),
-                     QStringLiteral("ppm"));
+    drawLargeText(painter, QPointF(static_cast<double>(spectrum.canvaswidth) - unitWidth, spectrum.textY),
+                  QStringLiteral("ppm"));
     for (const Label &label : spectrum.labels)
         if (!label.text.empty() && std::isfinite(label.x))
-            painter.drawText(QPointF(label.x, label.y), QString::fromStdString(label.text));
+            drawLargeText(painter, QPointF(label.x, label.y), QString::fromStdString(label.text));
 }
 
 void drawColumns(QPainter &painter, const Spectrum &spectrum, const QColor &colour)

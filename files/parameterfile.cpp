@@ -1,0 +1,191 @@
+#include "files/parameterfile.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QSaveFile>
+
+#include "files/jsontext.h"
+#include "files/numbertext.h"
+#include "simulation/parameters.h"
+#include "simulation/systems.h"
+
+namespace Files {
+namespace {
+
+QString quoted(QStringView key) { return u'"' + key.toString() + u'"'; }
+QString quoted(std::string_view key) { return quoted(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()))); }
+
+// A JSON number as a float: finite, and inside the float range once rounded.
+std::optional<float> floatOf(const QJsonValue &value, const QString &key, QString &error)
+{
+    if (!value.isDouble()) {
+        error = key + QStringLiteral(" is not a number.");
+        return std::nullopt;
+    }
+    const double number = value.toDouble();
+    const auto single = static_cast<float>(number);
+    if (!std::isfinite(number) || !std::isfinite(single)) {
+        error = key + QStringLiteral(" is not a finite number.");
+        return std::nullopt;
+    }
+    return single;
+}
+
+// A JSON number as a whole number in lo..hi.
+std::optional<std::int64_t> wholeOf(const QJsonValue &value, const QString &key, double lo, double hi,
+                                    QString &error)
+{
+    if (!value.isDouble()) {
+        error = key + QStringLiteral(" is not a number.");
+        return std::nullopt;
+    }
+    const double number = value.toDouble();
+    if (!(number >= lo && number <= hi) || number != std::trunc(number)) {
+        error = key + QStringLiteral(" must be a whole number from %1 to %2.")
+                          .arg(static_cast<qint64>(lo))
+                          .arg(static_cast<qint64>(hi));
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(number);
+}
+
+ParameterRead refused(const QString &reason) { return {std::nullopt, reason}; }
+
+}  // namespace
+
+ParameterRead readParameterSet(QByteArrayView bytes)
+{
+    if (bytes.size() > kMaxParameterFileBytes)
+        return refused(QStringLiteral("The file is too large to be a parameter file."));
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return refused(QStringLiteral("The file is damaged: %1 at character %2.")
+                           .arg(parseError.errorString())
+                           .arg(parseError.offset));
+    if (!document.isObject())
+        return refused(QStringLiteral("The file is not a parameter file: it holds no JSON object."));
+    const QJsonObject json = document.object();
+
+    const QJsonValue format = json.value(QStringLiteral("format"));
+    if (format.toString() != QLatin1String(kParameterFormat))
+        return refused(QStringLiteral("The file is not a parameter file: \"format\" is not \"%1\".")
+                           .arg(QLatin1String(kParameterFormat)));
+    QString error;
+    const QJsonValue versionValue = json.value(QStringLiteral("version"));
+    if (versionValue.isDouble() && versionValue.toDouble() > kParameterVersion)
+        return refused(QStringLiteral("The file was written by a newer program (\"version\" %1; this one reads %2).")
+                           .arg(versionValue.toDouble())
+                           .arg(kParameterVersion));
+    if (!wholeOf(versionValue, QStringLiteral("\"version\""), 1, kParameterVersion, error))
+        return refused(error);
+
+    ParameterSet set;
+    if (const QJsonValue system = json.value(QStringLiteral("system")); !system.isUndefined()) {
+        const auto named = system.isString() ? Module1::systemNamed(system.toString().toStdString()) : std::nullopt;
+        if (!named)
+            return refused(QStringLiteral("\"system\" must be one of AB, ABB, ABX and AAXX."));
+        set.system = *named;
+    }
+    if (const QJsonValue parameters = json.value(QStringLiteral("parameters")); !parameters.isUndefined()) {
+        if (!parameters.isObject())
+            return refused(QStringLiteral("\"parameters\" is not an object."));
+        const QJsonObject values = parameters.toObject();
+        for (const Module1::ParameterField &field : Module1::kParameterFields) {
+            const QString name = QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size()));
+            const QJsonValue value = values.value(name);
+            if (value.isUndefined())
+                continue;
+            if (field.single) {
+                const auto number = floatOf(value, quoted(name), error);
+                if (!number)
+                    return refused(error);
+                set.parameters.*field.single = *number;
+            } else {
+                const auto number = wholeOf(value, quoted(name), -static_cast<double>(kMaxMhz),
+                                            static_cast<double>(kMaxMhz), error);
+                if (!number)
+                    return refused(error);
+                set.parameters.*field.integer = *number;
+            }
+        }
+    }
+    if (const QJsonValue scanWidth = json.value(QStringLiteral("scanWidth")); !scanWidth.isUndefined()) {
+        const auto number = floatOf(scanWidth, QStringLiteral("\"scanWidth\""), error);
+        if (!number)
+            return refused(error);
+        set.scanWidth = *number;
+    }
+    if (const QJsonValue lineWidth = json.value(QStringLiteral("lineWidth")); !lineWidth.isUndefined()) {
+        const auto number = wholeOf(lineWidth, QStringLiteral("\"lineWidth\""), 0, 100, error);
+        if (!number)
+            return refused(error);
+        set.lineWidth = *number;
+    }
+    return {set, {}};
+}
+
+ParameterRead readParameterFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(QStringLiteral("\"%1\" cannot be read: %2").arg(path, file.errorString()));
+    if (file.size() > kMaxParameterFileBytes)
+        return refused(QStringLiteral("\"%1\" is too large to be a parameter file.").arg(path));
+    const QByteArray bytes = file.read(kMaxParameterFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refused(QStringLiteral("\"%1\" cannot be read: %2").arg(path, file.errorString()));
+    return readParameterSet(bytes);
+}
+
+QString checkParameterSet(const ParameterSet &set)
+{
+    for (const Module1::ParameterField &field : Module1::kParameterFields) {
+        if (field.single && !std::isfinite(set.parameters.*field.single))
+            return quoted(field.name) + QStringLiteral(" is not a finite number.");
+        if (field.integer && (set.parameters.*field.integer > kMaxMhz || set.parameters.*field.integer < -kMaxMhz))
+            return quoted(field.name) + QStringLiteral(" is out of range.");
+    }
+    if (!std::isfinite(set.scanWidth))
+        return QStringLiteral("\"scanWidth\" is not a finite number.");
+    if (set.lineWidth < 0 || set.lineWidth > 100)
+        return QStringLiteral("\"lineWidth\" must be a whole number from 0 to 100.");
+    return {};
+}
+
+QByteArray parameterSetText(const ParameterSet &set)
+{
+    std::string out = "{\n";
+    out += "  \"format\": " + jsonString(kParameterFormat) + ",\n";
+    out += "  \"version\": " + integerText(kParameterVersion) + ",\n";
+    out += "  \"system\": " + jsonString(Module1::systemInfo(set.system).name) + ",\n";
+    out += "  \"parameters\": " + jsonParameters(set.parameters) + ",\n";
+    out += "  \"scanWidth\": " + jsonFloat(set.scanWidth) + ",\n";
+    out += "  \"lineWidth\": " + integerText(set.lineWidth) + "\n}\n";
+    return QByteArray::fromStdString(out);
+}
+
+QString writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+}  // namespace Files

@@ -1,0 +1,65 @@
+// Parameter files (.vesmarq): one spin system with every solver input, the
+// scan width and the line width, as JSON:
+//
+//   {"format": "vesmarq-parameters", "version": 1, "system": "ABX",
+//    "parameters": {"CSA": 1.5, ..., "MHZ": 100}, "scanWidth": 8, "lineWidth": 0}
+//
+// Floats are written as their shortest round-trip text, so a set read back is
+// the same to the bit. On reading, missing entries take the start-up defaults
+// and unknown keys are ignored; anything else that is not as above refuses
+// the whole file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include "simulation/module1.h"
+
+namespace Files {
+
+inline constexpr char kParameterFormat[] = "vesmarq-parameters";
+inline constexpr int kParameterVersion = 1;  // the newest version this program reads and writes
+inline constexpr char kParameterSuffix[] = "vesmarq";
+inline constexpr char kParameterMimeType[] = "application/x-vesmarq";
+// Larger files are refused unread.
+inline constexpr qsizetype kMaxParameterFileBytes = 1 << 20;
+
+// Largest |MHZ| stored: whole numbers up to here are exact in JSON's doubles.
+inline constexpr std::int64_t kMaxMhz = std::int64_t{1} << 53;
+
+struct ParameterSet {
+    Module1::SpinSystem system = Module1::SpinSystem::AB;
+    Module1::Parameters parameters = Module1::defaultParameters();
+    float scanWidth = Module1::kDefaultSpecWidth;  // ppm
+    std::int64_t lineWidth = 0;                    // slider steps 0..100
+};
+
+// What reading gives: a set, or the reason it was refused (one sentence that
+// names the offending key).
+struct ParameterRead {
+    std::optional<ParameterSet> set;
+    QString error;
+};
+
+// Reads the text of a parameter file. Never throws; safe for any bytes.
+ParameterRead readParameterSet(QByteArrayView bytes);
+
+// Reads the file at path (refusing a missing, unreadable or too large file).
+ParameterRead readParameterFile(const QString &path);
+
+// The text of a parameter file. The set must pass checkParameterSet().
+QByteArray parameterSetText(const ParameterSet &set);
+
+// Why a set cannot be written (a non-finite number, a line width outside
+// 0..100, |MHZ| above kMaxMhz), naming the key; empty when it can.
+QString checkParameterSet(const ParameterSet &set);
+
+// Writes bytes to path through a temporary file that replaces it only once
+// complete. Returns an empty text or the reason.
+QString writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+}  // namespace Files

@@ -1,0 +1,25 @@
+// Large text drawn from cached pictures. Qt's raster engine keeps glyphs in
+// its cache only up to 64 device pixels; larger ones (the scale labels of a
+// 4K plot) it turns into outlines and fills them again on every paint. Here
+// each such text is rasterised once, at the same sub-pixel offset, onto
+// white, and later paints copy it with the Darken composition: on the white
+// label area of the plot that gives exactly the pixels drawText() gives, and
+// where it meets other ink it keeps the darker of the two.
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+class QPainter;
+
+namespace Plot {
+
+// Draws text with its baseline starting at position (logical coordinates),
+// in the painter's pen colour and font, like painter.drawText(position,
+// text). Uses the cache when the painter draws on a raster surface with at
+// most a translation and a uniform scale, with an opaque pen and the
+// SourceOver composition, and the text is taller than Qt's glyph cache holds;
+// otherwise it calls drawText(). Safe on any thread.
+void drawLargeText(QPainter &painter, const QPointF &position, const QString &text);
+
+}  // namespace Plot
