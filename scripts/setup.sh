@@ -7,9 +7,9 @@ cd "$(dirname "$0")/.."
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev zlib1g-dev libgl-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev nlohmann-json3-dev
-  xvfb xauth x11-utils xdotool openbox imagemagick poppler-utils fonts-dejavu-core openssl
+  xvfb xauth x11-utils xdotool openbox imagemagick poppler-utils libxml2-utils fonts-dejavu-core openssl
   clang libclang-rt-14-dev clang-tidy cppcheck python3
 )
 

@@ -5,6 +5,7 @@
 
 #include "simulation/module1.h"
 #include "simulation/version.h"
+#include "ui/documents.h"
 #include "ui/window1.h"
 #include "ui/windowintro.h"
 
@@ -36,6 +37,7 @@ int runApplication(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     startUp();
+    openStartDocument();
     const int code = QApplication::exec();
     delete &plotWindow();
     return code;

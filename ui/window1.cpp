@@ -28,6 +28,7 @@
 #include "simulation/exact.h"
 #include "simulation/module1.h"
 #include "simulation/systems.h"
+#include "ui/documents.h"
 #include "ui/messagebox.h"
 #include "ui/windowintro.h"
 #include "ui/windowlevels.h"
@@ -244,6 +245,7 @@ Window1::Window1()
 
     setAcceptDrops(true);
     Plot::setPlotWindow(this);
+    addDocumentMenus(*this);
 }
 
 Window1::~Window1()

@@ -557,6 +557,35 @@ std::pair<QPushButton *, QLabel *> WindowParameters::controlsOf(Module1::SpinSys
     return systemControls_[static_cast<std::size_t>(system)];
 }
 
+void WindowParameters::load(Module1::SpinSystem system, const Module1::Parameters &parameters, float scanWidth,
+                            int lineWidth)
+{
+    using namespace Module1;
+    setParameters(parameters);
+    SPECWIDTH = scanWidth;
+    const bool axCouplings = systemInfo(system).usesAXCouplings;
+    {
+        const QList<QLineEdit *> fields = {textfield1, textfield8, textfield9, textfield2, textfield3,
+                                           textfield4, TextField5, TextField6, TextField7};
+        std::vector<QSignalBlocker> blockers(fields.begin(), fields.end());
+        textfield1->setText(singleText(CSA));
+        textfield8->setText(singleText(CSB));
+        textfield9->setText(singleText(CSX));
+        textfield2->setText(singleText(JCOUPLE));
+        textfield3->setText(integerText(MHZ));
+        textfield4->setText(singleText(SPECWIDTH));
+        TextField5->setText(singleText(JCOUPLEAAPRIME));
+        TextField6->setText(singleText(axCouplings ? JCOUPLEAX : JCOUPLEXXPRIME));
+        TextField7->setText(singleText(axCouplings ? JCOUPLEBX : JCOUPLEAXPRIME));
+    }
+    {
+        const QSignalBlocker blocker(Slider1);
+        Slider1->setValue(lineWidth);
+    }
+    s = float(Slider1->value());
+    runCommand(system);
+}
+
 void WindowParameters::PushButton1_Pressed() { runCommand(Module1::SpinSystem::AB); }
 void WindowParameters::PushButton2_Pressed() { runCommand(Module1::SpinSystem::ABB); }
 void WindowParameters::PushButton3_Pressed() { runCommand(Module1::SpinSystem::AAXX); }

@@ -104,6 +104,11 @@ public:
     // closed form from it, and its cause when large.
     void updateExactReadout();
 
+    // Shows a whole parameter set: the globals and every field take its
+    // values (the two extra coupling fields those the system uses), the
+    // slider its line width, and the system's command runs.
+    void load(Module1::SpinSystem system, const Module1::Parameters &parameters, float scanWidth, int lineWidth);
+
     // Handlers.
     void PushButton1_Pressed();
     void textfield1_TextChanged();

@@ -1,0 +1,367 @@
+#include "cli/arguments.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include "simulation/systems.h"
+
+namespace Cli {
+namespace {
+
+// Qt's own command-line options, which QGuiApplication reads and removes.
+const QStringList kQtValueOptions = {
+    QStringLiteral("platform"),   QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),     QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"), QStringLiteral("session"),          QStringLiteral("display"),
+    QStringLiteral("name"),       QStringLiteral("title"),              QStringLiteral("visual"),
+    QStringLiteral("geometry"),   QStringLiteral("style"),              QStringLiteral("stylesheet"),
+    QStringLiteral("dialogs"),    QStringLiteral("qmljsdebugger")};
+const QStringList kQtFlagOptions = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                    QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("sync")};
+
+QString names(std::string_view first) { return QString::fromLatin1(first.data(), static_cast<qsizetype>(first.size())); }
+
+QString systemNames()
+{
+    QStringList list;
+    for (const Module1::SystemInfo &info : Module1::kSystems)
+        list << names(info.name);
+    return list.join(QStringLiteral(", "));
+}
+
+QString parameterNames()
+{
+    QStringList list;
+    for (const Module1::ParameterField &field : Module1::kParameterFields)
+        list << names(field.name);
+    return list.join(QStringLiteral(", "));
+}
+
+// A number in the C locale: optional sign, digits with an optional decimal
+// point, an optional exponent; nothing else (no spaces, no "inf" or "nan",
+// no hexadecimal). Empty when text is not such a number.
+std::optional<double> decimalOf(const QString &text)
+{
+    std::string plain = text.toStdString();
+    if (plain.empty() || plain.size() > 400)
+        return std::nullopt;
+    for (const char c : plain)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'))
+            return std::nullopt;
+    std::size_t start = plain[0] == '+' ? 1 : 0;
+    if (start == 1 && plain.size() > 1 && plain[1] == '-')
+        return std::nullopt;
+    double value = 0;
+    const char *begin = plain.data() + start;
+    const char *end = plain.data() + plain.size();
+    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
+    if (stop != end || begin == end)
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        return std::numeric_limits<double>::infinity();  // out of range either way
+    if (error != std::errc())
+        return std::nullopt;
+    return value;
+}
+
+// A whole number in plain digits with an optional sign.
+std::optional<std::int64_t> wholeOf(const QString &text)
+{
+    std::string plain = text.toStdString();
+    std::size_t start = !plain.empty() && plain[0] == '+' ? 1 : 0;
+    if (start == 1 && plain.size() > 1 && plain[1] == '-')
+        return std::nullopt;
+    std::int64_t value = 0;
+    const char *begin = plain.data() + start;
+    const char *end = plain.data() + plain.size();
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end || begin == end)
+        return std::nullopt;
+    return value;
+}
+
+// A finite float: a number whose value, rounded to a float, is finite.
+std::optional<float> singleOf(const QString &text, const QString &what, QString &error)
+{
+    const auto value = decimalOf(text);
+    if (!value) {
+        error = QStringLiteral("%1: \"%2\" is not a number").arg(what, text);
+        return std::nullopt;
+    }
+    const auto single = static_cast<float>(*value);
+    if (!std::isfinite(*value) || !std::isfinite(single)) {
+        error = QStringLiteral("%1: %2 is out of range").arg(what, text);
+        return std::nullopt;
+    }
+    return single;
+}
+
+std::optional<Assignment> assignmentOf(const QString &text, QString &error)
+{
+    const QString what = QStringLiteral("--set %1").arg(text);
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals < 0) {
+        error = QStringLiteral("--set \"%1\": expected NAME=VALUE").arg(text);
+        return std::nullopt;
+    }
+    const QString name = text.left(equals);
+    const QString value = text.mid(equals + 1);
+    const Module1::ParameterField *field = Module1::parameterNamed(name.toStdString());
+    if (!field) {
+        error = QStringLiteral("--set: unknown name \"%1\" (use %2)").arg(name, parameterNames());
+        return std::nullopt;
+    }
+    Assignment assignment;
+    assignment.field = field;
+    if (field->single) {
+        const auto number = singleOf(value, what, error);
+        if (!number)
+            return std::nullopt;
+        assignment.single = *number;
+        return assignment;
+    }
+    const auto whole = wholeOf(value);
+    if (!whole) {
+        error = decimalOf(value) ? QStringLiteral("%1: %2 must be a whole number").arg(what, name)
+                                 : QStringLiteral("%1: \"%2\" is not a number").arg(what, value);
+        return std::nullopt;
+    }
+    if (*whole > Files::kMaxMhz || *whole < -Files::kMaxMhz) {
+        error = QStringLiteral("%1: %2 is out of range").arg(what, value);
+        return std::nullopt;
+    }
+    assignment.integer = *whole;
+    return assignment;
+}
+
+std::optional<OutputKind> kindOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return OutputKind::Png;
+    if (suffix == QLatin1String("svg"))
+        return OutputKind::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return OutputKind::Pdf;
+    if (suffix == QLatin1String("csv"))
+        return OutputKind::Csv;
+    if (suffix == QLatin1String("json"))
+        return OutputKind::Json;
+    if (suffix == QLatin1String(Files::kParameterSuffix))
+        return OutputKind::Parameters;
+    return std::nullopt;
+}
+
+Parsed refused(const QString &error) { return {std::nullopt, error}; }
+
+}  // namespace
+
+Files::ParameterSet Changes::appliedTo(Files::ParameterSet set) const
+{
+    if (system)
+        set.system = *system;
+    for (const Assignment &assignment : assignments) {
+        if (assignment.field->single)
+            set.parameters.*assignment.field->single = assignment.single;
+        else
+            set.parameters.*assignment.field->integer = assignment.integer;
+    }
+    if (scanWidth)
+        set.scanWidth = *scanWidth;
+    if (lineWidth)
+        set.lineWidth = *lineWidth;
+    return set;
+}
+
+Parsed parseArguments(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, {}, QStringLiteral("OUT"));
+    const QCommandLineOption system(QStringLiteral("system"), {}, QStringLiteral("NAME"));
+    const QCommandLineOption input({QStringLiteral("i"), QStringLiteral("input")}, {}, QStringLiteral("FILE"));
+    const QCommandLineOption set(QStringLiteral("set"), {}, QStringLiteral("NAME=VALUE"));
+    const QCommandLineOption scanWidth(QStringLiteral("scan-width"), {}, QStringLiteral("PPM"));
+    const QCommandLineOption lineWidth(QStringLiteral("line-width"), {}, QStringLiteral("S"));
+    const QCommandLineOption size(QStringLiteral("size"), {}, QStringLiteral("WxH"));
+    const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("F"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    for (const QCommandLineOption &option : {output, system, input, set, scanWidth, lineWidth, size, scale, help, version})
+        parser.addOption(option);
+    for (const QString &name : kQtValueOptions)
+        parser.addOption(QCommandLineOption(name, {}, QStringLiteral("value")));
+    for (const QString &name : kQtFlagOptions)
+        parser.addOption(QCommandLineOption(name));
+
+    if (!parser.parse(arguments))
+        return refused(parser.errorText());
+
+    Request request;
+    if (parser.isSet(help) || parser.isSet(version)) {
+        request.mode = parser.isSet(help) ? Request::Mode::Help : Request::Mode::Version;
+        return {request, {}};
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(output)) {
+        request.mode = Request::Mode::Output;
+        request.output = parser.value(output);
+        if (request.output.isEmpty())
+            return refused(QStringLiteral("--output: the file name is empty"));
+        const auto kind = kindOf(request.output);
+        if (!kind)
+            return refused(QStringLiteral("--output \"%1\": unknown kind of file (use .png, .svg, .pdf, .csv, .json or "
+                                          ".vesmarq)")
+                               .arg(request.output));
+        request.kind = *kind;
+        if (!positional.isEmpty())
+            return refused(QStringLiteral("unexpected argument \"%1\" (use --input for a parameter file)")
+                               .arg(positional.constFirst()));
+    } else {
+        if (positional.size() > 1)
+            return refused(QStringLiteral("unexpected argument \"%1\": only one file can be opened").arg(positional[1]));
+        if (!positional.isEmpty() && parser.isSet(input))
+            return refused(QStringLiteral("give the parameter file either as FILE or with --input, not both"));
+        if (!positional.isEmpty())
+            request.input = positional.constFirst();
+        for (const QCommandLineOption *option : {&size, &scale})
+            if (parser.isSet(*option))
+                return refused(QStringLiteral("--%1 needs --output").arg(option->names().constFirst()));
+    }
+    if (parser.isSet(input)) {
+        request.input = parser.value(input);
+        if (request.input.isEmpty())
+            return refused(QStringLiteral("--input: the file name is empty"));
+    }
+
+    QString error;
+    if (parser.isSet(system)) {
+        const QString name = parser.value(system);
+        const auto named = Module1::systemNamed(name.toStdString());
+        if (!named)
+            return refused(QStringLiteral("--system: unknown system \"%1\" (use %2)").arg(name, systemNames()));
+        request.changes.system = *named;
+    }
+    for (const QString &text : parser.values(set)) {
+        const auto assignment = assignmentOf(text, error);
+        if (!assignment)
+            return refused(error);
+        request.changes.assignments.push_back(*assignment);
+    }
+    if (parser.isSet(scanWidth)) {
+        const auto value = singleOf(parser.value(scanWidth), QStringLiteral("--scan-width"), error);
+        if (!value)
+            return refused(error);
+        request.changes.scanWidth = *value;
+    }
+    if (parser.isSet(lineWidth)) {
+        const auto value = wholeOf(parser.value(lineWidth));
+        if (!value || *value < 0 || *value > 100)
+            return refused(QStringLiteral("--line-width: \"%1\" is not a whole number from 0 to 100")
+                               .arg(parser.value(lineWidth)));
+        request.changes.lineWidth = *value;
+    }
+    if (parser.isSet(size)) {
+        const QString text = parser.value(size);
+        const QStringList sides = text.split(u'x');
+        const auto width = sides.size() == 2 ? wholeOf(sides[0]) : std::nullopt;
+        const auto height = sides.size() == 2 ? wholeOf(sides[1]) : std::nullopt;
+        if (!width || !height || *width < 1 || *width > kMaxSide || *height < 1 || *height > kMaxSide)
+            return refused(QStringLiteral("--size: \"%1\" is not WxH with whole numbers from 1 to %2")
+                               .arg(text)
+                               .arg(kMaxSide));
+        request.width = static_cast<int>(*width);
+        request.height = static_cast<int>(*height);
+    }
+    if (parser.isSet(scale)) {
+        const QString text = parser.value(scale);
+        const auto value = decimalOf(text);
+        if (!value || !(*value > 0) || !std::isfinite(*value))
+            return refused(QStringLiteral("--scale: \"%1\" is not a number greater than 0").arg(text));
+        request.scale = *value;
+    }
+    if (request.mode == Request::Mode::Output && request.kind == OutputKind::Png) {
+        const double width = std::round(request.width * request.scale);
+        const double height = std::round(request.height * request.scale);
+        if (!(width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide))
+            return refused(QStringLiteral("--scale %1: a picture of %2 x %3 pixels is outside 1 to %4 pixels a side")
+                               .arg(parser.value(scale))
+                               .arg(width)
+                               .arg(height)
+                               .arg(kMaxSide));
+    }
+    return {request, {}};
+}
+
+QList<QStringList> helpExamples()
+{
+    return {
+        {QStringLiteral("--output"), QStringLiteral("ab.png")},
+        {QStringLiteral("--output"), QStringLiteral("abx.svg"), QStringLiteral("--system"), QStringLiteral("ABX"),
+         QStringLiteral("--set"), QStringLiteral("CSX=5.5"), QStringLiteral("--line-width"), QStringLiteral("10")},
+        {QStringLiteral("--output"), QStringLiteral("lines.csv"), QStringLiteral("--system"), QStringLiteral("AAXX"),
+         QStringLiteral("--set"), QStringLiteral("MHZ=400")},
+        {QStringLiteral("--output"), QStringLiteral("plot.pdf"), QStringLiteral("--system"), QStringLiteral("ABB"),
+         QStringLiteral("--size"), QStringLiteral("1200x600")},
+        {QStringLiteral("--output"), QStringLiteral("sharp.png"), QStringLiteral("--set"), QStringLiteral("MHZ=90"),
+         QStringLiteral("--scale"), QStringLiteral("2")},
+        {QStringLiteral("--output"), QStringLiteral("set.vesmarq"), QStringLiteral("--system"), QStringLiteral("ABX"),
+         QStringLiteral("--set"), QStringLiteral("JCOUPLEAX=10"), QStringLiteral("--set"),
+         QStringLiteral("JCOUPLEBX=-2"), QStringLiteral("--set"), QStringLiteral("CSB=1.05")},
+        {QStringLiteral("--output"), QStringLiteral("lines.json"), QStringLiteral("--input"),
+         QStringLiteral("set.vesmarq")},
+    };
+}
+
+QString helpText()
+{
+    QString text = QStringLiteral(
+        "Usage: vesmarq [FILE.vesmarq]\n"
+        "       vesmarq --output OUT [--system AB|ABB|ABX|AAXX] [--input FILE.vesmarq]\n"
+        "               [--set NAME=VALUE]... [--scan-width PPM] [--line-width S]\n"
+        "               [--size WxH] [--scale F]\n"
+        "\n"
+        "Plots the proton NMR spectra of AB, ABB (AB2), ABX and AA'XX' spin systems.\n"
+        "Without --output the program opens its windows, with the parameter set FILE\n"
+        "if one is given. With --output it writes one file and exits; it needs no\n"
+        "display.\n"
+        "\n"
+        "Options:\n"
+        "  -o, --output OUT    Write OUT and exit. Its extension says what it holds:\n"
+        "                      .png, .svg, .pdf  the plot as the window draws it\n"
+        "                      .csv, .json       the line list\n"
+        "                      .vesmarq          the parameter set\n"
+        "  --system NAME       The spin system: AB (the default), ABB, ABX or AAXX.\n"
+        "  -i, --input FILE    Start from the parameter set in FILE (.vesmarq).\n"
+        "  --set NAME=VALUE    Set one solver input; may be given again and again.\n"
+        "                      NAME: CSA, CSB, CSX (ppm); JCOUPLE, JCOUPLEAX,\n"
+        "                      JCOUPLEBX, JCOUPLEAAPRIME, JCOUPLEXXPRIME,\n"
+        "                      JCOUPLEAXPRIME (Hz); MHZ (MHz, a whole number).\n"
+        "                      VALUE: a number with a decimal point (1.5, -2, 1e3).\n"
+        "  --scan-width PPM    The scan width in ppm (default 8).\n"
+        "  --line-width S      The line width, slider steps 0 to 100 (default 0).\n"
+        "  --size WxH          The drawing size in pixels, each 1 to 32000\n"
+        "                      (default 800x600).\n"
+        "  --scale F           Device pixels per pixel of a PNG (default 1).\n"
+        "  -h, --help          Show this text and exit.\n"
+        "  -v, --version       Show the version and exit.\n"
+        "\n"
+        "Values not given take the program's start-up defaults (those of the\n"
+        "--input file when one is given). Bad input ends the program with exit\n"
+        "status 2 and one line on standard error, and writes no file.\n"
+        "\n"
+        "Examples:\n");
+    for (const QStringList &example : helpExamples())
+        text += QStringLiteral("  vesmarq ") + example.join(u' ') + u'\n';
+    return text;
+}
+
+}  // namespace Cli

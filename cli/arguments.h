@@ -1,0 +1,78 @@
+// The command line, read into a request without touching anything else: a
+// pure function of the argument list, so that every argument list can be
+// tried (tests/fuzz) without a display or a file.
+//
+//   vesmarq [FILE.vesmarq]                      the window, with that set
+//   vesmarq --output OUT [--system AB|ABB|ABX|AAXX] [--input FILE.vesmarq]
+//           [--set NAME=VALUE]... [--scan-width PPM] [--line-width S]
+//           [--size WxH] [--scale F]            one file written, no window
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "files/parameterfile.h"
+#include "simulation/module1.h"
+#include "simulation/parameters.h"
+
+namespace Cli {
+
+enum class OutputKind { Png, Svg, Pdf, Csv, Json, Parameters };
+
+// One --set: a solver input and its new value.
+struct Assignment {
+    const Module1::ParameterField *field = nullptr;
+    float single = 0;
+    std::int64_t integer = 0;
+};
+
+// Changes to a parameter set, applied in this order: the system, each --set,
+// the scan width, the line width.
+struct Changes {
+    std::optional<Module1::SpinSystem> system;
+    std::vector<Assignment> assignments;
+    std::optional<float> scanWidth;
+    std::optional<std::int64_t> lineWidth;
+
+    bool empty() const { return !system && assignments.empty() && !scanWidth && !lineWidth; }
+    Files::ParameterSet appliedTo(Files::ParameterSet set) const;
+};
+
+struct Request {
+    enum class Mode { Window, Output, Help, Version };
+    Mode mode = Mode::Window;
+
+    QString output;  // --output
+    OutputKind kind = OutputKind::Csv;
+    QString input;  // --input, or FILE in the window mode
+    Changes changes;
+    int width = 800;   // --size, logical pixels
+    int height = 600;
+    double scale = 1;  // --scale, device pixels per logical pixel of a PNG
+};
+
+// A request, or why the arguments were refused (one line, without the
+// program's name).
+struct Parsed {
+    std::optional<Request> request;
+    QString error;
+};
+
+// Reads the arguments (arguments[0] is the program). Qt's own options
+// (-platform, -style, ...) are accepted and left to Qt.
+Parsed parseArguments(const QStringList &arguments);
+
+// The text --help prints: usage, every option, and examples.
+QString helpText();
+
+// The example command lines of the help text, without the program's name.
+QList<QStringList> helpExamples();
+
+// Longest side of --size, and of a PNG once scaled.
+inline constexpr int kMaxSide = 32000;
+
+}  // namespace Cli

@@ -1,0 +1,161 @@
+#include "cli/run.h"
+
+#include <cstdio>
+#include <memory>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include "files/linelist.h"
+#include "files/parameterfile.h"
+#include "files/pictures.h"
+#include "plot/scene.h"
+#include "simulation/version.h"
+
+namespace Cli {
+namespace {
+
+void print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+Plot::Scene sceneOf(const Files::ParameterSet &set, const Request &request)
+{
+    Plot::Scene scene;
+    scene.system = set.system;
+    scene.parameters = set.parameters;
+    scene.lines = Module1::solve(set.system, set.parameters);
+    scene.mhz = set.parameters.MHZ;
+    scene.view.SPECWIDTH = set.scanWidth;
+    scene.view.s = static_cast<float>(set.lineWidth);
+    scene.view.pf = 1;
+    scene.view.canvaswidth = request.width;
+    scene.view.canvasheight = request.height;
+    return scene;
+}
+
+// Qt's own notes (a missing runtime folder, say) are not the program's
+// output: only its own line goes to standard error.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        print(stderr, QStringLiteral("vesmarq: %1\n").arg(message));
+}
+
+// Pictures need Qt Gui (fonts); without a display it draws offscreen.
+std::unique_ptr<QGuiApplication> pictureApplication()
+{
+    if (QCoreApplication::instance())
+        return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "vesmarq";
+    static char *argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+QString writeOutput(const Request &request, bool *badInput)
+{
+    const auto refuse = [badInput](const QString &reason) {
+        if (badInput)
+            *badInput = true;
+        return reason;
+    };
+    if (badInput)
+        *badInput = false;
+
+    Files::ParameterSet set;
+    if (!request.input.isEmpty()) {
+        const Files::ParameterRead read = Files::readParameterFile(request.input);
+        if (!read.set)
+            return refuse(QStringLiteral("--input \"%1\": %2").arg(request.input, read.error));
+        set = *read.set;
+    }
+    set = request.changes.appliedTo(set);
+
+    const QFileInfo target(request.output);
+    if (!target.absoluteDir().exists())
+        return refuse(QStringLiteral("--output \"%1\": the folder \"%2\" does not exist")
+                          .arg(request.output, QDir::toNativeSeparators(target.absolutePath())));
+    if (target.isDir())
+        return refuse(QStringLiteral("--output \"%1\" is a folder").arg(request.output));
+
+    QString reason;
+    switch (request.kind) {
+        case OutputKind::Csv:
+        case OutputKind::Json: {
+            const Module1::LineList lines = Module1::solve(set.system, set.parameters);
+            const QByteArray text = request.kind == OutputKind::Csv
+                                        ? Files::lineListCsv(lines, set.parameters.MHZ)
+                                        : Files::lineListJson(set.system, set.parameters, lines);
+            reason = Files::writeFileAtomically(request.output, text);
+            break;
+        }
+        case OutputKind::Parameters:
+            if (const QString invalid = Files::checkParameterSet(set); !invalid.isEmpty())
+                return refuse(invalid);
+            reason = Files::writeFileAtomically(request.output, Files::parameterSetText(set));
+            break;
+        case OutputKind::Png:
+        case OutputKind::Svg:
+        case OutputKind::Pdf: {
+            const auto application = pictureApplication();
+            const Files::PictureFormat format = request.kind == OutputKind::Png   ? Files::PictureFormat::Png
+                                                : request.kind == OutputKind::Svg ? Files::PictureFormat::Svg
+                                                                                  : Files::PictureFormat::Pdf;
+            reason = Files::writePicture(request.output, format, sceneOf(set, request), request.scale);
+            break;
+        }
+    }
+    if (!reason.isEmpty())
+        return QStringLiteral("\"%1\" could not be written: %2").arg(request.output, reason);
+    return {};
+}
+
+std::optional<int> handle(int argc, char **argv, WindowStart &start)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const Parsed parsed = parseArguments(arguments);
+    if (!parsed.request) {
+        print(stderr, QStringLiteral("vesmarq: %1\n").arg(parsed.error));
+        return 2;
+    }
+    const Request &request = *parsed.request;
+    switch (request.mode) {
+        case Request::Mode::Help:
+            print(stdout, helpText());
+            return 0;
+        case Request::Mode::Version:
+            print(stdout, QStringLiteral("vesmarq %1\n").arg(QString::fromUtf8(Module1::kVersionText.data(),
+                                                                             static_cast<qsizetype>(
+                                                                                 Module1::kVersionText.size()))));
+            return 0;
+        case Request::Mode::Output: {
+            qInstallMessageHandler(quietMessages);
+            bool badInput = false;
+            const QString failure = writeOutput(request, &badInput);
+            if (failure.isEmpty())
+                return 0;
+            print(stderr, QStringLiteral("vesmarq: %1\n").arg(QString(failure).replace(u'\n', u' ')));
+            return badInput ? 2 : 1;
+        }
+        case Request::Mode::Window:
+            start.document = request.input;
+            start.changes = request.changes;
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Cli

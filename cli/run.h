@@ -1,0 +1,30 @@
+// The command line's entry: help, version, writing one file, or the window.
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "cli/arguments.h"
+
+namespace Cli {
+
+// What the window mode opens with: a parameter file (may be empty) and the
+// changes of the options to apply on top of it (or of the defaults).
+struct WindowStart {
+    QString document;
+    Changes changes;
+};
+
+// Handles the command line. Returns the exit status when the program is
+// done (help or version printed, a file written, or an error reported on
+// standard error: status 2 for bad input, 1 when writing failed); nothing
+// when the windows are to open, with start filled in.
+std::optional<int> handle(int argc, char **argv, WindowStart &start);
+
+// Writes the requested file (Mode::Output). Returns an empty text or why it
+// failed, with *badInput telling refused input (a missing folder, an
+// unreadable --input) from a failed write.
+QString writeOutput(const Request &request, bool *badInput = nullptr);
+
+}  // namespace Cli

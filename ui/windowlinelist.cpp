@@ -1,0 +1,176 @@
+#include "ui/windowlinelist.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "files/numbertext.h"
+#include "simulation/lineorigins.h"
+#include "ui/documents.h"
+#include "ui/window1.h"
+
+namespace Ui {
+namespace {
+
+QPointer<WindowLineList> instance;
+
+const QStringList kHeaders = {QStringLiteral("Line"), QStringLiteral("Hz"), QStringLiteral("ppm"),
+                              QStringLiteral("Intensity"), QStringLiteral("Nucleus")};
+
+QString text(const std::string &plain) { return QString::fromStdString(plain); }
+
+// Bitwise, so that a NaN line compares equal to itself.
+template <typename T>
+bool sameBits(const T &a, const T &b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+WindowLineList::WindowLineList() : QDialog(&plotWindow())
+{
+    setObjectName(QStringLiteral("WindowLineList"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Line List"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+
+    Table = new QTableWidget(0, static_cast<int>(kHeaders.size()), this);
+    Table->setObjectName(QStringLiteral("Table"));
+    Table->setHorizontalHeaderLabels(kHeaders);
+    Table->verticalHeader()->hide();
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    CopyButton = new QPushButton(QStringLiteral("Copy"), this);
+    CopyButton->setObjectName(QStringLiteral("CopyButton"));
+    CopyButton->setAutoDefault(false);
+    CopyAllButton = new QPushButton(QStringLiteral("Copy All"), this);
+    CopyAllButton->setObjectName(QStringLiteral("CopyAllButton"));
+    CopyAllButton->setAutoDefault(false);
+    connect(CopyButton, &QPushButton::clicked, this, [this] { copy(true); });
+    connect(CopyAllButton, &QPushButton::clicked, this, [this] { copy(false); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CopyButton);
+    buttons->addWidget(CopyAllButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Table);
+    layout->addLayout(buttons);
+    resize(460, 520);
+
+    Table->installEventFilter(this);
+    // Every paint of the plot may follow new lines.
+    plotWindow().canvas()->installEventFilter(this);
+    refresh();
+}
+
+WindowLineList::~WindowLineList()
+{
+    if (hasPlotWindow())
+        plotWindow().canvas()->removeEventFilter(this);
+}
+
+void WindowLineList::refresh()
+{
+    const Module1::SpinSystem system = currentSystem();
+    const Module1::Parameters parameters = Module1::currentParameters();
+    const Module1::LineList lines = Module1::currentLineList();
+    if (filled_ && system == shownSystem_ && sameBits(parameters, shownParameters_) && sameBits(lines, shownLines_))
+        return;
+    shownSystem_ = system;
+    shownParameters_ = parameters;
+    shownLines_ = lines;
+    filled_ = true;
+
+    const int count = static_cast<int>(std::clamp<std::int64_t>(lines.N, 0, 20));
+    Table->setRowCount(count);
+    for (int row = 0; row < count; ++row) {
+        const auto i = static_cast<std::size_t>(row + 1);
+        const QStringList cells = {
+            QString::number(row + 1),
+            text(Files::floatText(lines.x[i])),
+            text(Files::floatText(Files::ppmOf(lines.x[i], parameters.MHZ))),
+            text(Files::floatText(lines.y[i])),
+            QString::fromUtf8(Module1::nucleusName(Module1::nucleusOfLine(system, parameters, row + 1)).data()),
+        };
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(column == 4 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+            Table->setItem(row, column, item);
+        }
+    }
+}
+
+QString WindowLineList::tabSeparated(bool selectedOnly) const
+{
+    QString out = kHeaders.join(u'\t') + u'\n';
+    for (int row = 0; row < Table->rowCount(); ++row) {
+        if (selectedOnly && !Table->selectionModel()->isRowSelected(row, {}))
+            continue;
+        QStringList cells;
+        for (int column = 0; column < Table->columnCount(); ++column)
+            cells << Table->item(row, column)->text();
+        out += cells.join(u'\t') + u'\n';
+    }
+    return out;
+}
+
+void WindowLineList::copy(bool selectedOnly) const
+{
+    QGuiApplication::clipboard()->setText(tabSeparated(selectedOnly && Table->selectionModel()->hasSelection()));
+}
+
+void WindowLineList::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copy(true);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool WindowLineList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Table && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        // The table would copy its current cell alone.
+        copy(true);
+        return true;
+    }
+    if (event->type() == QEvent::Paint && watched != Table)
+        refresh();
+    return QDialog::eventFilter(watched, event);
+}
+
+WindowLineList &showWindowLineList()
+{
+    if (!instance) {
+        instance = new WindowLineList;
+        const Window1 &plot = plotWindow();
+        instance->move(plot.x() + 40, plot.y() + 40);
+    }
+    instance->show();
+    instance->raise();
+    instance->activateWindow();
+    return *instance;
+}
+
+WindowLineList *windowLineListIfOpen() { return instance.data(); }
+
+}  // namespace Ui
