@@ -2,9 +2,25 @@
 // encoding and writing through a temporary file renamed into place, with the
 // save dialog answered by a path in a temporary folder. The default AB
 // spectrum (line width 10) of a 1920 x 1080 window (a 3840 x 2160 PNG) and of
-// a 3840 x 2160 one (7680 x 4320). Target: under 300 ms for the first.
+// a 3840 x 2160 one (7680 x 4320).
+//
+// BM_SavePlot is the program's way: the picture is described on the GUI
+// thread and drawn, compressed as 8-bit grey and written on a worker; the
+// time is until the file is written, and gui_ms the longest time saveplot()
+// held the GUI thread. BM_SavePlotRgb32Sync is the earlier way, kept as the
+// baseline: an RGB32 picture drawn and written as PNG on the GUI thread.
+// Targets: BM_SavePlot at most a third of the baseline, gui_ms under 10.
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 
 #include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
@@ -15,6 +31,7 @@
 
 #include "plot/export.h"
 #include "plot/dialogs.h"
+#include "plot/greypng.h"
 #include "simulation/module1.h"
 #include "ui/window1.h"
 
@@ -64,8 +81,16 @@ void BM_SavePlot(benchmark::State &state)
     Module1::canvasheight = height;
     Plot::setPlotWindow(&window);
 
-    for (auto _ : state)
+    double longestGui = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         Module1::saveplot();
+        longestGui = std::max(longestGui, std::chrono::duration<double, std::milli>(
+                                              std::chrono::steady_clock::now() - start).count());
+        Plot::waitForBackgroundSaves();
+        QCoreApplication::processEvents();
+    }
+    state.counters["gui_ms"] = longestGui;
 
     Plot::setPlotWindow(Ui::hasPlotWindow() ? &Ui::plotWindow() : nullptr);
     Plot::setDialogs({});
@@ -75,5 +100,47 @@ void BM_SavePlot(benchmark::State &state)
 }
 
 BENCHMARK(BM_SavePlot)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The earlier Save Plot, step for step: an RGB32 picture at twice the window
+// size drawn with display() on the calling thread, then written as PNG at the
+// default quality through a temporary file.
+void BM_SavePlotRgb32Sync(benchmark::State &state)
+{
+    if (!ensureApplication()) {
+        state.SkipWithError("needs a QApplication");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("NMR.png"));
+    Module1::setDefaults();
+    Module1::AB();
+    Module1::s = 10;
+    const int width = 2 * static_cast<int>(state.range(0));
+    const int height = 2 * static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        QImage picture(width, height, QImage::Format_RGB32);
+        Module1::canvaswidth = width;
+        Module1::canvasheight = height;
+        Module1::pf = 4;
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            QFont font = painter.font();
+            font.setPixelSize(static_cast<int>(std::round(std::min(width, height) / 40.0)));
+            painter.setFont(font);
+            Module1::display(painter);
+            painter.drawText(QPointF(0, font.pixelSize()), QStringLiteral("12/13/26 1:00 AM "));
+        }
+        QSaveFile file(target);
+        file.open(QIODevice::WriteOnly);
+        QImageWriter writer(&file, "png");
+        writer.write(picture);
+        file.commit();
+    }
+    Module1::pf = 1;
+    state.counters["png_bytes"] = static_cast<double>(QFileInfo(target).size());
+}
+
+BENCHMARK(BM_SavePlotRgb32Sync)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

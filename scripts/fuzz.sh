@@ -15,6 +15,8 @@ targets=(
   "vesmarq_exact_fuzz build-fuzz/corpus-exact tests/fuzz/corpus-exact"
   "vesmarq_measured_fuzz build-fuzz/corpus-measured tests/fuzz/corpus-measured tests/fuzz/measured.dict"
   "vesmarq_update_fuzz build-fuzz/corpus-update build-fuzz/seeds-update"
+  "vesmarq_parameterfile_fuzz build-fuzz/corpus-parameterfile tests/fuzz/parameterfile"
+  "vesmarq_commandline_fuzz build-fuzz/corpus-commandline tests/fuzz/commandline"
 )
 share=$((seconds / ${#targets[@]}))
 ((share >= 1)) || share=1

@@ -28,6 +28,7 @@
 
 #include "plot/export.h"
 #include "plot/dialogs.h"
+#include "plot/greypng.h"
 #include "plot/renderer.h"
 #include "simulation/module1.h"
 #include "ui/messagebox.h"
@@ -267,12 +268,15 @@ void ExportTest::savesTwiceTheWindowSize()
 
     canvasPaints_ = 0;
     Module1::saveplot();
+    Plot::waitForBackgroundSaves();
+    QCoreApplication::processEvents();
     checkGlobalsRestored();
     QTRY_VERIFY(canvasPaints_ > 0);
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
 
     QImage saved(saveAnswer_, "png");
     QVERIFY(!saved.isNull());
+    QCOMPARE(saved.format(), QImage::Format_Grayscale8);  // an 8-bit grey PNG
     QCOMPARE(saved.size(), window * 2);
     saved = saved.convertToFormat(QImage::Format_RGB32);
 
@@ -380,6 +384,7 @@ void ExportTest::cancelledSaveWritesNothing()
     saveAnswer_.clear();
     canvasPaints_ = 0;
     Module1::saveplot();
+    Plot::waitForBackgroundSaves();
     checkGlobalsRestored();
     QTRY_VERIFY(canvasPaints_ > 0);
     QCOMPARE(proposedName_, QStringLiteral("NMR.png"));
@@ -430,7 +435,11 @@ void ExportTest::failedSaveIsReportedAndKeepsTheFiles()
         if (fullDisk == QStringLiteral("yes"))
             limit.emplace(1024);
         Module1::saveplot();
+        // The file is written on a worker thread; its failure is reported
+        // through the event loop.
+        Plot::waitForBackgroundSaves();
     }
+    QCoreApplication::processEvents();
     checkGlobalsRestored();
     QCOMPARE(messages_.size(), 1);
     QVERIFY2(messages_.first().contains(QDir::toNativeSeparators(saveAnswer_)), qPrintable(messages_.first()));

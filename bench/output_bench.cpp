@@ -1,0 +1,82 @@
+// The output paths: a 3840 x 2160 repaint at line width 100 beside a plain
+// white fill of the same surface (target: the repaint at most 1.3 times the
+// fill), and the command line writing a line list from start to exit
+// (target: under 150 ms).
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "plot/scene.h"
+#include "simulation/module1.h"
+
+namespace {
+
+void ensureGuiApplication()
+{
+    static int argc = 1;
+    static char name[] = "vesmarq_bench";
+    static char *argv[] = {name, nullptr};
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+}
+
+constexpr int kWidth = 3840;
+constexpr int kHeight = 2160;
+
+// The plot window's surface: ARGB32 premultiplied, as the backing store.
+void BM_FillOnly(benchmark::State &state)
+{
+    ensureGuiApplication();
+    QImage surface(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&surface);
+        painter.fillRect(QRect(0, 0, kWidth, kHeight), QColor(255, 255, 255));
+    }
+    benchmark::DoNotOptimize(surface.constBits());
+}
+
+void BM_SceneRepaint(benchmark::State &state)
+{
+    ensureGuiApplication();
+    Plot::Scene scene;
+    scene.system = Module1::SpinSystem::AAXX;
+    scene.parameters = Module1::defaultParameters();
+    scene.lines = Module1::solve(scene.system, scene.parameters);
+    scene.mhz = scene.parameters.MHZ;
+    scene.view = {Module1::kDefaultSpecWidth, static_cast<float>(state.range(0)), 1, kWidth, kHeight, {}};
+    QImage surface(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&surface);
+        Plot::paintScene(painter, scene);
+    }
+    benchmark::DoNotOptimize(surface.constBits());
+}
+
+void BM_CommandLineCsv(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QStringList arguments = {QStringLiteral("--output"), dir.filePath(QStringLiteral("x.csv"))};
+    for (auto _ : state) {
+        QProcess process;
+        process.start(QStringLiteral(VESMARQ_PROGRAM), arguments);
+        if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+            state.SkipWithError("vesmarq --output x.csv failed");
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FillOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneRepaint)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommandLineCsv)->Unit(benchmark::kMillisecond)->UseRealTime();

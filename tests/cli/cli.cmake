@@ -1,0 +1,7 @@
+# The command line: reading the arguments (a pure function), and the real
+# program run without a display (no DISPLAY, no QT_QPA_PLATFORM).
+vesmarq_gtest(cli_arguments_test cli/arguments_test.cpp Vesmarq::Cli)
+vesmarq_gtest(cli_program_test cli/program_test.cpp Vesmarq::Cli)
+target_compile_definitions(cli_program_test PRIVATE VESMARQ_PROGRAM="$<TARGET_FILE:vesmarq>")
+add_dependencies(cli_program_test vesmarq)
+set_tests_properties(cli_program_test PROPERTIES TIMEOUT 300)

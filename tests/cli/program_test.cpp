@@ -1,0 +1,214 @@
+// The real vesmarq program on the command line, without a display: every
+// example of --help, the line list to the bit on a random sweep, a saved
+// parameter set giving the same lines, and each kind of bad input refused
+// with status 2, one line on standard error and no file.
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "cli/arguments.h"
+#include "files/numbertext.h"
+#include "simulation/parameters.h"
+#include "simulation/systems.h"
+
+namespace {
+
+struct Result {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Result run(const QStringList &arguments, const QString &folder)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(VESMARQ_PROGRAM), arguments);
+    if (!process.waitForFinished(120000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int runTool(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished(60000);
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+std::uint32_t bitsOf(float value) { return std::isnan(value) ? 0x7fc00000u : std::bit_cast<std::uint32_t>(value); }
+
+TEST(Program, HelpListsEveryOption)
+{
+    QTemporaryDir dir;
+    const Result help = run({QStringLiteral("--help")}, dir.path());
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(QString::fromLocal8Bit(help.out), Cli::helpText());
+    EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+    const Result version = run({QStringLiteral("--version")}, dir.path());
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith("vesmarq "));
+}
+
+TEST(Program, EveryHelpExampleWorksWithoutADisplay)
+{
+    QTemporaryDir dir;
+    for (const QStringList &example : Cli::helpExamples()) {
+        const Result result = run(example, dir.path());
+        EXPECT_EQ(result.status, 0) << example.join(u' ').toStdString() << ": " << result.err.toStdString();
+        EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
+        const QString output = dir.filePath(example[1]);
+        EXPECT_GT(QFileInfo(output).size(), 0) << output.toStdString();
+        if (output.endsWith(QLatin1String(".svg")))
+            EXPECT_EQ(runTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), output}), 0);
+        if (output.endsWith(QLatin1String(".pdf")))
+            EXPECT_EQ(runTool(QStringLiteral("pdfinfo"), {output}), 0);
+    }
+    EXPECT_TRUE(contents(dir.filePath(QStringLiteral("ab.png"))).startsWith("\x89PNG"));
+}
+
+// Random systems and parameters, given as shortest float text: the CSV rows
+// are the solver's lines to the bit.
+TEST(Program, CsvLinesAreTheSolversToTheBit)
+{
+    QTemporaryDir dir;
+    std::mt19937 random(777u);
+    std::uniform_real_distribution<float> typical(-12, 12);
+    std::uniform_int_distribution<std::int64_t> mhz(20, 1200);
+    for (int k = 0; k < 24; ++k) {
+        const Module1::SystemInfo &info = Module1::kSystems[static_cast<std::size_t>(k % 4)];
+        Module1::Parameters p = Module1::defaultParameters();
+        QStringList arguments = {QStringLiteral("--output"), QStringLiteral("lines.csv"), QStringLiteral("--system"),
+                                 QString::fromLatin1(info.name.data(), static_cast<qsizetype>(info.name.size()))};
+        for (const Module1::ParameterField &field : Module1::kParameterFields) {
+            std::string value;
+            if (field.single) {
+                p.*field.single = typical(random);
+                value = Files::floatText(p.*field.single);
+            } else {
+                p.*field.integer = mhz(random);
+                value = Files::integerText(p.*field.integer);
+            }
+            arguments << QStringLiteral("--set")
+                      << QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size())) + u'=' +
+                             QString::fromStdString(value);
+        }
+        const Result result = run(arguments, dir.path());
+        ASSERT_EQ(result.status, 0) << result.err.toStdString();
+        const Module1::LineList lines = Module1::solve(info.system, p);
+        const QList<QByteArray> rows = contents(dir.filePath(QStringLiteral("lines.csv"))).split('\n');
+        ASSERT_EQ(rows.size(), lines.N + 2);  // header, the lines, the empty text after the last "\n"
+        EXPECT_EQ(rows[0], QByteArray("model,line,hz,ppm,intensity"));
+        for (std::int64_t i = 1; i <= lines.N; ++i) {
+            const QList<QByteArray> cells = rows[i].split(',');
+            ASSERT_EQ(cells.size(), 5);
+            const auto floatOf = [](const QByteArray &cell) {
+                float value = 0;
+                std::from_chars(cell.constData(), cell.constData() + cell.size(), value);
+                return value;
+            };
+            EXPECT_EQ(bitsOf(floatOf(cells[2])), bitsOf(lines.x[static_cast<std::size_t>(i)]));
+            EXPECT_EQ(bitsOf(floatOf(cells[4])), bitsOf(lines.y[static_cast<std::size_t>(i)]));
+        }
+    }
+}
+
+TEST(Program, ASavedParameterSetGivesTheSameLines)
+{
+    QTemporaryDir dir;
+    const QStringList changes = {QStringLiteral("--system"), QStringLiteral("AAXX"), QStringLiteral("--set"),
+                                 QStringLiteral("CSA=1.1"), QStringLiteral("--set"), QStringLiteral("JCOUPLE=0.3"),
+                                 QStringLiteral("--set"), QStringLiteral("MHZ=250"), QStringLiteral("--scan-width"),
+                                 QStringLiteral("9.5"), QStringLiteral("--line-width"), QStringLiteral("7")};
+    ASSERT_EQ(run(QStringList{QStringLiteral("-o"), QStringLiteral("set.vesmarq")} + changes, dir.path()).status, 0);
+    ASSERT_EQ(run(QStringList{QStringLiteral("-o"), QStringLiteral("direct.csv")} + changes, dir.path()).status, 0);
+    ASSERT_EQ(run({QStringLiteral("-o"), QStringLiteral("read.csv"), QStringLiteral("-i"), QStringLiteral("set.vesmarq")},
+                  dir.path())
+                  .status,
+              0);
+    EXPECT_EQ(contents(dir.filePath(QStringLiteral("read.csv"))), contents(dir.filePath(QStringLiteral("direct.csv"))));
+    ASSERT_EQ(run({QStringLiteral("-o"), QStringLiteral("again.vesmarq"), QStringLiteral("-i"),
+                   QStringLiteral("set.vesmarq")},
+                  dir.path())
+                  .status,
+              0);
+    EXPECT_EQ(contents(dir.filePath(QStringLiteral("again.vesmarq"))),
+              contents(dir.filePath(QStringLiteral("set.vesmarq"))));
+    // The options override the file's values.
+    ASSERT_EQ(run({QStringLiteral("-o"), QStringLiteral("abx.csv"), QStringLiteral("-i"), QStringLiteral("set.vesmarq"),
+                   QStringLiteral("--system"), QStringLiteral("ABX")},
+                  dir.path())
+                  .status,
+              0);
+    EXPECT_EQ(contents(dir.filePath(QStringLiteral("abx.csv"))).count('\n'), 16);
+}
+
+struct Bad {
+    const char *name;
+    QStringList arguments;
+    const char *mentions;
+};
+
+class ProgramRefuses : public ::testing::TestWithParam<Bad> {};
+
+TEST_P(ProgramRefuses, WithStatus2AndOneLineAndNoFile)
+{
+    QTemporaryDir dir;
+    QFile damaged(dir.filePath(QStringLiteral("damaged.vesmarq")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(R"({"format": "vesmarq-parameters", "version": 1, "parameters": {"CSA": "one"}})");
+    damaged.close();
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    const Result result = run(GetParam().arguments, dir.path());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(result.out.isEmpty());
+    EXPECT_TRUE(result.err.startsWith("vesmarq: ")) << result.err.toStdString();
+    EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(GetParam().mentions)) << result.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramRefuses,
+    ::testing::Values(
+        Bad{"unknown_option", {"--output", "a.png", "--colour"}, "colour"},
+        Bad{"unknown_system", {"--output", "a.png", "--system", "ABC"}, "ABC"},
+        Bad{"unknown_name", {"--output", "a.csv", "--set", "JAB=7"}, "JAB"},
+        Bad{"not_a_number", {"--output", "a.svg", "--set", "CSA=1.5.2"}, "1.5.2"},
+        Bad{"out_of_range", {"--output", "a.pdf", "--set", "JCOUPLE=1e40"}, "out of range"},
+        Bad{"mhz_not_whole", {"--output", "a.csv", "--set", "MHZ=90.5"}, "whole"},
+        Bad{"line_width", {"--output", "a.png", "--line-width", "200"}, "200"},
+        Bad{"size", {"--output", "a.png", "--size", "40000x600"}, "40000x600"},
+        Bad{"scale", {"--output", "a.png", "--scale", "zero"}, "zero"},
+        Bad{"missing_input", {"--output", "a.csv", "--input", "none.vesmarq"}, "none.vesmarq"},
+        Bad{"damaged_input", {"--output", "a.png", "--input", "damaged.vesmarq"}, "\"CSA\""},
+        Bad{"missing_folder", {"--output", "no/such/folder/a.csv"}, "does not exist"},
+        Bad{"unknown_extension", {"--output", "a.gif"}, "a.gif"}),
+    [](const ::testing::TestParamInfo<Bad> &info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,201 @@
+// Parameter files: what is written, reading it back to the bit, the defaults
+// for missing entries, and every kind of refused file naming its key.
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "files/parameterfile.h"
+#include "simulation/examples.h"
+#include "simulation/parameters.h"
+#include "simulation/systems.h"
+
+namespace {
+
+using Files::ParameterSet;
+using Module1::SpinSystem;
+
+bool sameBits(const ParameterSet &a, const ParameterSet &b)
+{
+    if (a.system != b.system || a.lineWidth != b.lineWidth ||
+        std::bit_cast<std::uint32_t>(a.scanWidth) != std::bit_cast<std::uint32_t>(b.scanWidth))
+        return false;
+    for (const Module1::ParameterField &field : Module1::kParameterFields) {
+        if (field.single && std::bit_cast<std::uint32_t>(a.parameters.*field.single) !=
+                                std::bit_cast<std::uint32_t>(b.parameters.*field.single))
+            return false;
+        if (field.integer && a.parameters.*field.integer != b.parameters.*field.integer)
+            return false;
+    }
+    return true;
+}
+
+bool sameLines(const Module1::LineList &a, const Module1::LineList &b)
+{
+    if (a.N != b.N)
+        return false;
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(a.N); ++i)
+        if (std::bit_cast<std::uint32_t>(a.x[i]) != std::bit_cast<std::uint32_t>(b.x[i]) ||
+            std::bit_cast<std::uint32_t>(a.y[i]) != std::bit_cast<std::uint32_t>(b.y[i]))
+            return false;
+    return true;
+}
+
+TEST(ParameterFile, WritesTheDocumentedLayout)
+{
+    ParameterSet set;
+    set.system = SpinSystem::ABX;
+    set.parameters.CSA = 1.5f;
+    set.parameters.CSB = 0.1f;
+    set.parameters.MHZ = 100;
+    set.scanWidth = 8;
+    set.lineWidth = 12;
+    EXPECT_EQ(Files::parameterSetText(set).toStdString(),
+              "{\n"
+              "  \"format\": \"vesmarq-parameters\",\n"
+              "  \"version\": 1,\n"
+              "  \"system\": \"ABX\",\n"
+              "  \"parameters\": {\"CSA\": 1.5, \"CSB\": 0.1, \"CSX\": 6, \"JCOUPLE\": 7, \"JCOUPLEAX\": 0, "
+              "\"JCOUPLEBX\": 0, \"JCOUPLEAAPRIME\": 13, \"JCOUPLEXXPRIME\": 13, \"JCOUPLEAXPRIME\": 12, "
+              "\"MHZ\": 100},\n"
+              "  \"scanWidth\": 8,\n"
+              "  \"lineWidth\": 12\n"
+              "}\n");
+}
+
+// Random sets of every system, floats drawn from all finite bit patterns:
+// written and read back, they are the same to the bit and give the same
+// lines.
+TEST(ParameterFile, RandomSetsReadBackToTheBit)
+{
+    std::mt19937 random(20261213u);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    const auto anyFinite = [&] {
+        for (;;) {
+            const auto value = std::bit_cast<float>(bits(random));
+            if (std::isfinite(value))
+                return value;
+        }
+    };
+    std::uniform_real_distribution<float> typical(-20, 20);
+    for (int k = 0; k < 2000; ++k) {
+        ParameterSet set;
+        set.system = Module1::kSystems[static_cast<std::size_t>(k % 4)].system;
+        for (const Module1::ParameterField &field : Module1::kParameterFields)
+            if (field.single)
+                set.parameters.*field.single = k % 2 ? anyFinite() : typical(random);
+        set.parameters.MHZ = std::uniform_int_distribution<std::int64_t>(-Files::kMaxMhz, Files::kMaxMhz)(random);
+        set.scanWidth = anyFinite();
+        set.lineWidth = k % 101;
+        ASSERT_TRUE(Files::checkParameterSet(set).isEmpty());
+        const Files::ParameterRead read = Files::readParameterSet(Files::parameterSetText(set));
+        ASSERT_TRUE(read.set) << read.error.toStdString();
+        EXPECT_TRUE(sameBits(*read.set, set)) << Files::parameterSetText(set).toStdString();
+        EXPECT_TRUE(sameLines(Module1::solve(read.set->system, read.set->parameters),
+                              Module1::solve(set.system, set.parameters)));
+    }
+}
+
+TEST(ParameterFile, MissingEntriesTakeTheDefaultsAndUnknownKeysAreIgnored)
+{
+    const Files::ParameterRead read = Files::readParameterSet(
+        R"({"format": "vesmarq-parameters", "version": 1, "parameters": {"CSX": 4.5, "later": [1, 2]},
+            "comment": "from a newer program", "colour": {"r": 1}})");
+    ASSERT_TRUE(read.set) << read.error.toStdString();
+    ParameterSet expected;
+    expected.parameters.CSX = 4.5f;
+    EXPECT_TRUE(sameBits(*read.set, expected));
+}
+
+TEST(ParameterFile, ExamplesAreValidSets)
+{
+    for (const Module1::Example &example : Module1::kExamples) {
+        const ParameterSet set{example.system, example.parameters, example.scanWidth, example.lineWidth};
+        EXPECT_TRUE(Files::checkParameterSet(set).isEmpty()) << example.name;
+    }
+}
+
+struct Refused {
+    const char *name;
+    std::string text;
+    const char *mentions;  // the key or reason the message names
+};
+
+class ParameterFileRefuses : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(ParameterFileRefuses, WithAMessageNamingTheKey)
+{
+    const Files::ParameterRead read = Files::readParameterSet(QByteArray::fromStdString(GetParam().text));
+    EXPECT_FALSE(read.set);
+    EXPECT_TRUE(read.error.contains(QString::fromUtf8(GetParam().mentions))) << read.error.toStdString();
+}
+
+const std::string kHead = R"({"format": "vesmarq-parameters", "version": 1, )";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParameterFileRefuses,
+    ::testing::Values(
+        Refused{"damaged", R"({"format": "vesmarq-parameters", "version": 1,)", "damaged"},
+        Refused{"empty", "", "damaged"},
+        Refused{"not_an_object", "[1, 2]", "not a parameter file"},
+        Refused{"no_format", R"({"version": 1})", "\"format\""},
+        Refused{"other_format", R"({"format": "png", "version": 1})", "\"format\""},
+        Refused{"newer_version", R"({"format": "vesmarq-parameters", "version": 2})", "newer"},
+        Refused{"no_version", R"({"format": "vesmarq-parameters"})", "\"version\""},
+        Refused{"version_text", R"({"format": "vesmarq-parameters", "version": "1"})", "\"version\""},
+        Refused{"unknown_system", kHead + R"("system": "AX"})", "\"system\""},
+        Refused{"system_number", kHead + R"("system": 3})", "\"system\""},
+        Refused{"parameters_list", kHead + R"("parameters": [1]})", "\"parameters\""},
+        Refused{"text_value", kHead + R"("parameters": {"CSA": "1.5"}})", "\"CSA\""},
+        Refused{"null_value", kHead + R"("parameters": {"JCOUPLE": null}})", "\"JCOUPLE\""},
+        Refused{"beyond_float", kHead + R"("parameters": {"CSB": 1e39}})", "\"CSB\""},
+        Refused{"beyond_double", kHead + R"("parameters": {"CSX": 1e400}})", "CSX"},
+        Refused{"fractional_mhz", kHead + R"("parameters": {"MHZ": 60.5}})", "\"MHZ\""},
+        Refused{"huge_mhz", kHead + R"("parameters": {"MHZ": 1e300}})", "\"MHZ\""},
+        Refused{"scan_width_text", kHead + R"("scanWidth": "8"})", "\"scanWidth\""},
+        Refused{"line_width_over", kHead + R"("lineWidth": 101})", "\"lineWidth\""},
+        Refused{"line_width_fraction", kHead + R"("lineWidth": 2.5})", "\"lineWidth\""},
+        Refused{"line_width_negative", kHead + R"("lineWidth": -1})", "\"lineWidth\""}),
+    [](const ::testing::TestParamInfo<Refused> &info) { return std::string(info.param.name); });
+
+TEST(ParameterFile, RefusesTooLargeAndMissingFiles)
+{
+    EXPECT_FALSE(Files::readParameterSet(QByteArray(Files::kMaxParameterFileBytes + 1, ' ')).set);
+    const Files::ParameterRead missing = Files::readParameterFile(QStringLiteral("/nonexistent/set.vesmarq"));
+    EXPECT_FALSE(missing.set);
+    EXPECT_TRUE(missing.error.contains(QStringLiteral("/nonexistent/set.vesmarq")));
+}
+
+TEST(ParameterFile, SetsThatCannotBeWrittenAreNamed)
+{
+    ParameterSet set;
+    set.parameters.JCOUPLEBX = std::numeric_limits<float>::infinity();
+    EXPECT_TRUE(Files::checkParameterSet(set).contains(QStringLiteral("\"JCOUPLEBX\"")));
+    set = {};
+    set.scanWidth = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(Files::checkParameterSet(set).contains(QStringLiteral("\"scanWidth\"")));
+    set = {};
+    set.lineWidth = 101;
+    EXPECT_TRUE(Files::checkParameterSet(set).contains(QStringLiteral("\"lineWidth\"")));
+}
+
+TEST(ParameterFile, WritesAtomically)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.vesmarq"));
+    ASSERT_TRUE(Files::writeFileAtomically(path, "first").isEmpty());
+    EXPECT_FALSE(Files::writeFileAtomically(dir.filePath(QStringLiteral("missing/set.vesmarq")), "x").isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing"))));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("first"));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// libFuzzer target: arbitrary bytes as a command line (arguments separated by
+// NUL bytes, after the program's name). Reading it must never crash or hang;
+// it gives a request or a one-line reason.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include <QStringList>
+
+#include "cli/arguments.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    QStringList arguments = {QStringLiteral("vesmarq")};
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    for (const QByteArray &argument : bytes.split('\0'))
+        arguments << QString::fromUtf8(argument);
+    const Cli::Parsed parsed = Cli::parseArguments(arguments);
+    if (!parsed.request && (parsed.error.isEmpty() || parsed.error.contains(u'\n')))
+        std::abort();
+    if (parsed.request) {
+        const Files::ParameterSet set = parsed.request->changes.appliedTo({});
+        if (set.lineWidth < 0 || set.lineWidth > 100)
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,333 @@
+// The plot window's document items: the menus, saving and opening parameter
+// sets (the lines read back to the bit), refused files, recent files, every
+// example, the plot as SVG, PDF and on the clipboard, the exported line list
+// and the line list window, with the dialogs answered by the test.
+
+#include <cstring>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "files/linelist.h"
+#include "files/parameterfile.h"
+#include "plot/dialogs.h"
+#include "plot/renderer.h"
+#include "simulation/examples.h"
+#include "simulation/systems.h"
+#include "ui/documents.h"
+#include "ui/window1.h"
+#include "ui/windowlinelist.h"
+#include "ui/windowparameters.h"
+
+namespace {
+
+QAction *findAction(const QString &name) { return Ui::plotWindow().findChild<QAction *>(name); }
+
+bool sameLines(const Module1::LineList &a, const Module1::LineList &b)
+{
+    return a.N == b.N && std::memcmp(a.x.data(), b.x.data(), sizeof a.x) == 0 &&
+           std::memcmp(a.y.data(), b.y.data(), sizeof a.y) == 0;
+}
+
+QString label(Module1::SpinSystem system)
+{
+    const std::string_view text = Module1::systemInfo(system).label;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())) + QStringLiteral(" NMR spectrum");
+}
+
+}  // namespace
+
+class DocumentsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void menus_data();
+    void menus();
+    void savedSetOpensToTheSameLines();
+    void refusedFileChangesNothing_data();
+    void refusedFileChangesNothing();
+    void examplesShowTheirSets();
+    void plotAsSvgAndPdf();
+    void exportedLineListIsTheCurrentOne();
+    void copyPlotPutsThePictureOnTheClipboard();
+    void lineListWindowFollowsThePlot();
+    void startDocumentOpensWithTheSet();
+
+private:
+    QTemporaryDir dir_;
+    QString saveAnswer_;
+    QString openAnswer_;
+    QString proposed_;
+    QStringList messages_;
+};
+
+void DocumentsTest::initTestCase()
+{
+    // Recent files go to a settings file of this test only.
+    qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toLocal8Bit());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath(QStringLiteral("config")));
+}
+
+void DocumentsTest::init()
+{
+    Module1::setDefaults();
+    Module1::s = 0;
+    Ui::Window1 &window = Ui::plotWindow();
+    Module1::canvaswidth = window.canvas()->width();
+    Module1::canvasheight = window.canvas()->height();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Ui::windowParameters().PushButton1->click();
+    messages_.clear();
+    Plot::setDialogs({
+        .saveFileName =
+            [this](QWidget *, const QString &proposed, const QString &) {
+                proposed_ = proposed;
+                return saveAnswer_;
+            },
+        .openFileName = [this](QWidget *, const QString &) { return openAnswer_; },
+        .pageSetup = {},
+        .printDialog = {},
+        .message = [this](QWidget *, const QString &text) { messages_ << text; },
+    });
+}
+
+void DocumentsTest::cleanup()
+{
+    Plot::setDialogs({});
+    delete &Ui::plotWindow();  // and the windows it owns
+}
+
+void DocumentsTest::menus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("Open") << "FileOpen" << "FileMenu" << "Open\u2026" << QKeySequence(QKeySequence::Open);
+    QTest::newRow("Save") << "FileSave" << "FileMenu" << "Save\u2026" << QKeySequence(QStringLiteral("Ctrl+Shift+S"));
+    QTest::newRow("SVG") << "FileSaveSvg" << "FileMenu" << "Save Plot as SVG\u2026" << QKeySequence();
+    QTest::newRow("PDF") << "FileSavePdf" << "FileMenu" << "Save Plot as PDF\u2026" << QKeySequence();
+    QTest::newRow("Export") << "FileExportLineList" << "FileMenu" << "Export Line List\u2026" << QKeySequence();
+    QTest::newRow("Copy Plot") << "EditCopyPlot" << "EditMenu" << "Copy Plot" << QKeySequence(QKeySequence::Copy);
+    QTest::newRow("Line List") << "ViewLineList" << "ViewMenu" << "Line List" << QKeySequence(QStringLiteral("Ctrl+L"));
+}
+
+void DocumentsTest::menus()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, menu);
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, shortcut);
+    QAction *action = findAction(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->shortcut(), shortcut);
+    QVERIFY(action->associatedObjects().contains(Ui::plotWindow().findChild<QMenu *>(menu)));
+
+    QStringList titles;
+    for (QAction *each : Ui::plotWindow().menuBar()->actions())
+        titles << each->menu()->objectName();
+    QCOMPARE(titles.mid(0, 2), QStringList({"FileMenu", "EditMenu"}));
+    QVERIFY(titles.contains("ViewMenu"));
+    auto *examples = Ui::plotWindow().findChild<QMenu *>(QStringLiteral("FileExamplesMenu"));
+    QVERIFY(examples);
+    QCOMPARE(examples->actions().size(), static_cast<qsizetype>(Module1::kExamples.size()));
+    QVERIFY(Ui::plotWindow().findChild<QMenu *>(QStringLiteral("FileOpenRecentMenu")));
+}
+
+void DocumentsTest::savedSetOpensToTheSameLines()
+{
+    Ui::WindowParameters &parameters = Ui::windowParameters();
+    parameters.load(Module1::SpinSystem::ABX, [] {
+        Module1::Parameters p = Module1::defaultParameters();
+        p.CSB = 1.3f;
+        p.JCOUPLEAX = 0.1f;
+        p.JCOUPLEBX = -3.7f;
+        p.MHZ = 123;
+        return p;
+    }(), 9.5f, 17);
+    const Module1::LineList saved = Module1::currentLineList();
+    QCOMPARE(Ui::plotWindow().windowTitle(), label(Module1::SpinSystem::ABX));
+    QCOMPARE(parameters.TextField6->text(), QStringLiteral("0.1"));
+    QCOMPARE(Module1::s, 17.0f);
+
+    saveAnswer_ = dir_.filePath(QStringLiteral("abx.vesmarq"));
+    findAction(QStringLiteral("FileSave"))->trigger();
+    QCOMPARE(proposed_, QStringLiteral("NMR.vesmarq"));
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+
+    parameters.PushButton3->click();  // another system and other lines
+    QVERIFY(!sameLines(Module1::currentLineList(), saved));
+    openAnswer_ = saveAnswer_;
+    findAction(QStringLiteral("FileOpen"))->trigger();
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+    QCOMPARE(Ui::plotWindow().windowTitle(), label(Module1::SpinSystem::ABX));
+    QVERIFY(sameLines(Module1::currentLineList(), saved));
+    QCOMPARE(Module1::SPECWIDTH, 9.5f);
+    QCOMPARE(Ui::windowParameters().Slider1->value(), 17);
+    QCOMPARE(Ui::recentFiles().value(0), QFileInfo(saveAnswer_).absoluteFilePath());
+}
+
+void DocumentsTest::refusedFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("mentions");
+    QTest::newRow("damaged") << QByteArray("{\"format\": ") << "damaged";
+    QTest::newRow("newer") << QByteArray(R"({"format": "vesmarq-parameters", "version": 9})") << "newer";
+    QTest::newRow("wrong type") << QByteArray(R"({"format": "vesmarq-parameters", "version": 1, "parameters": {"MHZ": "400"}})")
+                                << "\"MHZ\"";
+}
+
+void DocumentsTest::refusedFileChangesNothing()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, mentions);
+    const QString path = dir_.filePath(QStringLiteral("bad.vesmarq"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    const Module1::LineList before = Module1::currentLineList();
+    const Module1::Parameters parameters = Module1::currentParameters();
+    const QStringList recent = Ui::recentFiles();
+
+    openAnswer_ = path;
+    findAction(QStringLiteral("FileOpen"))->trigger();
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY2(messages_.first().contains(mentions), qPrintable(messages_.first()));
+    QVERIFY(sameLines(Module1::currentLineList(), before));
+    const Module1::Parameters after = Module1::currentParameters();
+    QVERIFY(std::memcmp(&parameters, &after, sizeof parameters) == 0);
+    QCOMPARE(Ui::plotWindow().windowTitle(), label(Module1::SpinSystem::AB));
+    QCOMPARE(Ui::recentFiles(), recent);
+}
+
+void DocumentsTest::examplesShowTheirSets()
+{
+    auto *menu = Ui::plotWindow().findChild<QMenu *>(QStringLiteral("FileExamplesMenu"));
+    const QList<QAction *> items = menu->actions();
+    for (std::size_t k = 0; k < Module1::kExamples.size(); ++k) {
+        const Module1::Example &example = Module1::kExamples[k];
+        QAction *item = items.at(static_cast<qsizetype>(k));
+        QVERIFY(item->text().startsWith(QString::fromUtf8(example.name.data())));
+        QVERIFY(!item->toolTip().isEmpty());
+        item->trigger();
+        QCOMPARE(Ui::plotWindow().windowTitle(), label(example.system));
+        QVERIFY(sameLines(Module1::currentLineList(), Module1::solve(example.system, example.parameters)));
+        QCOMPARE(Module1::SPECWIDTH, example.scanWidth);
+        // Every example fits the designed plot: no warning.
+        Plot::View view = Plot::currentView();
+        view.pf = 1;
+        view.canvaswidth = 800;
+        view.canvasheight = 600;
+        QVERIFY2(!Plot::computeSpectrum(Module1::currentLineList(), Module1::MHZ, view).warning, example.name.data());
+    }
+}
+
+void DocumentsTest::plotAsSvgAndPdf()
+{
+    saveAnswer_ = dir_.filePath(QStringLiteral("plot.svg"));
+    findAction(QStringLiteral("FileSaveSvg"))->trigger();
+    QCOMPARE(proposed_, QStringLiteral("NMR.svg"));
+    saveAnswer_ = dir_.filePath(QStringLiteral("plot.pdf"));
+    findAction(QStringLiteral("FileSavePdf"))->trigger();
+    QCOMPARE(proposed_, QStringLiteral("NMR.pdf"));
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+    QCOMPARE(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), dir_.filePath("plot.svg")}), 0);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {dir_.filePath(QStringLiteral("plot.pdf"))});
+    QVERIFY(info.waitForFinished());
+    QVERIFY(info.readAllStandardOutput().contains("800 x 600 pts"));
+
+    saveAnswer_ = dir_.filePath(QStringLiteral("missing/plot.svg"));
+    findAction(QStringLiteral("FileSaveSvg"))->trigger();
+    QCOMPARE(messages_.size(), 1);
+}
+
+void DocumentsTest::exportedLineListIsTheCurrentOne()
+{
+    Ui::windowParameters().PushButton3->click();
+    saveAnswer_ = dir_.filePath(QStringLiteral("lines.csv"));
+    findAction(QStringLiteral("FileExportLineList"))->trigger();
+    QCOMPARE(proposed_, QStringLiteral("NMR.csv"));
+    QFile file(saveAnswer_);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), Files::lineListCsv(Module1::currentLineList(), Module1::MHZ));
+}
+
+void DocumentsTest::copyPlotPutsThePictureOnTheClipboard()
+{
+    findAction(QStringLiteral("EditCopyPlot"))->trigger();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QVERIFY(data->hasImage());
+    const QImage picture = qvariant_cast<QImage>(data->imageData());
+    const double ratio = Ui::plotWindow().canvas()->devicePixelRatioF();
+    QCOMPARE(picture.size(), (QSizeF(800, 600) * ratio).toSize());
+    QCOMPARE(QColor(picture.pixel(1, 1)), QColor(Qt::white));
+    QVERIFY(data->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+}
+
+void DocumentsTest::lineListWindowFollowsThePlot()
+{
+    findAction(QStringLiteral("ViewLineList"))->trigger();
+    Ui::WindowLineList *list = Ui::windowLineListIfOpen();
+    QVERIFY(list);
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->Table->rowCount(), 4);
+    QCOMPARE(list->Table->item(0, 4)->text(), QStringLiteral("B"));
+
+    Ui::windowParameters().PushButton4->click();  // ABX
+    QTRY_COMPARE(list->Table->rowCount(), 15);
+    QCOMPARE(list->Table->item(12, 4)->text(), QStringLiteral("A+B\u2212X"));
+    QCOMPARE(list->Table->item(8, 4)->text(), QStringLiteral("X"));
+
+    const QStringList all = list->tabSeparated(false).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(all.size(), 16);
+    QCOMPARE(all.first(), QStringLiteral("Line\tHz\tppm\tIntensity\tNucleus"));
+    QCOMPARE(all.at(1).split(u'\t').size(), 5);
+    list->Table->selectRow(2);
+    QCOMPARE(list->tabSeparated(true).split(u'\n', Qt::SkipEmptyParts).size(), 2);
+    list->CopyAllButton->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), list->tabSeparated(false));
+    QTest::keyClick(list->Table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), list->tabSeparated(true));
+}
+
+void DocumentsTest::startDocumentOpensWithTheSet()
+{
+    Files::ParameterSet set;
+    set.system = Module1::SpinSystem::ABB;
+    set.parameters.CSA = 3.25f;
+    set.lineWidth = 4;
+    const QString path = dir_.filePath(QStringLiteral("start.vesmarq"));
+    QVERIFY(Files::writeFileAtomically(path, Files::parameterSetText(set)).isEmpty());
+    Ui::setStartDocument({path, [](Files::ParameterSet each) {
+                              each.parameters.MHZ = 90;
+                              return each;
+                          }});
+    Ui::openStartDocument();
+    QCOMPARE(Ui::plotWindow().windowTitle(), label(Module1::SpinSystem::ABB));
+    QCOMPARE(Module1::CSA, 3.25f);
+    QCOMPARE(Module1::MHZ, 90);
+    QCOMPARE(Module1::s, 4.0f);
+    Ui::openStartDocument();  // once only
+    QVERIFY(messages_.isEmpty());
+}
+
+QTEST_MAIN(DocumentsTest)
+#include "documents_test.moc"
