@@ -32,6 +32,7 @@
 #include "plot/export.h"
 #include "plot/dialogs.h"
 #include "plot/greypng.h"
+#include "plot/renderer.h"
 #include "simulation/module1.h"
 #include "ui/window1.h"
 

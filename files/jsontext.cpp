@@ -9,6 +9,9 @@ namespace Files {
 
 std::string jsonFloat(float value)
 {
+    // "-0" reads as the integer 0 in many JSON readers (Qt's among them).
+    if (value == 0 && std::signbit(value))
+        return "-0.0";
     if (std::isfinite(value))
         return floatText(value);
     return '"' + floatText(value) + '"';

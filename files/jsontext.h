@@ -10,7 +10,8 @@
 
 namespace Files {
 
-// A float as a JSON number, or as the text "nan", "inf" or "-inf".
+// A float as a JSON number (negative zero as "-0.0", which JSON readers
+// keep apart from 0), or as the text "nan", "inf" or "-inf".
 std::string jsonFloat(float value);
 
 // A JSON string of plain printable ASCII (names and keys): quoted, with "

@@ -1,6 +1,9 @@
 #include "files/parameterfile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include <QSaveFile>
 
 #include "files/jsontext.h"
+#include "plot/greypng.h"
 #include "files/numbertext.h"
 #include "simulation/parameters.h"
 #include "simulation/systems.h"
@@ -59,6 +63,62 @@ std::optional<std::int64_t> wholeOf(const QJsonValue &value, const QString &key,
 
 ParameterRead refused(const QString &reason) { return {std::nullopt, reason}; }
 
+// Whether the text gives key the value negative zero ("KEY": -0.0). Qt's
+// JSON reader turns every whole number into an integer and so loses the
+// sign of zero; the lines of a set can depend on it.
+bool negativeZeroAt(QByteArrayView bytes, QLatin1StringView key)
+{
+    const QByteArray quoted = '"' + QByteArray(key.data(), key.size()) + '"';
+    for (qsizetype at = bytes.indexOf(quoted); at >= 0; at = bytes.indexOf(quoted, at + 1)) {
+        qsizetype k = at + quoted.size();
+        const auto skipSpaces = [&] {
+            while (k < bytes.size() && (bytes[k] == ' ' || bytes[k] == '\t' || bytes[k] == '\n' || bytes[k] == '\r'))
+                ++k;
+        };
+        skipSpaces();
+        if (k >= bytes.size() || bytes[k] != ':')
+            continue;
+        ++k;
+        skipSpaces();
+        if (k + 1 >= bytes.size() || bytes[k] != '-')
+            continue;
+        qsizetype end = k + 1;
+        while (end < bytes.size() && std::strchr("0123456789.eE+-", bytes[end]) != nullptr)
+            ++end;
+        const std::string number(bytes.data() + k, static_cast<std::size_t>(end - k));
+        if (std::strtod(number.c_str(), nullptr) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The quoted key whose value begins just before offset ("key": value), if
+// the text there has that form.
+QString keyBefore(QByteArrayView bytes, qsizetype offset)
+{
+    qsizetype at = std::min(offset, bytes.size()) - 1;
+    const auto skipBack = [&](auto &&test) {
+        while (at >= 0 && test(bytes[at]))
+            --at;
+    };
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    // Back over the value's own characters, spaces, the colon, spaces.
+    skipBack([](char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; });
+    skipBack(isSpace);
+    if (at < 0 || bytes[at] != ':')
+        return {};
+    --at;
+    skipBack(isSpace);
+    if (at < 0 || bytes[at] != '"')
+        return {};
+    const qsizetype end = at;
+    --at;
+    skipBack([](char c) { return c != '"' && c != '\\'; });
+    if (at < 0 || bytes[at] != '"' || end - at - 1 > 64)
+        return {};
+    return u'"' + QString::fromUtf8(bytes.sliced(at + 1, end - at - 1)) + u'"';
+}
+
 }  // namespace
 
 ParameterRead readParameterSet(QByteArrayView bytes)
@@ -67,10 +127,14 @@ ParameterRead readParameterSet(QByteArrayView bytes)
         return refused(QStringLiteral("The file is too large to be a parameter file."));
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return refused(QStringLiteral("The file is damaged: %1 at character %2.")
+    if (parseError.error != QJsonParseError::NoError) {
+        // A number JSON cannot hold (1e400) stops the parser at its key.
+        const QString key = keyBefore(bytes, parseError.offset);
+        return refused(QStringLiteral("The file is damaged: %1 at character %2%3.")
                            .arg(parseError.errorString())
-                           .arg(parseError.offset));
+                           .arg(parseError.offset)
+                           .arg(key.isEmpty() ? QString() : QStringLiteral(", in the value of ") + key));
+    }
     if (!document.isObject())
         return refused(QStringLiteral("The file is not a parameter file: it holds no JSON object."));
     const QJsonObject json = document.object();
@@ -108,7 +172,10 @@ ParameterRead readParameterSet(QByteArrayView bytes)
                 const auto number = floatOf(value, quoted(name), error);
                 if (!number)
                     return refused(error);
-                set.parameters.*field.single = *number;
+                set.parameters.*field.single =
+                    *number == 0 && negativeZeroAt(bytes, QLatin1StringView(field.name.data(), field.name.size()))
+                        ? -0.0f
+                        : *number;
             } else {
                 const auto number = wholeOf(value, quoted(name), -static_cast<double>(kMaxMhz),
                                             static_cast<double>(kMaxMhz), error);
@@ -122,7 +189,7 @@ ParameterRead readParameterSet(QByteArrayView bytes)
         const auto number = floatOf(scanWidth, QStringLiteral("\"scanWidth\""), error);
         if (!number)
             return refused(error);
-        set.scanWidth = *number;
+        set.scanWidth = *number == 0 && negativeZeroAt(bytes, QLatin1StringView("scanWidth")) ? -0.0f : *number;
     }
     if (const QJsonValue lineWidth = json.value(QStringLiteral("lineWidth")); !lineWidth.isUndefined()) {
         const auto number = wholeOf(lineWidth, QStringLiteral("\"lineWidth\""), 0, 100, error);
@@ -180,6 +247,10 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes)
         return file.errorString();
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (const QString reason = Plot::flushSaveFile(file); !reason.isEmpty()) {
         file.cancelWriting();
         return reason;
     }

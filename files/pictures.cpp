@@ -33,6 +33,7 @@ void writeSvg(QIODevice &device, const Plot::Scene &scene, const Decoration &dec
     generator.setOutputDevice(&device);
     generator.setSize(logicalSize(scene));
     generator.setViewBox(QRect(QPoint(0, 0), logicalSize(scene)));
+    generator.setResolution(96);  // a pixel is a CSS pixel
     generator.setTitle(QStringLiteral("NMR spectrum"));
     generator.setDescription(QStringLiteral("Drawn by Vesmarq"));
     QPainter painter(&generator);
@@ -79,9 +80,11 @@ QString writePicture(const QString &path, PictureFormat format, const Plot::Scen
         writeSvg(file, scene, decoration);
     else
         drawn = writePdf(file, scene, decoration);
-    if (!drawn || file.error() != QFileDevice::NoError) {
-        const QString reason =
-            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("The picture could not be drawn.");
+    const QString flushReason = Plot::flushSaveFile(file);
+    if (!drawn || !flushReason.isEmpty() || file.error() != QFileDevice::NoError) {
+        const QString reason = !flushReason.isEmpty()                 ? flushReason
+                               : file.error() != QFileDevice::NoError ? file.errorString()
+                                                                      : QStringLiteral("The picture could not be drawn.");
         file.cancelWriting();
         return reason;
     }

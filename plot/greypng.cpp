@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -185,6 +186,16 @@ QString writeGreyPng(QIODevice &device, const GreyPicture &picture)
     return {};
 }
 
+QString flushSaveFile(QSaveFile &file)
+{
+    errno = 0;
+    if (file.flush())
+        return {};
+    const int code = errno;
+    // QFileDevice gives "Unknown error" for a failed buffered write.
+    return code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : file.errorString();
+}
+
 QString saveGreyPng(const QString &path, const GreyPicture &picture)
 {
     QSaveFile file(path);
@@ -196,6 +207,10 @@ QString saveGreyPng(const QString &path, const GreyPicture &picture)
         const QString fileReason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
         file.cancelWriting();
         return fileReason.isEmpty() ? reason : fileReason;
+    }
+    if (const QString flushReason = flushSaveFile(file); !flushReason.isEmpty()) {
+        file.cancelWriting();
+        return flushReason;
     }
     if (!file.commit())
         return file.errorString();

@@ -15,6 +15,7 @@
 #include <QString>
 
 class QIODevice;
+class QSaveFile;
 class QObject;
 class QPainter;
 class QWidget;
@@ -37,6 +38,11 @@ struct GreyPicture {
 // Writes the picture as an 8-bit grey PNG to device (open for writing).
 // Returns an empty text or the reason it failed.
 QString writeGreyPng(QIODevice &device, const GreyPicture &picture);
+
+// Writes out what file still buffers. Qt 6.4's QSaveFile renames the file
+// into place even when that last write fails inside commit(), so every
+// commit() is preceded by this. Returns an empty text or the system's reason.
+QString flushSaveFile(QSaveFile &file);
 
 // Writes the picture to path through a temporary file beside it that
 // replaces it only once complete (QSaveFile). Empty text or the reason.

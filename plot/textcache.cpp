@@ -1,5 +1,6 @@
 #include "plot/textcache.h"
 
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <unordered_map>
@@ -57,6 +58,7 @@ struct Entry {
 };
 
 std::mutex cacheMutex;
+std::atomic<bool> cacheEnabled{true};
 std::unordered_map<Key, Entry, KeyHash> &cache()
 {
     static std::unordered_map<Key, Entry, KeyHash> entries;
@@ -106,7 +108,7 @@ void drawLargeText(QPainter &painter, const QPointF &position, const QString &te
     const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     // Whole device pixels per unit and a whole-pixel translation, so that the
     // picture lands on the pixel grid exactly as the text would.
-    const bool cacheable = engine && engine->type() == QPaintEngine::Raster && ratio >= 1 && ratio <= 8 &&
+    const bool cacheable = cacheEnabled && engine && engine->type() == QPaintEngine::Raster && ratio >= 1 && ratio <= 8 &&
                            isWhole(ratio) && painter.worldTransform().type() <= QTransform::TxTranslate &&
                            transform.m11() == ratio && transform.m22() == ratio && isWhole(transform.dx()) &&
                            isWhole(transform.dy()) && colour.alpha() == 255 && painter.opacity() == 1 &&
@@ -136,6 +138,13 @@ void drawLargeText(QPainter &painter, const QPointF &position, const QString &te
     painter.setCompositionMode(QPainter::CompositionMode_Darken);
     painter.drawImage(QPointF(std::floor(position.x()) + entry.left, std::floor(position.y()) + entry.top), entry.picture);
     painter.restore();
+}
+
+void setTextCacheEnabled(bool enabled)
+{
+    const std::lock_guard lock(cacheMutex);
+    cacheEnabled = enabled;
+    cache().clear();
 }
 
 }  // namespace Plot

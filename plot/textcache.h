@@ -22,4 +22,11 @@ namespace Plot {
 // otherwise it calls drawText(). Safe on any thread.
 void drawLargeText(QPainter &painter, const QPointF &position, const QString &text);
 
+// Switches the cache off (every text through drawText()) or on again, for
+// comparisons; on by default. Either way it empties the cache: Qt's own
+// outline of a large glyph is not rasterised quite the same at all times (it
+// changes after other sizes of the font were drawn), so a comparison must
+// make its pictures anew.
+void setTextCacheEnabled(bool enabled);
+
 }  // namespace Plot

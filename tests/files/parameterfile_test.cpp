@@ -103,6 +103,22 @@ TEST(ParameterFile, RandomSetsReadBackToTheBit)
     }
 }
 
+TEST(ParameterFile, NegativeZeroKeepsItsSign)
+{
+    ParameterSet set;
+    set.parameters.JCOUPLE = -0.0f;
+    set.parameters.CSA = -0.0f;
+    set.scanWidth = -0.0f;
+    const QByteArray text = Files::parameterSetText(set);
+    EXPECT_TRUE(text.contains("\"JCOUPLE\": -0.0"));
+    const Files::ParameterRead read = Files::readParameterSet(text);
+    ASSERT_TRUE(read.set);
+    EXPECT_TRUE(sameBits(*read.set, set));
+    EXPECT_FALSE(std::signbit(Files::readParameterSet(
+                                  R"({"format": "vesmarq-parameters", "version": 1, "parameters": {"CSB": 0}})")
+                                  .set->parameters.CSB));
+}
+
 TEST(ParameterFile, MissingEntriesTakeTheDefaultsAndUnknownKeysAreIgnored)
 {
     const Files::ParameterRead read = Files::readParameterSet(
@@ -156,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"text_value", kHead + R"("parameters": {"CSA": "1.5"}})", "\"CSA\""},
         Refused{"null_value", kHead + R"("parameters": {"JCOUPLE": null}})", "\"JCOUPLE\""},
         Refused{"beyond_float", kHead + R"("parameters": {"CSB": 1e39}})", "\"CSB\""},
-        Refused{"beyond_double", kHead + R"("parameters": {"CSX": 1e400}})", "CSX"},
+        Refused{"beyond_double", kHead + R"("parameters": {"CSX": 1e400}})", "\"CSX\""},
         Refused{"fractional_mhz", kHead + R"("parameters": {"MHZ": 60.5}})", "\"MHZ\""},
         Refused{"huge_mhz", kHead + R"("parameters": {"MHZ": 1e300}})", "\"MHZ\""},
         Refused{"scan_width_text", kHead + R"("scanWidth": "8"})", "\"scanWidth\""},

@@ -9,8 +9,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPicture>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "files/pictures.h"
 #include "plot/greypng.h"
 #include "plot/scene.h"
+#include "plot/textcache.h"
 
 namespace {
 
@@ -50,21 +51,14 @@ QImage windowPicture(const Plot::Scene &scene, int ratio)
     return picture;
 }
 
-// The same with every text drawn by Qt itself: recorded on a QPicture (no
-// raster engine, so no cache) and played back on the raster picture.
+// The same with every text drawn by Qt itself. Switching the cache empties
+// it, so the cached pictures that follow are made from Qt's text as it is
+// drawn now.
 QImage uncachedPicture(const Plot::Scene &scene, int ratio)
 {
-    QPicture recording;
-    {
-        QPainter painter(&recording);
-        Plot::paintScene(painter, scene);
-    }
-    QImage picture(static_cast<int>(scene.view.canvaswidth) * ratio, static_cast<int>(scene.view.canvasheight) * ratio,
-                   QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    recording.play(&painter);
+    Plot::setTextCacheEnabled(false);
+    QImage picture = windowPicture(scene, ratio);
+    Plot::setTextCacheEnabled(true);
     return picture;
 }
 
@@ -167,12 +161,13 @@ TEST_F(Pictures, SvgIsWellFormedAndPdfHasThePlotsSize)
     QFile file(svg);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    EXPECT_TRUE(text.contains("width=\"1000\"") || text.contains("width=\"264.583mm\"")) << text.left(600).toStdString();
-    EXPECT_TRUE(text.contains(">ppm<"));
+    EXPECT_TRUE(text.contains("viewBox=\"0 0 1000 500\"")) << text.left(600).toStdString();
+    EXPECT_TRUE(text.contains("width=\"264.583mm\""));  // 1000 pixels at 96 per inch
+    EXPECT_TRUE(text.contains(">ppm</text>"));
     const QByteArray info = runTool(QStringLiteral("pdfinfo"), {pdf}, &status);
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(info.contains("Page size:      1000 x 500 pts")) << info.toStdString();
-    EXPECT_TRUE(info.contains("Pages:          1"));
+    EXPECT_TRUE(info.contains(" 1000 x 500 pts")) << info.toStdString();
+    EXPECT_TRUE(QString::fromLatin1(info).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     EXPECT_FALSE(Files::svgPicture(scene).isEmpty());
 }
 

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLineEdit>
+#include <QSlider>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -23,6 +25,7 @@
 #include "plot/dialogs.h"
 #include "plot/renderer.h"
 #include "simulation/examples.h"
+#include "simulation/parameters.h"
 #include "simulation/systems.h"
 #include "ui/documents.h"
 #include "ui/window1.h"
@@ -33,10 +36,22 @@ namespace {
 
 QAction *findAction(const QString &name) { return Ui::plotWindow().findChild<QAction *>(name); }
 
+// Lines 1..N to the bit (the globals keep older values above N).
 bool sameLines(const Module1::LineList &a, const Module1::LineList &b)
 {
-    return a.N == b.N && std::memcmp(a.x.data(), b.x.data(), sizeof a.x) == 0 &&
-           std::memcmp(a.y.data(), b.y.data(), sizeof a.y) == 0;
+    const auto count = static_cast<std::size_t>(a.N);
+    return a.N == b.N && a.N >= 0 && a.N <= 20 &&
+           std::memcmp(a.x.data() + 1, b.x.data() + 1, count * sizeof(float)) == 0 &&
+           std::memcmp(a.y.data() + 1, b.y.data() + 1, count * sizeof(float)) == 0;
+}
+
+bool sameParameters(const Module1::Parameters &a, const Module1::Parameters &b)
+{
+    for (const Module1::ParameterField &field : Module1::kParameterFields)
+        if (field.single ? std::memcmp(&(a.*field.single), &(b.*field.single), sizeof(float)) != 0
+                         : a.*field.integer != b.*field.integer)
+            return false;
+    return true;
 }
 
 QString label(Module1::SpinSystem system)
@@ -210,8 +225,7 @@ void DocumentsTest::refusedFileChangesNothing()
     QCOMPARE(messages_.size(), 1);
     QVERIFY2(messages_.first().contains(mentions), qPrintable(messages_.first()));
     QVERIFY(sameLines(Module1::currentLineList(), before));
-    const Module1::Parameters after = Module1::currentParameters();
-    QVERIFY(std::memcmp(&parameters, &after, sizeof parameters) == 0);
+    QVERIFY(sameParameters(Module1::currentParameters(), parameters));
     QCOMPARE(Ui::plotWindow().windowTitle(), label(Module1::SpinSystem::AB));
     QCOMPARE(Ui::recentFiles(), recent);
 }
