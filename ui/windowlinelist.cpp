@@ -53,7 +53,9 @@ WindowLineList::WindowLineList() : QDialog(&plotWindow())
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Table->setWordWrap(false);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->horizontalHeader()->setStretchLastSection(true);
 
     CopyButton = new QPushButton(QStringLiteral("Copy"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
@@ -71,7 +73,7 @@ WindowLineList::WindowLineList() : QDialog(&plotWindow())
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Table);
     layout->addLayout(buttons);
-    resize(460, 520);
+    resize(480, 560);
 
     Table->installEventFilter(this);
     // Every paint of the plot may follow new lines.
