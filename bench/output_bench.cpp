@@ -1,7 +1,8 @@
 // The output paths: a 3840 x 2160 repaint at line width 100 beside a plain
 // white fill of the same surface (target: the repaint at most 1.3 times the
 // fill), and the command line writing a line list from start to exit
-// (target: under 150 ms).
+// (target: under 150 ms). BM_SceneRepaint/100/0 draws the labels without
+// the cache, as Qt does.
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "plot/scene.h"
+#include "plot/textcache.h"
 #include "simulation/module1.h"
 
 namespace {
@@ -54,10 +56,12 @@ void BM_SceneRepaint(benchmark::State &state)
     scene.mhz = scene.parameters.MHZ;
     scene.view = {Module1::kDefaultSpecWidth, static_cast<float>(state.range(0)), 1, kWidth, kHeight, {}};
     QImage surface(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    Plot::setTextCacheEnabled(state.range(1) != 0);
     for (auto _ : state) {
         QPainter painter(&surface);
         Plot::paintScene(painter, scene);
     }
+    Plot::setTextCacheEnabled(true);
     benchmark::DoNotOptimize(surface.constBits());
 }
 
@@ -78,5 +82,6 @@ void BM_CommandLineCsv(benchmark::State &state)
 }  // namespace
 
 BENCHMARK(BM_FillOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SceneRepaint)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
+// Arguments: the line width, and whether large labels come from the cache.
+BENCHMARK(BM_SceneRepaint)->Args({0, 1})->Args({100, 1})->Args({100, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommandLineCsv)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -30,7 +30,7 @@ constexpr std::size_t kMaxEntries = 512;
 
 struct Key {
     QString text;
-    QString font;  // QFont::key()
+    QFont font;
     QRgb colour = 0;
     int ratio = 1;  // device pixels per logical unit
     double x = 0;   // the baseline start, logical units
@@ -41,20 +41,23 @@ struct Key {
 struct KeyHash {
     std::size_t operator()(const Key &key) const
     {
-        return qHashMulti(0, key.text, key.font, key.colour, key.ratio, key.x, key.y);
+        return qHashMulti(0, key.text, key.colour, key.ratio, key.x, key.y);
     }
 };
 
-// A rasterised text on white, with the logical position of its picture's
-// top-left corner relative to the whole unit of the baseline start.
+// A rasterised text: the pen colour times the coverage of each pixel
+// (premultiplied), cropped to its ink, with the device position
+// of its picture's top-left corner relative to the whole logical unit of the
+// baseline start.
 //
 // The key holds the exact position: Qt's outlines of curved glyphs are not
 // rasterised quite the same when shifted by whole pixels, so a picture is
 // only reused where it was made (every repaint of a plot of the same size).
 struct Entry {
     QImage picture;
-    int left = 0;
+    int left = 0;  // device pixels
     int top = 0;
+    bool empty = false;  // a text without ink (spaces)
 };
 
 std::mutex cacheMutex;
@@ -80,16 +83,47 @@ Entry rasterise(const Key &key, const QFont &font, const QColor &colour)
     entry.top = static_cast<int>(std::floor(ink.top())) - margin;
     const int width = static_cast<int>(std::ceil(ink.right())) + margin - entry.left;
     const int height = static_cast<int>(std::ceil(ink.bottom())) + margin - entry.top;
-    entry.picture = QImage(std::max(1, width) * key.ratio, std::max(1, height) * key.ratio, QImage::Format_RGB32);
+    QImage picture(std::max(1, width) * key.ratio, std::max(1, height) * key.ratio,
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(key.ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setFont(font);
+        painter.setPen(colour);
+        // The text at the very position it has on the surface, the picture
+        // shifted by whole units: Qt rasterises the same outline then.
+        painter.translate(-(wholeX + entry.left), -(wholeY + entry.top));
+        painter.drawText(QPointF(key.x, key.y), key.text);
+    }
+    // Cropped to the pixels with ink (in whole logical units), since every
+    // pixel costs a blend on each paint.
+    int x0 = picture.width(), y0 = picture.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(row[x]) != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    }
+    entry.left *= key.ratio;
+    entry.top *= key.ratio;
+    if (x1 < 0) {
+        entry.picture = QImage();  // nothing to draw
+        entry.empty = true;
+        return entry;
+    }
+    x0 -= x0 % key.ratio;
+    y0 -= y0 % key.ratio;
+    x1 += key.ratio - 1 - x1 % key.ratio;
+    y1 += key.ratio - 1 - y1 % key.ratio;
+    entry.picture = picture.copy(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
     entry.picture.setDevicePixelRatio(key.ratio);
-    entry.picture.fill(Qt::white);
-    QPainter painter(&entry.picture);
-    painter.setFont(font);
-    painter.setPen(colour);
-    // The text at the very position it has on the surface, the picture
-    // shifted by whole units: Qt rasterises the same outline then.
-    painter.translate(-(wholeX + entry.left), -(wholeY + entry.top));
-    painter.drawText(QPointF(key.x, key.y), key.text);
+    entry.left += x0;
+    entry.top += y0;
     return entry;
 }
 
@@ -118,7 +152,7 @@ void drawLargeText(QPainter &painter, const QPointF &position, const QString &te
         painter.drawText(position, text);
         return;
     }
-    const Key key{text, font.key(), colour.rgba(), static_cast<int>(ratio), position.x(), position.y()};
+    const Key key{text, font, colour.rgba(), static_cast<int>(ratio), position.x(), position.y()};
 
     Entry entry;
     {
@@ -126,7 +160,7 @@ void drawLargeText(QPainter &painter, const QPointF &position, const QString &te
         if (const auto found = cache().find(key); found != cache().end())
             entry = found->second;
     }
-    if (entry.picture.isNull()) {
+    if (entry.picture.isNull() && !entry.empty) {
         entry = rasterise(key, font, colour);
         const std::lock_guard lock(cacheMutex);
         if (cache().size() >= kMaxEntries)
@@ -134,10 +168,12 @@ void drawLargeText(QPainter &painter, const QPointF &position, const QString &te
         cache().emplace(key, entry);
     }
 
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_Darken);
-    painter.drawImage(QPointF(std::floor(position.x()) + entry.left, std::floor(position.y()) + entry.top), entry.picture);
-    painter.restore();
+    if (entry.empty)
+        return;
+    const double ratioInverse = 1.0 / ratio;
+    painter.drawImage(QPointF(std::floor(position.x()) + entry.left * ratioInverse,
+                              std::floor(position.y()) + entry.top * ratioInverse),
+                      entry.picture);
 }
 
 void setTextCacheEnabled(bool enabled)

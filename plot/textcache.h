@@ -1,10 +1,10 @@
 // Large text drawn from cached pictures. Qt's raster engine keeps glyphs in
 // its cache only up to 64 device pixels; larger ones (the scale labels of a
 // 4K plot) it turns into outlines and fills them again on every paint. Here
-// each such text is rasterised once, at the same sub-pixel offset, onto
-// white, and later paints copy it with the Darken composition: on the white
-// label area of the plot that gives exactly the pixels drawText() gives, and
-// where it meets other ink it keeps the darker of the two.
+// each such text is rasterised once, at its place, as the pen colour times
+// its coverage (premultiplied alpha), and later paints blend that picture
+// over the surface: the same sum Qt forms for the text itself, so the pixels
+// are exactly those drawText() gives.
 #pragma once
 
 #include <QPointF>
