@@ -246,11 +246,11 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes)
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+        QString reason = file.errorString();
         file.cancelWriting();
         return reason;
     }
-    if (const QString reason = Plot::flushSaveFile(file); !reason.isEmpty()) {
+    if (QString reason = Plot::flushSaveFile(file); !reason.isEmpty()) {
         file.cancelWriting();
         return reason;
     }

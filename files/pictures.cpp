@@ -82,7 +82,7 @@ QString writePicture(const QString &path, PictureFormat format, const Plot::Scen
         drawn = writePdf(file, scene, decoration);
     const QString flushReason = Plot::flushSaveFile(file);
     if (!drawn || !flushReason.isEmpty() || file.error() != QFileDevice::NoError) {
-        const QString reason = !flushReason.isEmpty()                 ? flushReason
+        QString reason = !flushReason.isEmpty()                 ? flushReason
                                : file.error() != QFileDevice::NoError ? file.errorString()
                                                                       : QStringLiteral("The picture could not be drawn.");
         file.cancelWriting();

@@ -208,7 +208,7 @@ QString saveGreyPng(const QString &path, const GreyPicture &picture)
         file.cancelWriting();
         return fileReason.isEmpty() ? reason : fileReason;
     }
-    if (const QString flushReason = flushSaveFile(file); !flushReason.isEmpty()) {
+    if (QString flushReason = flushSaveFile(file); !flushReason.isEmpty()) {
         file.cancelWriting();
         return flushReason;
     }

@@ -1,7 +1,8 @@
 #include "ui/windowlinelist.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 
 #include "files/numbertext.h"
 #include "simulation/lineorigins.h"
+#include "simulation/parameters.h"
 #include "ui/documents.h"
 #include "ui/window1.h"
 
@@ -29,11 +31,25 @@ const QStringList kHeaders = {QStringLiteral("Line"), QStringLiteral("Hz"), QStr
 
 QString text(const std::string &plain) { return QString::fromStdString(plain); }
 
-// Bitwise, so that a NaN line compares equal to itself.
-template <typename T>
-bool sameBits(const T &a, const T &b)
+// Bitwise, so that a NaN compares equal to itself.
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+bool sameParameters(const Module1::Parameters &a, const Module1::Parameters &b)
 {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    for (const Module1::ParameterField &field : Module1::kParameterFields)
+        if (field.single ? !sameBits(a.*field.single, b.*field.single) : a.*field.integer != b.*field.integer)
+            return false;
+    return true;
+}
+
+bool sameLines(const Module1::LineList &a, const Module1::LineList &b)
+{
+    if (a.N != b.N)
+        return false;
+    for (std::size_t i = 0; i < a.x.size(); ++i)
+        if (!sameBits(a.x[i], b.x[i]) || !sameBits(a.y[i], b.y[i]))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -92,7 +108,7 @@ void WindowLineList::refresh()
     const Module1::SpinSystem system = currentSystem();
     const Module1::Parameters parameters = Module1::currentParameters();
     const Module1::LineList lines = Module1::currentLineList();
-    if (filled_ && system == shownSystem_ && sameBits(parameters, shownParameters_) && sameBits(lines, shownLines_))
+    if (filled_ && system == shownSystem_ && sameParameters(parameters, shownParameters_) && sameLines(lines, shownLines_))
         return;
     shownSystem_ = system;
     shownParameters_ = parameters;
@@ -102,7 +118,7 @@ void WindowLineList::refresh()
     const int count = static_cast<int>(std::clamp<std::int64_t>(lines.N, 0, 20));
     Table->setRowCount(count);
     for (int row = 0; row < count; ++row) {
-        const auto i = static_cast<std::size_t>(row + 1);
+        const auto i = static_cast<std::size_t>(row) + 1;
         const QStringList cells = {
             QString::number(row + 1),
             text(Files::floatText(lines.x[i])),
