@@ -158,9 +158,17 @@ std::optional<OutputKind> kindOf(const QString &path)
     return std::nullopt;
 }
 
-Parsed refused(const QString &error) { return {std::nullopt, error}; }
+Parsed refused(const QString &error) { return {std::nullopt, oneLine(error)}; }
 
 }  // namespace
+
+QString oneLine(QString text)
+{
+    for (QChar &c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = u'?';
+    return text;
+}
 
 Files::ParameterSet Changes::appliedTo(Files::ParameterSet set) const
 {

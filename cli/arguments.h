@@ -66,6 +66,10 @@ struct Parsed {
 // (-platform, -style, ...) are accepted and left to Qt.
 Parsed parseArguments(const QStringList &arguments);
 
+// text with every control character (a line break typed into an argument)
+// shown as "?", so that a message stays on one line.
+QString oneLine(QString text);
+
 // The text --help prints: usage, every option, and examples.
 QString helpText();
 

@@ -147,7 +147,7 @@ std::optional<int> handle(int argc, char **argv, WindowStart &start)
             const QString failure = writeOutput(request, &badInput);
             if (failure.isEmpty())
                 return 0;
-            print(stderr, QStringLiteral("vesmarq: %1\n").arg(QString(failure).replace(u'\n', u' ')));
+            print(stderr, QStringLiteral("vesmarq: %1\n").arg(oneLine(QString(failure).replace(u'\n', u' '))));
             return badInput ? 2 : 1;
         }
         case Request::Mode::Window:

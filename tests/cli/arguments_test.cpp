@@ -151,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"size_without_output", {"--size", "10x10"}, "--size needs --output"},
         Refused{"two_files", {"a.vesmarq", "b.vesmarq"}, "b.vesmarq"},
         Refused{"file_and_output", {"-o", "a.csv", "b.vesmarq"}, "b.vesmarq"},
-        Refused{"empty_output", {"--output", ""}, "empty"}),
+        Refused{"empty_output", {"--output", ""}, "empty"},
+        Refused{"line_break_in_option", {"-o", "a.csv", "--bad\noption"}, "bad?option"},
+        Refused{"line_break_in_value", {"-o", "a.csv", "--set", "CSA=1\n2"}, "1?2"}),
     [](const ::testing::TestParamInfo<Refused> &info) { return std::string(info.param.name); });
 
 }  // namespace
