@@ -25,7 +25,6 @@
 #include "files/pictures.h"
 #include "plot/dialogs.h"
 #include "plot/scene.h"
-#include "plot/systemtitle.h"
 #include "simulation/examples.h"
 #include "simulation/systems.h"
 #include "ui/window1.h"
@@ -42,12 +41,8 @@ const QString kParameterFilter = QStringLiteral("Vesmarq parameters (*.vesmarq)"
 
 QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The user's settings of the program (an INI file in the user's
-// configuration folder); only the recent files are kept there.
-class Settings : public QSettings {
-public:
-    Settings() : QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vesmarq"), QStringLiteral("Vesmarq")) {}
-};
+// The program's settings (the application's organisation and name).
+using Settings = QSettings;
 
 void rememberRecent(const QString &path)
 {
@@ -60,15 +55,9 @@ void rememberRecent(const QString &path)
     Settings().setValue(kRecentKey, files);
 }
 
-// The scene of the plot window as it shows it now, at its canvas size.
-Plot::Scene windowScene()
-{
-    Plot::Scene scene = Plot::currentScene(currentSystem());
-    scene.view.pf = 1;
-    scene.view.canvaswidth = plotWindow().canvas()->width();
-    scene.view.canvasheight = plotWindow().canvas()->height();
-    return scene;
-}
+// The plot as the window shows it now (its zoom, overlays and kept
+// spectra included), at its canvas size.
+Plot::Scene windowScene() { return plotWindow().scene(); }
 
 // The date stamp of saved pictures: the local date and time, then a space,
 // at the left edge with its baseline one font size below the top; the font
@@ -250,13 +239,12 @@ QAction *actionNamed(QMenu *menu, const QString &name)
 
 }  // namespace
 
-Module1::SpinSystem currentSystem() { return Plot::systemOfTitle(plotWindow().windowTitle()); }
-
 Files::ParameterSet currentParameterSet()
 {
+    const Plot::Scene scene = plotWindow().scene();
     Files::ParameterSet set;
-    set.system = currentSystem();
-    set.parameters = Module1::currentParameters();
+    set.system = scene.system;
+    set.parameters = scene.parameters;
     set.scanWidth = Module1::SPECWIDTH;
     set.lineWidth = static_cast<std::int64_t>(std::lround(std::clamp(Module1::s, 0.0f, 100.0f)));
     return set;

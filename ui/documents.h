@@ -21,11 +21,8 @@ class Window1;
 // Also opens the files the desktop hands the program (macOS double click).
 void addDocumentMenus(Window1 &window);
 
-// The system the plot window shows (its title; AB before the first command).
-Module1::SpinSystem currentSystem();
-
-// The parameter set the program holds now: the system shown, the solver
-// inputs, the scan width and the line width.
+// The parameter set the plot shows: its system, the solver inputs its lines
+// were solved from, the scan width and the line width.
 Files::ParameterSet currentParameterSet();
 
 // Shows a parameter set: the parameter window (opened if needed) is filled

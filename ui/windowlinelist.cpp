@@ -18,7 +18,7 @@
 #include "files/numbertext.h"
 #include "simulation/lineorigins.h"
 #include "simulation/parameters.h"
-#include "ui/documents.h"
+#include "plot/scene.h"
 #include "ui/window1.h"
 
 namespace Ui {
@@ -92,22 +92,18 @@ WindowLineList::WindowLineList() : QDialog(&plotWindow())
     resize(480, 560);
 
     Table->installEventFilter(this);
-    // Every paint of the plot may follow new lines.
-    plotWindow().canvas()->installEventFilter(this);
+    connect(&plotWindow(), &Window1::sceneChanged, this, &WindowLineList::refresh);
     refresh();
 }
 
-WindowLineList::~WindowLineList()
-{
-    if (hasPlotWindow())
-        plotWindow().canvas()->removeEventFilter(this);
-}
+WindowLineList::~WindowLineList() = default;
 
 void WindowLineList::refresh()
 {
-    const Module1::SpinSystem system = currentSystem();
-    const Module1::Parameters parameters = Module1::currentParameters();
-    const Module1::LineList lines = Module1::currentLineList();
+    const Plot::Scene scene = plotWindow().scene();
+    const Module1::SpinSystem system = scene.system;
+    const Module1::Parameters &parameters = scene.parameters;
+    const Module1::LineList &lines = scene.lines;
     if (filled_ && system == shownSystem_ && sameParameters(parameters, shownParameters_) && sameLines(lines, shownLines_))
         return;
     shownSystem_ = system;
@@ -165,14 +161,18 @@ void WindowLineList::keyPressEvent(QKeyEvent *event)
 
 bool WindowLineList::eventFilter(QObject *watched, QEvent *event)
 {
+    // Ctrl+C is the table's (no menu shortcut takes it, Copy Plot neither),
+    // and copies the selected rows rather than the current cell alone.
+    if (watched == Table && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        return true;
+    }
     if (watched == Table && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
-        // The table would copy its current cell alone.
         copy(true);
         return true;
     }
-    if (event->type() == QEvent::Paint && watched != Table)
-        refresh();
     return QDialog::eventFilter(watched, event);
 }
 

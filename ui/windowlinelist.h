@@ -27,7 +27,8 @@ public:
     // "\n": the selected rows, or all of them.
     QString tabSeparated(bool selectedOnly) const;
 
-    // Fills the table from the lines the plot shows, if they changed.
+    // Fills the table from the lines the plot shows, if they changed (on
+    // every change of the plot's scene).
     void refresh();
 
 protected:

@@ -342,6 +342,7 @@ void ExportTest::savedPictureKeepsWhatTheWindowShows()
     QCoreApplication::processEvents();
     messages_.clear();
     Module1::saveplot();
+    Plot::waitForBackgroundSaves();  // the file is written on a worker thread
     QCoreApplication::processEvents();
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
     const QImage saved = QImage(saveAnswer_, "png").convertToFormat(QImage::Format_RGB32);
@@ -370,6 +371,7 @@ void ExportTest::savedPictureKeepsTheZoom()
     Ui::plotWindow().setZoom(Plot::PpmRange{1.5, 2.5});
     Ui::plotWindow().FileSavePlot_Action();
     Ui::plotWindow().setZoom(std::nullopt);
+    Plot::waitForBackgroundSaves();
     const QImage saved = QImage(saveAnswer_, "png").convertToFormat(QImage::Format_RGB32);
     QVERIFY(!saved.isNull());
     // The AB lines near 2 ppm sit in the middle of the 1.5 to 2.5 ppm

@@ -91,9 +91,10 @@ private:
 
 void DocumentsTest::initTestCase()
 {
-    // Recent files go to a settings file of this test only.
-    qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toLocal8Bit());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath(QStringLiteral("config")));
+    QStandardPaths::setTestModeEnabled(true);  // settings of the tests' own
+    QCoreApplication::setOrganizationName(QStringLiteral("Vesmarq"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vesmarq documents test"));
+    QSettings().clear();
 }
 
 void DocumentsTest::init()
@@ -316,6 +317,8 @@ void DocumentsTest::lineListWindowFollowsThePlot()
     QCOMPARE(all.at(1).split(u'\t').size(), 5);
     list->Table->selectRow(2);
     QCOMPARE(list->tabSeparated(true).split(u'\n', Qt::SkipEmptyParts).size(), 2);
+    list->activateWindow();  // Ctrl+C in the plot window copies the plot
+    QVERIFY(QTest::qWaitForWindowActive(list));
     list->CopyAllButton->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), list->tabSeparated(false));
     QTest::keyClick(list->Table, Qt::Key_C, Qt::ControlModifier);
