@@ -4,6 +4,8 @@
 // (target: under 150 ms). BM_SceneRepaint/100/0 draws the labels without
 // the cache, as Qt does.
 
+#include <chrono>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -65,6 +67,41 @@ void BM_SceneRepaint(benchmark::State &state)
     benchmark::DoNotOptimize(surface.constBits());
 }
 
+// The two alternating, each timed on its own, so that both see the same load:
+// the counter ratio is repaint time over fill time (target: at most 1.3).
+// Argument: 0 the AB defaults (4 lines), 1 the AA'XX' defaults (20 lines).
+void BM_RepaintOverFill(benchmark::State &state)
+{
+    ensureGuiApplication();
+    Plot::Scene scene;
+    scene.system = state.range(0) != 0 ? Module1::SpinSystem::AAXX : Module1::SpinSystem::AB;
+    scene.parameters = Module1::defaultParameters();
+    scene.lines = Module1::solve(scene.system, scene.parameters);
+    scene.mhz = scene.parameters.MHZ;
+    scene.view = {Module1::kDefaultSpecWidth, 100, 1, kWidth, kHeight, {}};
+    QImage surface(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    double fill = 0;
+    double repaint = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        {
+            QPainter painter(&surface);
+            painter.fillRect(QRect(0, 0, kWidth, kHeight), QColor(255, 255, 255));
+        }
+        auto middle = std::chrono::steady_clock::now();
+        {
+            QPainter painter(&surface);
+            Plot::paintScene(painter, scene);
+        }
+        auto end = std::chrono::steady_clock::now();
+        fill += std::chrono::duration<double>(middle - start).count();
+        repaint += std::chrono::duration<double>(end - middle).count();
+    }
+    state.counters["fill_ms"] = fill * 1e3 / static_cast<double>(state.iterations());
+    state.counters["repaint_ms"] = repaint * 1e3 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = repaint / fill;
+}
+
 void BM_CommandLineCsv(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -84,4 +121,5 @@ void BM_CommandLineCsv(benchmark::State &state)
 BENCHMARK(BM_FillOnly)->Unit(benchmark::kMillisecond);
 // Arguments: the line width, and whether large labels come from the cache.
 BENCHMARK(BM_SceneRepaint)->Args({0, 1})->Args({100, 1})->Args({100, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintOverFill)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommandLineCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
