@@ -15,17 +15,22 @@ namespace Cli {
 namespace {
 
 // Qt's own command-line options, which QGuiApplication reads and removes.
-const QStringList kQtValueOptions = {
-    QStringLiteral("platform"),   QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-    QStringLiteral("plugin"),     QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
-    QStringLiteral("qwindowtitle"), QStringLiteral("session"),          QStringLiteral("display"),
-    QStringLiteral("name"),       QStringLiteral("title"),              QStringLiteral("visual"),
-    QStringLiteral("geometry"),   QStringLiteral("style"),              QStringLiteral("stylesheet"),
-    QStringLiteral("dialogs"),    QStringLiteral("qmljsdebugger")};
-const QStringList kQtFlagOptions = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
-                                    QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("sync")};
+const QStringList kQtValueOptions = {QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+                                     QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+                                     QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+                                     QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+                                     QStringLiteral("display"),         QStringLiteral("name"),
+                                     QStringLiteral("title"),           QStringLiteral("visual"),
+                                     QStringLiteral("geometry"),        QStringLiteral("style"),
+                                     QStringLiteral("stylesheet"),      QStringLiteral("dialogs"),
+                                     QStringLiteral("qmljsdebugger")};
+const QStringList kQtFlagOptions = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                                    QStringLiteral("dograb"), QStringLiteral("sync")};
 
-QString names(std::string_view first) { return QString::fromLatin1(first.data(), static_cast<qsizetype>(first.size())); }
+QString names(std::string_view first)
+{
+    return QString::fromLatin1(first.data(), static_cast<qsizetype>(first.size()));
+}
 
 QString systemNames()
 {
@@ -202,7 +207,8 @@ Parsed parseArguments(const QStringList &arguments)
     const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("F"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    for (const QCommandLineOption &option : {output, system, input, set, scanWidth, lineWidth, size, scale, help, version})
+    for (const QCommandLineOption &option :
+         {output, system, input, set, scanWidth, lineWidth, size, scale, help, version})
         parser.addOption(option);
     for (const QString &name : kQtValueOptions)
         parser.addOption(QCommandLineOption(name, {}, QStringLiteral("value")));
@@ -235,7 +241,8 @@ Parsed parseArguments(const QStringList &arguments)
                                .arg(positional.constFirst()));
     } else {
         if (positional.size() > 1)
-            return refused(QStringLiteral("unexpected argument \"%1\": only one file can be opened").arg(positional[1]));
+            return refused(
+                QStringLiteral("unexpected argument \"%1\": only one file can be opened").arg(positional[1]));
         if (!positional.isEmpty() && parser.isSet(input))
             return refused(QStringLiteral("give the parameter file either as FILE or with --input, not both"));
         if (!positional.isEmpty())
@@ -283,9 +290,8 @@ Parsed parseArguments(const QStringList &arguments)
         const auto width = sides.size() == 2 ? wholeOf(sides[0]) : std::nullopt;
         const auto height = sides.size() == 2 ? wholeOf(sides[1]) : std::nullopt;
         if (!width || !height || *width < 1 || *width > kMaxSide || *height < 1 || *height > kMaxSide)
-            return refused(QStringLiteral("--size: \"%1\" is not WxH with whole numbers from 1 to %2")
-                               .arg(text)
-                               .arg(kMaxSide));
+            return refused(
+                QStringLiteral("--size: \"%1\" is not WxH with whole numbers from 1 to %2").arg(text).arg(kMaxSide));
         request.width = static_cast<int>(*width);
         request.height = static_cast<int>(*height);
     }

@@ -50,7 +50,7 @@ struct Request {
     OutputKind kind = OutputKind::Csv;
     QString input;  // --input, or FILE in the window mode
     Changes changes;
-    int width = 800;   // --size, logical pixels
+    int width = 800;  // --size, logical pixels
     int height = 600;
     double scale = 1;  // --scale, device pixels per logical pixel of a PNG
 };

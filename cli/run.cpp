@@ -137,9 +137,9 @@ std::optional<int> handle(int argc, char **argv, WindowStart &start)
             print(stdout, helpText());
             return 0;
         case Request::Mode::Version:
-            print(stdout, QStringLiteral("vesmarq %1\n").arg(QString::fromUtf8(Module1::kVersionText.data(),
-                                                                             static_cast<qsizetype>(
-                                                                                 Module1::kVersionText.size()))));
+            print(stdout, QStringLiteral("vesmarq %1\n")
+                              .arg(QString::fromUtf8(Module1::kVersionText.data(),
+                                                     static_cast<qsizetype>(Module1::kVersionText.size()))));
             return 0;
         case Request::Mode::Output: {
             qInstallMessageHandler(quietMessages);

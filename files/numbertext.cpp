@@ -21,6 +21,9 @@ std::string integerText(std::int64_t value)
     return std::string(buffer, result.ptr);
 }
 
-float ppmOf(float hz, std::int64_t mhz) { return static_cast<float>(static_cast<double>(hz) / static_cast<double>(mhz)); }
+float ppmOf(float hz, std::int64_t mhz)
+{
+    return static_cast<float>(static_cast<double>(hz) / static_cast<double>(mhz));
+}
 
 }  // namespace Files

@@ -16,8 +16,8 @@
 #include <QSaveFile>
 
 #include "files/jsontext.h"
-#include "plot/greypng.h"
 #include "files/numbertext.h"
+#include "plot/greypng.h"
 #include "simulation/parameters.h"
 #include "simulation/systems.h"
 
@@ -25,7 +25,10 @@ namespace Files {
 namespace {
 
 QString quoted(QStringView key) { return u'"' + key.toString() + u'"'; }
-QString quoted(std::string_view key) { return quoted(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()))); }
+QString quoted(std::string_view key)
+{
+    return quoted(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
+}
 
 // A JSON number as a float: finite, and inside the float range once rounded.
 std::optional<float> floatOf(const QJsonValue &value, const QString &key, QString &error)
@@ -44,8 +47,7 @@ std::optional<float> floatOf(const QJsonValue &value, const QString &key, QStrin
 }
 
 // A JSON number as a whole number in lo..hi.
-std::optional<std::int64_t> wholeOf(const QJsonValue &value, const QString &key, double lo, double hi,
-                                    QString &error)
+std::optional<std::int64_t> wholeOf(const QJsonValue &value, const QString &key, double lo, double hi, QString &error)
 {
     if (!value.isDouble()) {
         error = key + QStringLiteral(" is not a number.");
@@ -177,8 +179,8 @@ ParameterRead readParameterSet(QByteArrayView bytes)
                         ? -0.0f
                         : *number;
             } else {
-                const auto number = wholeOf(value, quoted(name), -static_cast<double>(kMaxMhz),
-                                            static_cast<double>(kMaxMhz), error);
+                const auto number =
+                    wholeOf(value, quoted(name), -static_cast<double>(kMaxMhz), static_cast<double>(kMaxMhz), error);
                 if (!number)
                     return refused(error);
                 set.parameters.*field.integer = *number;

@@ -47,9 +47,9 @@ bool writePdf(QIODevice &device, const Plot::Scene &scene, const Decoration &dec
     writer.setTitle(QStringLiteral("NMR spectrum"));
     // One point per pixel: a page of exactly the plot's size.
     writer.setResolution(72);
-    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(logicalSize(scene)), QPageSize::Point, QString(),
-                                               QPageSize::ExactMatch),
-                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(logicalSize(scene)), QPageSize::Point, QString(), QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
@@ -83,8 +83,8 @@ QString writePicture(const QString &path, PictureFormat format, const Plot::Scen
     const QString flushReason = Plot::flushSaveFile(file);
     if (!drawn || !flushReason.isEmpty() || file.error() != QFileDevice::NoError) {
         QString reason = !flushReason.isEmpty()                 ? flushReason
-                               : file.error() != QFileDevice::NoError ? file.errorString()
-                                                                      : QStringLiteral("The picture could not be drawn.");
+                         : file.error() != QFileDevice::NoError ? file.errorString()
+                                                                : QStringLiteral("The picture could not be drawn.");
         file.cancelWriting();
         return reason;
     }

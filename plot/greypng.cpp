@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cerrno>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QSaveFile>
@@ -70,8 +70,10 @@ private:
 class RowCompressor {
 public:
     RowCompressor(ChunkWriter &chunks, int width)
-        : chunks_(chunks), previous_(static_cast<std::size_t>(width), 0),
-          filtered_(static_cast<std::size_t>(width) + 1), out_(kChunkBytes)
+        : chunks_(chunks),
+          previous_(static_cast<std::size_t>(width), 0),
+          filtered_(static_cast<std::size_t>(width) + 1),
+          out_(kChunkBytes)
     {
         ok_ = deflateInit2(&stream_, 6, Z_DEFLATED, 15, 9, Z_RLE) == Z_OK;
     }

@@ -142,8 +142,8 @@ void drawLargeText(QPainter &painter, const QPointF &position, const QString &te
     const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     // Whole device pixels per unit and a whole-pixel translation, so that the
     // picture lands on the pixel grid exactly as the text would.
-    const bool cacheable = cacheEnabled && engine && engine->type() == QPaintEngine::Raster && ratio >= 1 && ratio <= 8 &&
-                           isWhole(ratio) && painter.worldTransform().type() <= QTransform::TxTranslate &&
+    const bool cacheable = cacheEnabled && engine && engine->type() == QPaintEngine::Raster && ratio >= 1 &&
+                           ratio <= 8 && isWhole(ratio) && painter.worldTransform().type() <= QTransform::TxTranslate &&
                            transform.m11() == ratio && transform.m22() == ratio && isWhole(transform.dx()) &&
                            isWhole(transform.dy()) && colour.alpha() == 255 && painter.opacity() == 1 &&
                            painter.compositionMode() == QPainter::CompositionMode_SourceOver &&

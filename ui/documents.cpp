@@ -28,8 +28,8 @@
 #include "simulation/examples.h"
 #include "simulation/systems.h"
 #include "ui/window1.h"
-#include "ui/windowlinelist.h"
 #include "ui/windowintro.h"
+#include "ui/windowlinelist.h"
 #include "ui/windowparameters.h"
 
 namespace Ui {
@@ -82,10 +82,10 @@ void savePicture(Files::PictureFormat format)
 {
     Window1 &window = plotWindow();
     const bool svg = format == Files::PictureFormat::Svg;
-    const QString fileName = Plot::askSaveFileName(
-        &window, svg ? QStringLiteral("Save Plot as SVG") : QStringLiteral("Save Plot as PDF"),
-        svg ? QStringLiteral("NMR.svg") : QStringLiteral("NMR.pdf"),
-        svg ? QStringLiteral("SVG picture (*.svg)") : QStringLiteral("PDF document (*.pdf)"));
+    const QString fileName =
+        Plot::askSaveFileName(&window, svg ? QStringLiteral("Save Plot as SVG") : QStringLiteral("Save Plot as PDF"),
+                              svg ? QStringLiteral("NMR.svg") : QStringLiteral("NMR.pdf"),
+                              svg ? QStringLiteral("SVG picture (*.svg)") : QStringLiteral("PDF document (*.pdf)"));
     if (fileName.isEmpty())
         return;
     const Plot::Scene scene = windowScene();
@@ -103,8 +103,8 @@ void saveParameterSet()
         Plot::showMessage(&window, QStringLiteral("The parameters cannot be saved: %1").arg(invalid));
         return;
     }
-    const QString fileName =
-        Plot::askSaveFileName(&window, QStringLiteral("Save Parameters"), QStringLiteral("NMR.vesmarq"), kParameterFilter);
+    const QString fileName = Plot::askSaveFileName(&window, QStringLiteral("Save Parameters"),
+                                                   QStringLiteral("NMR.vesmarq"), kParameterFilter);
     if (fileName.isEmpty())
         return;
     const QString reason = Files::writeFileAtomically(fileName, Files::parameterSetText(set));
@@ -260,8 +260,9 @@ bool openParameterFile(const QString &path)
 {
     const Files::ParameterRead read = Files::readParameterFile(path);
     if (!read.set) {
-        Plot::showMessage(&plotWindow(), QStringLiteral("\"%1\" could not be opened.\n\n%2")
-                                             .arg(QDir::toNativeSeparators(path), read.error));
+        Plot::showMessage(
+            &plotWindow(),
+            QStringLiteral("\"%1\" could not be opened.\n\n%2").arg(QDir::toNativeSeparators(path), read.error));
         return false;
     }
     showParameterSet(*read.set);

@@ -16,9 +16,9 @@
 #include <QVBoxLayout>
 
 #include "files/numbertext.h"
+#include "plot/scene.h"
 #include "simulation/lineorigins.h"
 #include "simulation/parameters.h"
-#include "plot/scene.h"
 #include "ui/window1.h"
 
 namespace Ui {
@@ -104,7 +104,8 @@ void WindowLineList::refresh()
     const Module1::SpinSystem system = scene.system;
     const Module1::Parameters &parameters = scene.parameters;
     const Module1::LineList &lines = scene.lines;
-    if (filled_ && system == shownSystem_ && sameParameters(parameters, shownParameters_) && sameLines(lines, shownLines_))
+    if (filled_ && system == shownSystem_ && sameParameters(parameters, shownParameters_) &&
+        sameLines(lines, shownLines_))
         return;
     shownSystem_ = system;
     shownParameters_ = parameters;

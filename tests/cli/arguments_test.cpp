@@ -36,9 +36,9 @@ TEST(Arguments, AFileOpensTheWindowWithIt)
 TEST(Arguments, EveryOptionOfTheOutputMode)
 {
     const Cli::Parsed parsed =
-        parse({"--output", "out/plot.PNG", "--system", "ABX", "--input", "in.vesmarq", "--set", "CSA=1.5", "--set",
-               "MHZ=400", "--set", "JCOUPLEBX=-2e0", "--scan-width", "+10", "--line-width", "100", "--size",
-               "1920x1080", "--scale", "1.5"});
+        parse({"--output",     "out/plot.PNG", "--system", "ABX",       "--input",        "in.vesmarq",   "--set",
+               "CSA=1.5",      "--set",        "MHZ=400",  "--set",     "JCOUPLEBX=-2e0", "--scan-width", "+10",
+               "--line-width", "100",          "--size",   "1920x1080", "--scale",        "1.5"});
     ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
     const Request &r = *parsed.request;
     EXPECT_EQ(r.mode, Request::Mode::Output);
@@ -75,8 +75,8 @@ TEST(Arguments, DefaultsOfTheOutputMode)
 TEST(Arguments, KindsFollowTheExtension)
 {
     const std::pair<const char *, OutputKind> cases[] = {
-        {"a.png", OutputKind::Png},   {"a.svg", OutputKind::Svg},   {"a.pdf", OutputKind::Pdf},
-        {"a.csv", OutputKind::Csv},   {"a.JSON", OutputKind::Json}, {"a.vesmarq", OutputKind::Parameters}};
+        {"a.png", OutputKind::Png}, {"a.svg", OutputKind::Svg},   {"a.pdf", OutputKind::Pdf},
+        {"a.csv", OutputKind::Csv}, {"a.JSON", OutputKind::Json}, {"a.vesmarq", OutputKind::Parameters}};
     for (const auto &[name, kind] : cases) {
         const Cli::Parsed parsed = parse({"--output", name});
         ASSERT_TRUE(parsed.request) << name;
@@ -117,43 +117,42 @@ TEST_P(ArgumentsRefused, WithOneLineNamingTheProblem)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArgumentsRefused,
-    ::testing::Values(
-        Refused{"unknown_option", {"--colour", "red"}, "colour"},
-        Refused{"missing_value", {"--output"}, "output"},
-        Refused{"unknown_extension", {"--output", "a.txt"}, "a.txt"},
-        Refused{"no_extension", {"--output", "plot"}, "plot"},
-        Refused{"unknown_system", {"-o", "a.csv", "--system", "AX"}, "AX"},
-        Refused{"lower_case_system", {"-o", "a.csv", "--system", "abx"}, "abx"},
-        Refused{"unknown_name", {"-o", "a.csv", "--set", "CSQ=1"}, "CSQ"},
-        Refused{"no_equals", {"-o", "a.csv", "--set", "CSA"}, "NAME=VALUE"},
-        Refused{"not_a_number", {"-o", "a.csv", "--set", "CSA=one"}, "one"},
-        Refused{"empty_value", {"-o", "a.csv", "--set", "CSA="}, "CSA"},
-        Refused{"trailing_text", {"-o", "a.csv", "--set", "CSA=1.5ppm"}, "1.5ppm"},
-        Refused{"decimal_comma", {"-o", "a.csv", "--set", "CSA=1,5"}, "1,5"},
-        Refused{"infinity", {"-o", "a.csv", "--set", "CSA=inf"}, "inf"},
-        Refused{"nan", {"-o", "a.csv", "--set", "JCOUPLE=nan"}, "nan"},
-        Refused{"hexadecimal", {"-o", "a.csv", "--set", "CSA=0x10"}, "0x10"},
-        Refused{"beyond_float", {"-o", "a.csv", "--set", "CSB=1e39"}, "out of range"},
-        Refused{"beyond_double", {"-o", "a.csv", "--set", "CSB=1e400"}, "out of range"},
-        Refused{"fractional_mhz", {"-o", "a.csv", "--set", "MHZ=60.5"}, "whole"},
-        Refused{"huge_mhz", {"-o", "a.csv", "--set", "MHZ=99999999999999999999"}, "MHZ"},
-        Refused{"scan_width_text", {"-o", "a.csv", "--scan-width", "wide"}, "wide"},
-        Refused{"line_width_over", {"-o", "a.csv", "--line-width", "101"}, "101"},
-        Refused{"line_width_fraction", {"-o", "a.csv", "--line-width", "2.5"}, "2.5"},
-        Refused{"line_width_negative", {"-o", "a.csv", "--line-width", "-1"}, "-1"},
-        Refused{"size_zero", {"-o", "a.png", "--size", "0x600"}, "0x600"},
-        Refused{"size_too_large", {"-o", "a.png", "--size", "32001x10"}, "32001x10"},
-        Refused{"size_one_side", {"-o", "a.png", "--size", "800"}, "800"},
-        Refused{"size_fraction", {"-o", "a.png", "--size", "800.5x600"}, "800.5x600"},
-        Refused{"scale_zero", {"-o", "a.png", "--scale", "0"}, "0"},
-        Refused{"scale_negative", {"-o", "a.png", "--scale", "-2"}, "-2"},
-        Refused{"scaled_too_large", {"-o", "a.png", "--size", "20000x10", "--scale", "2"}, "32000"},
-        Refused{"size_without_output", {"--size", "10x10"}, "--size needs --output"},
-        Refused{"two_files", {"a.vesmarq", "b.vesmarq"}, "b.vesmarq"},
-        Refused{"file_and_output", {"-o", "a.csv", "b.vesmarq"}, "b.vesmarq"},
-        Refused{"empty_output", {"--output", ""}, "empty"},
-        Refused{"line_break_in_option", {"-o", "a.csv", "--bad\noption"}, "bad?option"},
-        Refused{"line_break_in_value", {"-o", "a.csv", "--set", "CSA=1\n2"}, "1?2"}),
+    ::testing::Values(Refused{"unknown_option", {"--colour", "red"}, "colour"},
+                      Refused{"missing_value", {"--output"}, "output"},
+                      Refused{"unknown_extension", {"--output", "a.txt"}, "a.txt"},
+                      Refused{"no_extension", {"--output", "plot"}, "plot"},
+                      Refused{"unknown_system", {"-o", "a.csv", "--system", "AX"}, "AX"},
+                      Refused{"lower_case_system", {"-o", "a.csv", "--system", "abx"}, "abx"},
+                      Refused{"unknown_name", {"-o", "a.csv", "--set", "CSQ=1"}, "CSQ"},
+                      Refused{"no_equals", {"-o", "a.csv", "--set", "CSA"}, "NAME=VALUE"},
+                      Refused{"not_a_number", {"-o", "a.csv", "--set", "CSA=one"}, "one"},
+                      Refused{"empty_value", {"-o", "a.csv", "--set", "CSA="}, "CSA"},
+                      Refused{"trailing_text", {"-o", "a.csv", "--set", "CSA=1.5ppm"}, "1.5ppm"},
+                      Refused{"decimal_comma", {"-o", "a.csv", "--set", "CSA=1,5"}, "1,5"},
+                      Refused{"infinity", {"-o", "a.csv", "--set", "CSA=inf"}, "inf"},
+                      Refused{"nan", {"-o", "a.csv", "--set", "JCOUPLE=nan"}, "nan"},
+                      Refused{"hexadecimal", {"-o", "a.csv", "--set", "CSA=0x10"}, "0x10"},
+                      Refused{"beyond_float", {"-o", "a.csv", "--set", "CSB=1e39"}, "out of range"},
+                      Refused{"beyond_double", {"-o", "a.csv", "--set", "CSB=1e400"}, "out of range"},
+                      Refused{"fractional_mhz", {"-o", "a.csv", "--set", "MHZ=60.5"}, "whole"},
+                      Refused{"huge_mhz", {"-o", "a.csv", "--set", "MHZ=99999999999999999999"}, "MHZ"},
+                      Refused{"scan_width_text", {"-o", "a.csv", "--scan-width", "wide"}, "wide"},
+                      Refused{"line_width_over", {"-o", "a.csv", "--line-width", "101"}, "101"},
+                      Refused{"line_width_fraction", {"-o", "a.csv", "--line-width", "2.5"}, "2.5"},
+                      Refused{"line_width_negative", {"-o", "a.csv", "--line-width", "-1"}, "-1"},
+                      Refused{"size_zero", {"-o", "a.png", "--size", "0x600"}, "0x600"},
+                      Refused{"size_too_large", {"-o", "a.png", "--size", "32001x10"}, "32001x10"},
+                      Refused{"size_one_side", {"-o", "a.png", "--size", "800"}, "800"},
+                      Refused{"size_fraction", {"-o", "a.png", "--size", "800.5x600"}, "800.5x600"},
+                      Refused{"scale_zero", {"-o", "a.png", "--scale", "0"}, "0"},
+                      Refused{"scale_negative", {"-o", "a.png", "--scale", "-2"}, "-2"},
+                      Refused{"scaled_too_large", {"-o", "a.png", "--size", "20000x10", "--scale", "2"}, "32000"},
+                      Refused{"size_without_output", {"--size", "10x10"}, "--size needs --output"},
+                      Refused{"two_files", {"a.vesmarq", "b.vesmarq"}, "b.vesmarq"},
+                      Refused{"file_and_output", {"-o", "a.csv", "b.vesmarq"}, "b.vesmarq"},
+                      Refused{"empty_output", {"--output", ""}, "empty"},
+                      Refused{"line_break_in_option", {"-o", "a.csv", "--bad\noption"}, "bad?option"},
+                      Refused{"line_break_in_value", {"-o", "a.csv", "--set", "CSA=1\n2"}, "1?2"}),
     [](const ::testing::TestParamInfo<Refused> &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -140,16 +140,18 @@ TEST(Program, CsvLinesAreTheSolversToTheBit)
 TEST(Program, ASavedParameterSetGivesTheSameLines)
 {
     QTemporaryDir dir;
-    const QStringList changes = {QStringLiteral("--system"), QStringLiteral("AAXX"), QStringLiteral("--set"),
-                                 QStringLiteral("CSA=1.1"), QStringLiteral("--set"), QStringLiteral("JCOUPLE=0.3"),
-                                 QStringLiteral("--set"), QStringLiteral("MHZ=250"), QStringLiteral("--scan-width"),
-                                 QStringLiteral("9.5"), QStringLiteral("--line-width"), QStringLiteral("7")};
+    const QStringList changes = {
+        QStringLiteral("--system"), QStringLiteral("AAXX"),         QStringLiteral("--set"),
+        QStringLiteral("CSA=1.1"),  QStringLiteral("--set"),        QStringLiteral("JCOUPLE=0.3"),
+        QStringLiteral("--set"),    QStringLiteral("MHZ=250"),      QStringLiteral("--scan-width"),
+        QStringLiteral("9.5"),      QStringLiteral("--line-width"), QStringLiteral("7")};
     ASSERT_EQ(run(QStringList{QStringLiteral("-o"), QStringLiteral("set.vesmarq")} + changes, dir.path()).status, 0);
     ASSERT_EQ(run(QStringList{QStringLiteral("-o"), QStringLiteral("direct.csv")} + changes, dir.path()).status, 0);
-    ASSERT_EQ(run({QStringLiteral("-o"), QStringLiteral("read.csv"), QStringLiteral("-i"), QStringLiteral("set.vesmarq")},
-                  dir.path())
-                  .status,
-              0);
+    ASSERT_EQ(
+        run({QStringLiteral("-o"), QStringLiteral("read.csv"), QStringLiteral("-i"), QStringLiteral("set.vesmarq")},
+            dir.path())
+            .status,
+        0);
     EXPECT_EQ(contents(dir.filePath(QStringLiteral("read.csv"))), contents(dir.filePath(QStringLiteral("direct.csv"))));
     ASSERT_EQ(run({QStringLiteral("-o"), QStringLiteral("again.vesmarq"), QStringLiteral("-i"),
                    QStringLiteral("set.vesmarq")},
@@ -195,20 +197,19 @@ TEST_P(ProgramRefuses, WithStatus2AndOneLineAndNoFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramRefuses,
-    ::testing::Values(
-        Bad{"unknown_option", {"--output", "a.png", "--colour"}, "colour"},
-        Bad{"unknown_system", {"--output", "a.png", "--system", "ABC"}, "ABC"},
-        Bad{"unknown_name", {"--output", "a.csv", "--set", "JAB=7"}, "JAB"},
-        Bad{"not_a_number", {"--output", "a.svg", "--set", "CSA=1.5.2"}, "1.5.2"},
-        Bad{"out_of_range", {"--output", "a.pdf", "--set", "JCOUPLE=1e40"}, "out of range"},
-        Bad{"mhz_not_whole", {"--output", "a.csv", "--set", "MHZ=90.5"}, "whole"},
-        Bad{"line_width", {"--output", "a.png", "--line-width", "200"}, "200"},
-        Bad{"size", {"--output", "a.png", "--size", "40000x600"}, "40000x600"},
-        Bad{"scale", {"--output", "a.png", "--scale", "zero"}, "zero"},
-        Bad{"missing_input", {"--output", "a.csv", "--input", "none.vesmarq"}, "none.vesmarq"},
-        Bad{"damaged_input", {"--output", "a.png", "--input", "damaged.vesmarq"}, "\"CSA\""},
-        Bad{"missing_folder", {"--output", "no/such/folder/a.csv"}, "does not exist"},
-        Bad{"unknown_extension", {"--output", "a.gif"}, "a.gif"}),
+    ::testing::Values(Bad{"unknown_option", {"--output", "a.png", "--colour"}, "colour"},
+                      Bad{"unknown_system", {"--output", "a.png", "--system", "ABC"}, "ABC"},
+                      Bad{"unknown_name", {"--output", "a.csv", "--set", "JAB=7"}, "JAB"},
+                      Bad{"not_a_number", {"--output", "a.svg", "--set", "CSA=1.5.2"}, "1.5.2"},
+                      Bad{"out_of_range", {"--output", "a.pdf", "--set", "JCOUPLE=1e40"}, "out of range"},
+                      Bad{"mhz_not_whole", {"--output", "a.csv", "--set", "MHZ=90.5"}, "whole"},
+                      Bad{"line_width", {"--output", "a.png", "--line-width", "200"}, "200"},
+                      Bad{"size", {"--output", "a.png", "--size", "40000x600"}, "40000x600"},
+                      Bad{"scale", {"--output", "a.png", "--scale", "zero"}, "zero"},
+                      Bad{"missing_input", {"--output", "a.csv", "--input", "none.vesmarq"}, "none.vesmarq"},
+                      Bad{"damaged_input", {"--output", "a.png", "--input", "damaged.vesmarq"}, "\"CSA\""},
+                      Bad{"missing_folder", {"--output", "no/such/folder/a.csv"}, "does not exist"},
+                      Bad{"unknown_extension", {"--output", "a.gif"}, "a.gif"}),
     [](const ::testing::TestParamInfo<Bad> &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -59,14 +59,13 @@ TEST(LineList, CsvOfTheDefaultAB)
     const Module1::LineList lines = Module1::solve(SpinSystem::AB, Module1::defaultParameters());
     EXPECT_EQ(Files::lineListCsv(lines, 60).toStdString(),
               "model,line,hz,ppm,intensity\n"
-              "closed,1," + Files::floatText(lines.x[1]) + "," + Files::floatText(lines.x[1] / 60.0) + "," +
-                  Files::floatText(lines.y[1]) + "\n" +
-                  "closed,2," + Files::floatText(lines.x[2]) + "," + Files::floatText(lines.x[2] / 60.0) + "," +
-                  Files::floatText(lines.y[2]) + "\n" +
-                  "closed,3," + Files::floatText(lines.x[3]) + "," + Files::floatText(lines.x[3] / 60.0) + "," +
-                  Files::floatText(lines.y[3]) + "\n" +
-                  "closed,4," + Files::floatText(lines.x[4]) + "," + Files::floatText(lines.x[4] / 60.0) + "," +
-                  Files::floatText(lines.y[4]) + "\n");
+              "closed,1," +
+                  Files::floatText(lines.x[1]) + "," + Files::floatText(lines.x[1] / 60.0) + "," +
+                  Files::floatText(lines.y[1]) + "\n" + "closed,2," + Files::floatText(lines.x[2]) + "," +
+                  Files::floatText(lines.x[2] / 60.0) + "," + Files::floatText(lines.y[2]) + "\n" + "closed,3," +
+                  Files::floatText(lines.x[3]) + "," + Files::floatText(lines.x[3] / 60.0) + "," +
+                  Files::floatText(lines.y[3]) + "\n" + "closed,4," + Files::floatText(lines.x[4]) + "," +
+                  Files::floatText(lines.x[4] / 60.0) + "," + Files::floatText(lines.y[4]) + "\n");
 }
 
 TEST(LineList, FloatTextIsShortestAndNamesNonFiniteValues)
@@ -161,7 +160,8 @@ TEST(LineList, NucleiMatchThePositions)
         for (std::int64_t i = 1; i <= (system == SpinSystem::AB ? 4 : 8); ++i) {
             const double ppm = lines.x[static_cast<std::size_t>(i)] / 400.0;
             const Module1::Nucleus nucleus = Module1::nucleusOfLine(system, p, i);
-            EXPECT_EQ(nucleus, std::fabs(ppm - p.CSA) < std::fabs(ppm - p.CSB) ? Module1::Nucleus::A : Module1::Nucleus::B)
+            EXPECT_EQ(nucleus,
+                      std::fabs(ppm - p.CSA) < std::fabs(ppm - p.CSB) ? Module1::Nucleus::A : Module1::Nucleus::B)
                 << "line " << i;
         }
     }

@@ -114,9 +114,9 @@ TEST(ParameterFile, NegativeZeroKeepsItsSign)
     const Files::ParameterRead read = Files::readParameterSet(text);
     ASSERT_TRUE(read.set);
     EXPECT_TRUE(sameBits(*read.set, set));
-    EXPECT_FALSE(std::signbit(Files::readParameterSet(
-                                  R"({"format": "vesmarq-parameters", "version": 1, "parameters": {"CSB": 0}})")
-                                  .set->parameters.CSB));
+    EXPECT_FALSE(std::signbit(
+        Files::readParameterSet(R"({"format": "vesmarq-parameters", "version": 1, "parameters": {"CSB": 0}})")
+            .set->parameters.CSB));
 }
 
 TEST(ParameterFile, MissingEntriesTakeTheDefaultsAndUnknownKeysAreIgnored)
@@ -157,28 +157,26 @@ const std::string kHead = R"({"format": "vesmarq-parameters", "version": 1, )";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParameterFileRefuses,
-    ::testing::Values(
-        Refused{"damaged", R"({"format": "vesmarq-parameters", "version": 1,)", "damaged"},
-        Refused{"empty", "", "damaged"},
-        Refused{"not_an_object", "[1, 2]", "not a parameter file"},
-        Refused{"no_format", R"({"version": 1})", "\"format\""},
-        Refused{"other_format", R"({"format": "png", "version": 1})", "\"format\""},
-        Refused{"newer_version", R"({"format": "vesmarq-parameters", "version": 2})", "newer"},
-        Refused{"no_version", R"({"format": "vesmarq-parameters"})", "\"version\""},
-        Refused{"version_text", R"({"format": "vesmarq-parameters", "version": "1"})", "\"version\""},
-        Refused{"unknown_system", kHead + R"("system": "AX"})", "\"system\""},
-        Refused{"system_number", kHead + R"("system": 3})", "\"system\""},
-        Refused{"parameters_list", kHead + R"("parameters": [1]})", "\"parameters\""},
-        Refused{"text_value", kHead + R"("parameters": {"CSA": "1.5"}})", "\"CSA\""},
-        Refused{"null_value", kHead + R"("parameters": {"JCOUPLE": null}})", "\"JCOUPLE\""},
-        Refused{"beyond_float", kHead + R"("parameters": {"CSB": 1e39}})", "\"CSB\""},
-        Refused{"beyond_double", kHead + R"("parameters": {"CSX": 1e400}})", "\"CSX\""},
-        Refused{"fractional_mhz", kHead + R"("parameters": {"MHZ": 60.5}})", "\"MHZ\""},
-        Refused{"huge_mhz", kHead + R"("parameters": {"MHZ": 1e300}})", "\"MHZ\""},
-        Refused{"scan_width_text", kHead + R"("scanWidth": "8"})", "\"scanWidth\""},
-        Refused{"line_width_over", kHead + R"("lineWidth": 101})", "\"lineWidth\""},
-        Refused{"line_width_fraction", kHead + R"("lineWidth": 2.5})", "\"lineWidth\""},
-        Refused{"line_width_negative", kHead + R"("lineWidth": -1})", "\"lineWidth\""}),
+    ::testing::Values(Refused{"damaged", R"({"format": "vesmarq-parameters", "version": 1,)", "damaged"},
+                      Refused{"empty", "", "damaged"}, Refused{"not_an_object", "[1, 2]", "not a parameter file"},
+                      Refused{"no_format", R"({"version": 1})", "\"format\""},
+                      Refused{"other_format", R"({"format": "png", "version": 1})", "\"format\""},
+                      Refused{"newer_version", R"({"format": "vesmarq-parameters", "version": 2})", "newer"},
+                      Refused{"no_version", R"({"format": "vesmarq-parameters"})", "\"version\""},
+                      Refused{"version_text", R"({"format": "vesmarq-parameters", "version": "1"})", "\"version\""},
+                      Refused{"unknown_system", kHead + R"("system": "AX"})", "\"system\""},
+                      Refused{"system_number", kHead + R"("system": 3})", "\"system\""},
+                      Refused{"parameters_list", kHead + R"("parameters": [1]})", "\"parameters\""},
+                      Refused{"text_value", kHead + R"("parameters": {"CSA": "1.5"}})", "\"CSA\""},
+                      Refused{"null_value", kHead + R"("parameters": {"JCOUPLE": null}})", "\"JCOUPLE\""},
+                      Refused{"beyond_float", kHead + R"("parameters": {"CSB": 1e39}})", "\"CSB\""},
+                      Refused{"beyond_double", kHead + R"("parameters": {"CSX": 1e400}})", "\"CSX\""},
+                      Refused{"fractional_mhz", kHead + R"("parameters": {"MHZ": 60.5}})", "\"MHZ\""},
+                      Refused{"huge_mhz", kHead + R"("parameters": {"MHZ": 1e300}})", "\"MHZ\""},
+                      Refused{"scan_width_text", kHead + R"("scanWidth": "8"})", "\"scanWidth\""},
+                      Refused{"line_width_over", kHead + R"("lineWidth": 101})", "\"lineWidth\""},
+                      Refused{"line_width_fraction", kHead + R"("lineWidth": 2.5})", "\"lineWidth\""},
+                      Refused{"line_width_negative", kHead + R"("lineWidth": -1})", "\"lineWidth\""}),
     [](const ::testing::TestParamInfo<Refused> &info) { return std::string(info.param.name); });
 
 TEST(ParameterFile, RefusesTooLargeAndMissingFiles)

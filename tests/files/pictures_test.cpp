@@ -129,14 +129,13 @@ TEST_P(Pictures, CachedLabelsAreQtsOwnText)
     EXPECT_EQ(differingPixels(windowPicture(scene, c.ratio), reference), 0);  // from the cache now
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Pictures,
-    ::testing::Values(Case{"designed", SpinSystem::AB, 800, 600, 0, 1},
-                      Case{"designed_hidpi", SpinSystem::ABX, 800, 600, 10, 2},
-                      Case{"large_labels", SpinSystem::AAXX, 3840, 2160, 100, 1},
-                      Case{"large_labels_hidpi", SpinSystem::ABB, 1920, 1080, 5, 2},
-                      Case{"narrow", SpinSystem::AB, 90, 700, 0, 1}),
-    [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Pictures,
+                         ::testing::Values(Case{"designed", SpinSystem::AB, 800, 600, 0, 1},
+                                           Case{"designed_hidpi", SpinSystem::ABX, 800, 600, 10, 2},
+                                           Case{"large_labels", SpinSystem::AAXX, 3840, 2160, 100, 1},
+                                           Case{"large_labels_hidpi", SpinSystem::ABB, 1920, 1080, 5, 2},
+                                           Case{"narrow", SpinSystem::AB, 90, 700, 0, 1}),
+                         [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
 QByteArray runTool(const QString &tool, const QStringList &arguments, int *status)
 {

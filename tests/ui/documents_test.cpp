@@ -10,12 +10,12 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
-#include <QSlider>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -133,13 +133,27 @@ void DocumentsTest::menus_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QKeySequence>("shortcut");
-    QTest::newRow("Open") << "FileOpen" << "FileMenu" << "Open\u2026" << QKeySequence(QKeySequence::Open);
-    QTest::newRow("Save") << "FileSave" << "FileMenu" << "Save\u2026" << QKeySequence(QStringLiteral("Ctrl+Shift+S"));
-    QTest::newRow("SVG") << "FileSaveSvg" << "FileMenu" << "Save Plot as SVG\u2026" << QKeySequence();
-    QTest::newRow("PDF") << "FileSavePdf" << "FileMenu" << "Save Plot as PDF\u2026" << QKeySequence();
-    QTest::newRow("Export") << "FileExportLineList" << "FileMenu" << "Export Line List\u2026" << QKeySequence();
-    QTest::newRow("Copy Plot") << "EditCopyPlot" << "EditMenu" << "Copy Plot" << QKeySequence(QKeySequence::Copy);
-    QTest::newRow("Line List") << "ViewLineList" << "ViewMenu" << "Line List" << QKeySequence(QStringLiteral("Ctrl+L"));
+    QTest::newRow("Open") << "FileOpen"
+                          << "FileMenu"
+                          << "Open\u2026" << QKeySequence(QKeySequence::Open);
+    QTest::newRow("Save") << "FileSave"
+                          << "FileMenu"
+                          << "Save\u2026" << QKeySequence(QStringLiteral("Ctrl+Shift+S"));
+    QTest::newRow("SVG") << "FileSaveSvg"
+                         << "FileMenu"
+                         << "Save Plot as SVG\u2026" << QKeySequence();
+    QTest::newRow("PDF") << "FileSavePdf"
+                         << "FileMenu"
+                         << "Save Plot as PDF\u2026" << QKeySequence();
+    QTest::newRow("Export") << "FileExportLineList"
+                            << "FileMenu"
+                            << "Export Line List\u2026" << QKeySequence();
+    QTest::newRow("Copy Plot") << "EditCopyPlot"
+                               << "EditMenu"
+                               << "Copy Plot" << QKeySequence(QKeySequence::Copy);
+    QTest::newRow("Line List") << "ViewLineList"
+                               << "ViewMenu"
+                               << "Line List" << QKeySequence(QStringLiteral("Ctrl+L"));
 }
 
 void DocumentsTest::menus()
@@ -168,14 +182,17 @@ void DocumentsTest::menus()
 void DocumentsTest::savedSetOpensToTheSameLines()
 {
     Ui::WindowParameters &parameters = Ui::windowParameters();
-    parameters.load(Module1::SpinSystem::ABX, [] {
-        Module1::Parameters p = Module1::defaultParameters();
-        p.CSB = 1.3f;
-        p.JCOUPLEAX = 0.1f;
-        p.JCOUPLEBX = -3.7f;
-        p.MHZ = 123;
-        return p;
-    }(), 9.5f, 17);
+    parameters.load(
+        Module1::SpinSystem::ABX,
+        [] {
+            Module1::Parameters p = Module1::defaultParameters();
+            p.CSB = 1.3f;
+            p.JCOUPLEAX = 0.1f;
+            p.JCOUPLEBX = -3.7f;
+            p.MHZ = 123;
+            return p;
+        }(),
+        9.5f, 17);
     const Module1::LineList saved = Module1::currentLineList();
     QCOMPARE(Ui::plotWindow().windowTitle(), label(Module1::SpinSystem::ABX));
     QCOMPARE(parameters.TextField6->text(), QStringLiteral("0.1"));
@@ -204,8 +221,8 @@ void DocumentsTest::refusedFileChangesNothing_data()
     QTest::addColumn<QString>("mentions");
     QTest::newRow("damaged") << QByteArray("{\"format\": ") << "damaged";
     QTest::newRow("newer") << QByteArray(R"({"format": "vesmarq-parameters", "version": 9})") << "newer";
-    QTest::newRow("wrong type") << QByteArray(R"({"format": "vesmarq-parameters", "version": 1, "parameters": {"MHZ": "400"}})")
-                                << "\"MHZ\"";
+    QTest::newRow("wrong type")
+        << QByteArray(R"({"format": "vesmarq-parameters", "version": 1, "parameters": {"MHZ": "400"}})") << "\"MHZ\"";
 }
 
 void DocumentsTest::refusedFileChangesNothing()
