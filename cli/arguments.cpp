@@ -205,10 +205,12 @@ Parsed parseArguments(const QStringList &arguments)
     const QCommandLineOption lineWidth(QStringLiteral("line-width"), {}, QStringLiteral("S"));
     const QCommandLineOption size(QStringLiteral("size"), {}, QStringLiteral("WxH"));
     const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("F"));
+    const QCommandLineOption exact(QStringLiteral("exact"));
+    const QCommandLineOption spectrum(QStringLiteral("spectrum"), {}, QStringLiteral("FILE"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     for (const QCommandLineOption &option :
-         {output, system, input, set, scanWidth, lineWidth, size, scale, help, version})
+         {output, system, input, set, scanWidth, lineWidth, size, scale, exact, spectrum, help, version})
         parser.addOption(option);
     for (const QString &name : kQtValueOptions)
         parser.addOption(QCommandLineOption(name, {}, QStringLiteral("value")));
@@ -247,9 +249,15 @@ Parsed parseArguments(const QStringList &arguments)
             return refused(QStringLiteral("give the parameter file either as FILE or with --input, not both"));
         if (!positional.isEmpty())
             request.input = positional.constFirst();
-        for (const QCommandLineOption *option : {&size, &scale})
+        for (const QCommandLineOption *option : {&size, &scale, &exact, &spectrum})
             if (parser.isSet(*option))
                 return refused(QStringLiteral("--%1 needs --output").arg(option->names().constFirst()));
+    }
+    request.exact = parser.isSet(exact);
+    if (parser.isSet(spectrum)) {
+        request.spectrum = parser.value(spectrum);
+        if (request.spectrum.isEmpty())
+            return refused(QStringLiteral("--spectrum: the file name is empty"));
     }
     if (parser.isSet(input)) {
         request.input = parser.value(input);
@@ -332,6 +340,10 @@ QList<QStringList> helpExamples()
          QStringLiteral("JCOUPLEBX=-2"), QStringLiteral("--set"), QStringLiteral("CSB=1.05")},
         {QStringLiteral("--output"), QStringLiteral("lines.json"), QStringLiteral("--input"),
          QStringLiteral("set.vesmarq")},
+        {QStringLiteral("--output"), QStringLiteral("abx-exact.csv"), QStringLiteral("--system"), QStringLiteral("ABX"),
+         QStringLiteral("--exact")},
+        {QStringLiteral("--output"), QStringLiteral("aaxx-exact.png"), QStringLiteral("--system"),
+         QStringLiteral("AAXX"), QStringLiteral("--exact"), QStringLiteral("--line-width"), QStringLiteral("20")},
     };
 }
 
@@ -341,7 +353,7 @@ QString helpText()
         "Usage: vesmarq [FILE.vesmarq]\n"
         "       vesmarq --output OUT [--system AB|ABB|ABX|AAXX] [--input FILE.vesmarq]\n"
         "               [--set NAME=VALUE]... [--scan-width PPM] [--line-width S]\n"
-        "               [--size WxH] [--scale F]\n"
+        "               [--size WxH] [--scale F] [--exact] [--spectrum FILE]\n"
         "\n"
         "Plots the proton NMR spectra of AB, ABB (AB2), ABX and AA'XX' spin systems.\n"
         "Without --output the program opens its windows, with the parameter set FILE\n"
@@ -365,6 +377,12 @@ QString helpText()
         "  --size WxH          The drawing size in pixels, each 1 to 32000\n"
         "                      (default 800x600).\n"
         "  --scale F           Device pixels per pixel of a PNG (default 1).\n"
+        "  --exact             Add the exact (quantum-mechanical) spectrum: drawn over\n"
+        "                      the lines in pictures, rows \"exact\" in the CSV,\n"
+        "                      \"exact\" and \"levels\" in the JSON.\n"
+        "  --spectrum FILE     A measured spectrum (JCAMP-DX, or two columns ppm and\n"
+        "                      intensity): drawn behind the lines in pictures, rows\n"
+        "                      \"measured\" in the CSV.\n"
         "  -h, --help          Show this text and exit.\n"
         "  -v, --version       Show the version and exit.\n"
         "\n"

@@ -5,7 +5,8 @@
 //   vesmarq [FILE.vesmarq]                      the window, with that set
 //   vesmarq --output OUT [--system AB|ABB|ABX|AAXX] [--input FILE.vesmarq]
 //           [--set NAME=VALUE]... [--scan-width PPM] [--line-width S]
-//           [--size WxH] [--scale F]            one file written, no window
+//           [--size WxH] [--scale F] [--exact] [--spectrum FILE]
+//                                               one file written, no window
 #pragma once
 
 #include <cstdint>
@@ -53,6 +54,8 @@ struct Request {
     int width = 800;  // --size, logical pixels
     int height = 600;
     double scale = 1;  // --scale, device pixels per logical pixel of a PNG
+    bool exact = false;  // --exact: the exact spectrum too
+    QString spectrum;    // --spectrum: a measured spectrum behind the lines
 };
 
 // A request, or why the arguments were refused (one line, without the

@@ -5,11 +5,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 
 #include "files/linelist.h"
+#include "measured/spectrum.h"
+#include "simulation/exact.h"
 #include "files/parameterfile.h"
 #include "files/pictures.h"
 #include "plot/scene.h"
@@ -82,6 +85,16 @@ QString writeOutput(const Request &request, bool *badInput)
     }
     set = request.changes.appliedTo(set);
 
+    Measured::ReadResult measured;
+    if (!request.spectrum.isEmpty()) {
+        measured = Measured::readSpectrumFile(QFile::encodeName(request.spectrum).toStdString());
+        if (!measured.spectrum)
+            return refuse(QStringLiteral("--spectrum \"%1\": %2")
+                              .arg(request.spectrum, QString::fromStdString(measured.error)));
+    }
+    const std::optional<Module1::ExactSpectrum> exact =
+        request.exact ? std::optional(Module1::solveExact(set.system, set.parameters)) : std::nullopt;
+
     const QFileInfo target(request.output);
     if (!target.absoluteDir().exists())
         return refuse(QStringLiteral("--output \"%1\": the folder \"%2\" does not exist")
@@ -94,9 +107,12 @@ QString writeOutput(const Request &request, bool *badInput)
         case OutputKind::Csv:
         case OutputKind::Json: {
             const Module1::LineList lines = Module1::solve(set.system, set.parameters);
-            const QByteArray text = request.kind == OutputKind::Csv
-                                        ? Files::lineListCsv(lines, set.parameters.MHZ)
-                                        : Files::lineListJson(set.system, set.parameters, lines);
+            const Module1::ExactSpectrum *exactLines = exact ? &*exact : nullptr;
+            const QByteArray text =
+                request.kind == OutputKind::Csv
+                    ? Files::lineListCsv(lines, set.parameters.MHZ, exactLines,
+                                         measured.spectrum ? &*measured.spectrum : nullptr)
+                    : Files::lineListJson(set.system, set.parameters, lines, exactLines);
             reason = Files::writeFileAtomically(request.output, text);
             break;
         }
@@ -112,7 +128,15 @@ QString writeOutput(const Request &request, bool *badInput)
             const Files::PictureFormat format = request.kind == OutputKind::Png   ? Files::PictureFormat::Png
                                                 : request.kind == OutputKind::Svg ? Files::PictureFormat::Svg
                                                                                   : Files::PictureFormat::Pdf;
-            reason = Files::writePicture(request.output, format, sceneOf(set, request), request.scale);
+            Plot::Scene scene = sceneOf(set, request);
+            scene.exact = exact;
+            if (measured.spectrum) {
+                auto trace = std::make_shared<Plot::MeasuredTrace>();
+                trace->spectrum = std::move(*measured.spectrum);
+                trace->name = QFileInfo(request.spectrum).fileName().toStdString();
+                scene.measured = std::move(trace);
+            }
+            reason = Files::writePicture(request.output, format, scene, request.scale);
             break;
         }
     }

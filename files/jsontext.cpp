@@ -17,6 +17,15 @@ std::string jsonFloat(float value)
     return '"' + floatText(value) + '"';
 }
 
+std::string jsonDouble(double value)
+{
+    if (value == 0 && std::signbit(value))
+        return "-0.0";
+    if (std::isfinite(value))
+        return doubleText(value);
+    return '"' + doubleText(value) + '"';
+}
+
 std::string jsonString(std::string_view text)
 {
     std::string out = "\"";

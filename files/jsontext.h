@@ -14,6 +14,9 @@ namespace Files {
 // keep apart from 0), or as the text "nan", "inf" or "-inf".
 std::string jsonFloat(float value);
 
+// The same for a double.
+std::string jsonDouble(double value);
+
 // A JSON string of plain printable ASCII (names and keys): quoted, with "
 // and \ escaped.
 std::string jsonString(std::string_view text);

@@ -14,6 +14,15 @@ std::string floatText(float value)
     return std::string(buffer, result.ptr);
 }
 
+std::string doubleText(double value)
+{
+    if (std::isnan(value))
+        return "nan";
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 std::string integerText(std::int64_t value)
 {
     char buffer[32];

@@ -12,6 +12,9 @@ namespace Files {
 // "-0". Every NaN is written "nan", infinities "inf" and "-inf".
 std::string floatText(float value);
 
+// The same for a double: the shortest text that reads back to it.
+std::string doubleText(double value);
+
 // Plain decimal digits, with a leading "-" if negative.
 std::string integerText(std::int64_t value);
 

@@ -69,6 +69,7 @@ QString writePicture(const QString &path, PictureFormat format, const Plot::Scen
                                static_cast<int>(std::lround(size.height() * scale)));
         picture.devicePixelRatio = scale;
         picture.dotsPerMeter = static_cast<int>(std::lround(96.0 / 0.0254 * scale));
+        picture.colour = Plot::hasColour(scene);
         picture.draw = [scene, decoration](QPainter &painter) { paint(painter, scene, decoration); };
         return Plot::saveGreyPng(path, picture);
     }

@@ -235,6 +235,7 @@ void savePlot(QWidget *parent, const Scene &windowScene)
     picture.pixels = QSize(static_cast<int>(std::min<std::int64_t>(pictureWidth, kMaxPictureSide)),
                            static_cast<int>(std::min<std::int64_t>(pictureHeight, kMaxPictureSide)));
     picture.dotsPerMeter = kPictureDotsPerMeter;
+    picture.colour = hasColour(windowScene);
     {
         // Twice the window's resolution: pf 2 doubles the margin, the pen and
         // the broadening with the surface, so the same ppm range shows.

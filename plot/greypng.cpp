@@ -156,7 +156,8 @@ QString writeGreyPng(QIODevice &device, const GreyPicture &picture)
     std::vector<unsigned char> header;
     putBigEndian(header, static_cast<std::uint32_t>(width));
     putBigEndian(header, static_cast<std::uint32_t>(height));
-    header.insert(header.end(), {8, 0, 0, 0, 0});  // 8-bit grey, deflate, adaptive filters, no interlace
+    // 8-bit grey (or RGB), deflate, adaptive filters, no interlace.
+    header.insert(header.end(), {8, static_cast<unsigned char>(picture.colour ? 2 : 0), 0, 0, 0});
     std::vector<unsigned char> density;
     const auto dpm = static_cast<std::uint32_t>(std::max(1, picture.dotsPerMeter));
     putBigEndian(density, dpm);
@@ -165,13 +166,14 @@ QString writeGreyPng(QIODevice &device, const GreyPicture &picture)
     if (!chunks.write("IHDR", header.data(), header.size()) || !chunks.write("pHYs", density.data(), density.size()))
         return failureOf(device);
 
-    RowCompressor rows(chunks, width);
-    const int bandRows = static_cast<int>(std::clamp<qsizetype>(kBandBytes / width, 1, height));
-    QImage band(width, bandRows, QImage::Format_Grayscale8);
+    const int bytesPerPixel = picture.colour ? 3 : 1;
+    RowCompressor rows(chunks, width * bytesPerPixel);
+    const int bandRows = static_cast<int>(std::clamp<qsizetype>(kBandBytes / (width * bytesPerPixel), 1, height));
+    QImage band(width, bandRows, picture.colour ? QImage::Format_RGB888 : QImage::Format_Grayscale8);
     band.setDevicePixelRatio(ratio);
     for (int top = 0; top < height; top += bandRows) {
         const int rowsHere = std::min(bandRows, height - top);
-        band.fill(255);
+        band.fill(Qt::white);
         {
             QPainter painter(&band);
             // Device row top of the picture is row 0 of the band.

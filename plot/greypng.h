@@ -32,6 +32,9 @@ struct GreyPicture {
     QSize pixels;                 // the PNG's size in pixels, each side 1..65536
     double devicePixelRatio = 1;  // device pixels per logical unit of the drawing
     int dotsPerMeter = 3780;      // the resolution recorded in the file (3780: 96 dpi)
+    // The drawing has colour (an overlay of the exact or kept spectra): the
+    // PNG is then 8-bit RGB instead of grey, written the same way.
+    bool colour = false;
     PictureDrawing draw;
 };
 

@@ -64,6 +64,10 @@ inline constexpr unsigned kMeasuredColour = 0x9a9a9a;
 // the columns. Empty without a measured spectrum or with nothing in view.
 QPolygonF measuredTrace(const Scene &scene, double baseline);
 
+// Whether the scene draws anything in colour (the exact or kept spectra);
+// otherwise it is all grey.
+inline bool hasColour(const Scene &scene) { return scene.exact.has_value() || !scene.kept.empty(); }
+
 // The light colour of the kept spectrum at that index.
 unsigned keptColour(std::size_t index);
 
