@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include "cli/arguments.h"
+#include "measured/spectrum.h"
+#include "simulation/exact.h"
 #include "files/numbertext.h"
 #include "simulation/parameters.h"
 #include "simulation/systems.h"
@@ -137,6 +139,56 @@ TEST(Program, CsvLinesAreTheSolversToTheBit)
     }
 }
 
+// --exact adds the exact spectrum's rows, to the last bit of each double;
+// --spectrum the measured points, in the file's order.
+TEST(Program, ExactAndMeasuredRows)
+{
+    QTemporaryDir dir;
+    for (const Module1::SystemInfo &info : Module1::kSystems) {
+        const Result result = run({QStringLiteral("--output"), QStringLiteral("lines.csv"), QStringLiteral("--system"),
+                                   QString::fromLatin1(info.name.data(), static_cast<qsizetype>(info.name.size())),
+                                   QStringLiteral("--exact")},
+                                  dir.path());
+        ASSERT_EQ(result.status, 0) << result.err.toStdString();
+        const Module1::ExactSpectrum exact = Module1::solveExact(info.system, Module1::defaultParameters());
+        QList<QByteArray> rows;
+        for (const QByteArray &row : contents(dir.filePath(QStringLiteral("lines.csv"))).split('\n'))
+            if (row.startsWith("exact,"))
+                rows << row;
+        ASSERT_EQ(static_cast<std::size_t>(rows.size()), exact.lines.size()) << info.name;
+        for (std::size_t i = 0; i < exact.lines.size(); ++i) {
+            const QList<QByteArray> cells = rows[static_cast<qsizetype>(i)].split(',');
+            ASSERT_EQ(cells.size(), 5);
+            EXPECT_EQ(cells[1].toLongLong(), static_cast<qlonglong>(i) + 1);
+            const auto doubleOf = [](const QByteArray &cell) {
+                double value = 0;
+                std::from_chars(cell.constData(), cell.constData() + cell.size(), value);
+                return value;
+            };
+            EXPECT_EQ(doubleOf(cells[2]), exact.lines[i].hz);
+            EXPECT_EQ(doubleOf(cells[3]), exact.lines[i].ppm);
+            EXPECT_EQ(doubleOf(cells[4]), exact.lines[i].intensity);
+        }
+    }
+
+    const Result result = run({QStringLiteral("--output"), QStringLiteral("measured.csv"), QStringLiteral("--spectrum"),
+                               QStringLiteral(VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.dx")},
+                              dir.path());
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    const auto spectrum = Measured::readSpectrumFile(VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.dx").spectrum;
+    ASSERT_TRUE(spectrum);
+    const QList<QByteArray> rows = contents(dir.filePath(QStringLiteral("measured.csv"))).split('\n');
+    QList<QByteArray> measured;
+    for (const QByteArray &row : rows)
+        if (row.startsWith("measured,"))
+            measured << row;
+    ASSERT_EQ(static_cast<std::size_t>(measured.size()), spectrum->ppm.size());
+    const QList<QByteArray> first = measured.first().split(',');
+    EXPECT_EQ(first[3].toDouble(), spectrum->ppm.front());
+    EXPECT_EQ(first[2].toDouble(), spectrum->ppm.front() * spectrum->observeMHz);
+    EXPECT_EQ(first[4].toDouble(), spectrum->intensity.front());
+}
+
 TEST(Program, ASavedParameterSetGivesTheSameLines)
 {
     QTemporaryDir dir;
@@ -209,7 +261,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad{"missing_input", {"--output", "a.csv", "--input", "none.vesmarq"}, "none.vesmarq"},
                       Bad{"damaged_input", {"--output", "a.png", "--input", "damaged.vesmarq"}, "\"CSA\""},
                       Bad{"missing_folder", {"--output", "no/such/folder/a.csv"}, "does not exist"},
-                      Bad{"unknown_extension", {"--output", "a.gif"}, "a.gif"}),
+                      Bad{"unknown_extension", {"--output", "a.gif"}, "a.gif"},
+                      Bad{"missing_spectrum", {"--output", "a.csv", "--spectrum", "none.dx"}, "none.dx"},
+                      Bad{"spectrum_is_an_fid",
+                          {"--output", "a.png", "--spectrum", VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.fid.dx"},
+                          "free induction decay"},
+                      Bad{"spectrum_not_a_spectrum", {"--output", "a.csv", "--spectrum", "damaged.vesmarq"},
+                          "damaged.vesmarq"}),
     [](const ::testing::TestParamInfo<Bad> &info) { return std::string(info.param.name); });
 
 }  // namespace
