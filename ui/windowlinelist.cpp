@@ -1,6 +1,7 @@
 #include "ui/windowlinelist.h"
 
 #include <algorithm>
+#include <cmath>
 #include <bit>
 #include <cstdint>
 
@@ -10,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -17,6 +19,7 @@
 
 #include "files/numbertext.h"
 #include "plot/scene.h"
+#include "simulation/exact.h"
 #include "simulation/lineorigins.h"
 #include "simulation/parameters.h"
 #include "ui/window1.h"
@@ -86,8 +89,13 @@ WindowLineList::WindowLineList() : QDialog(&plotWindow())
     buttons->addStretch();
     buttons->addWidget(CopyButton);
     buttons->addWidget(CopyAllButton);
+    Difference = new QLabel(this);
+    Difference->setObjectName(QStringLiteral("Difference"));
+    Difference->setWordWrap(true);
+    Difference->hide();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Table);
+    layout->addWidget(Difference);
     layout->addLayout(buttons);
     resize(480, 560);
 
@@ -104,16 +112,18 @@ void WindowLineList::refresh()
     const Module1::SpinSystem system = scene.system;
     const Module1::Parameters &parameters = scene.parameters;
     const Module1::LineList &lines = scene.lines;
+    const std::size_t exactLines = scene.exact ? scene.exact->lines.size() : 0;
     if (filled_ && system == shownSystem_ && sameParameters(parameters, shownParameters_) &&
-        sameLines(lines, shownLines_))
+        sameLines(lines, shownLines_) && exactLines == shownExactLines_)
         return;
+    shownExactLines_ = exactLines;
     shownSystem_ = system;
     shownParameters_ = parameters;
     shownLines_ = lines;
     filled_ = true;
 
     const int count = static_cast<int>(std::clamp<std::int64_t>(lines.N, 0, 20));
-    Table->setRowCount(count);
+    Table->setRowCount(count + static_cast<int>(exactLines));
     for (int row = 0; row < count; ++row) {
         const auto i = static_cast<std::size_t>(row) + 1;
         const QStringList cells = {
@@ -129,6 +139,33 @@ void WindowLineList::refresh()
             Table->setItem(row, column, item);
         }
     }
+    // The exact lines below the closed-form ones, in order of frequency, and
+    // how far the two are apart.
+    for (std::size_t k = 0; k < exactLines; ++k) {
+        const Module1::Transition &line = scene.exact->lines[k];
+        const QStringList cells = {
+            QStringLiteral("exact %1").arg(k + 1),
+            text(Files::doubleText(line.hz)),
+            text(Files::doubleText(line.ppm)),
+            text(Files::doubleText(line.intensity)),
+            QString::fromUtf8(scene.exact->levels[static_cast<std::size_t>(line.upper)].label.c_str()) +
+                QStringLiteral(" \u2192 ") +
+                QString::fromUtf8(scene.exact->levels[static_cast<std::size_t>(line.lower)].label.c_str()),
+        };
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(column == 4 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+            Table->setItem(count + static_cast<int>(k), column, item);
+        }
+    }
+    const auto comparison = scene.exact ? Module1::compare(lines, *scene.exact) : std::nullopt;
+    Difference->setVisible(comparison.has_value());
+    if (comparison)
+        Difference->setText(QStringLiteral("The exact lines differ from the closed form by up to %1 Hz in position "
+                                           "and %2 % of the total intensity.")
+                                .arg(QString::fromStdString(Files::doubleText(std::round(comparison->maxHz * 1e4) / 1e4)),
+                                     QString::fromStdString(
+                                         Files::doubleText(std::round(comparison->maxPercent * 1e3) / 1e3))));
 }
 
 QString WindowLineList::tabSeparated(bool selectedOnly) const

@@ -9,6 +9,7 @@
 #include "simulation/module1.h"
 
 class QPushButton;
+class QLabel;
 class QTableWidget;
 
 namespace Ui {
@@ -41,6 +42,8 @@ private:
     Module1::Parameters shownParameters_;
     Module1::LineList shownLines_;
     bool filled_ = false;
+    std::size_t shownExactLines_ = 0;
+    QLabel *Difference = nullptr;  // how far the closed form is from the exact lines
 };
 
 // Shows the line list window in front, creating it if none is open.

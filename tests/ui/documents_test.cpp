@@ -18,6 +18,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QtTest>
 
 #include "files/linelist.h"
@@ -28,6 +29,7 @@
 #include "simulation/parameters.h"
 #include "simulation/systems.h"
 #include "ui/documents.h"
+#include "plot/scene.h"
 #include "ui/window1.h"
 #include "ui/windowlinelist.h"
 #include "ui/windowparameters.h"
@@ -340,6 +342,19 @@ void DocumentsTest::lineListWindowFollowsThePlot()
     QCOMPARE(QGuiApplication::clipboard()->text(), list->tabSeparated(false));
     QTest::keyClick(list->Table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), list->tabSeparated(true));
+
+    // With the exact spectrum shown, its lines follow the closed-form ones,
+    // each with its transition, and the difference of the two is said.
+    QAction *exact = findAction(QStringLiteral("ViewShowExact"));
+    exact->trigger();
+    const Plot::Scene scene = Ui::plotWindow().scene();
+    QVERIFY(scene.exact);
+    QTRY_COMPARE(list->Table->rowCount(), 15 + static_cast<int>(scene.exact->lines.size()));
+    QCOMPARE(list->Table->item(15, 0)->text(), QStringLiteral("exact 1"));
+    QVERIFY(list->Table->item(15, 4)->text().contains(QStringLiteral("\u2192")));
+    QVERIFY(list->findChild<QLabel *>(QStringLiteral("Difference"))->text().contains(QStringLiteral("Hz")));
+    exact->trigger();
+    QTRY_COMPARE(list->Table->rowCount(), 15);
 }
 
 void DocumentsTest::startDocumentOpensWithTheSet()
