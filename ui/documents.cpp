@@ -314,7 +314,8 @@ void addDocumentMenus(Window1 &window)
         return action;
     };
 
-    QAction *print = actionNamed(file, QStringLiteral("FilePrint"));
+    // The parameter set comes first: it is what the program works on.
+    QAction *print = file->actions().value(0);
     add(file, print, "FileOpen", QStringLiteral("Open\u2026"), QKeySequence::Open, &openParameterSet);
     auto *recent = new QMenu(QStringLiteral("Open Recent"), file);
     recent->setObjectName(QStringLiteral("FileOpenRecentMenu"));

@@ -15,7 +15,7 @@ namespace Ui {
 class Window1;
 
 // Adds the items to the plot window's menus: to File, Open... (Ctrl+O), Open
-// Recent, Examples and Save... (Ctrl+Shift+S) before Print, and Save Plot as
+// Recent, Examples and Save... (Ctrl+Shift+S) at the top, and Save Plot as
 // SVG..., Save Plot as PDF... and Export Line List... after Save Plot; Edit
 // with Copy Plot (Ctrl+C); Line List (Ctrl+L) in View (made if missing).
 // Also opens the files the desktop hands the program (macOS double click).

@@ -28,6 +28,7 @@
 #include "simulation/exact.h"
 #include "simulation/module1.h"
 #include "simulation/systems.h"
+#include "files/parameterfile.h"
 #include "ui/documents.h"
 #include "ui/messagebox.h"
 #include "ui/windowintro.h"
@@ -378,7 +379,14 @@ bool Window1::openSpectrum(const QString &path)
     return true;
 }
 
-void Window1::openDropped(const QString &path) { openSpectrum(path); }
+void Window1::openDropped(const QString &path)
+{
+    // A parameter set dropped on the plot opens as if chosen with File > Open.
+    if (QFileInfo(path).suffix().compare(QLatin1String(Files::kParameterSuffix), Qt::CaseInsensitive) == 0)
+        openParameterFile(path);
+    else
+        openSpectrum(path);
+}
 
 void Window1::FileOpenSpectrum_Action()
 {

@@ -215,6 +215,12 @@ void DocumentsTest::savedSetOpensToTheSameLines()
     QCOMPARE(Module1::SPECWIDTH, 9.5f);
     QCOMPARE(Ui::windowParameters().Slider1->value(), 17);
     QCOMPARE(Ui::recentFiles().value(0), QFileInfo(saveAnswer_).absoluteFilePath());
+
+    // Dropped on the plot, the file opens as a parameter set too.
+    parameters.PushButton1->click();
+    Ui::plotWindow().openDropped(saveAnswer_);
+    QCOMPARE(Ui::plotWindow().windowTitle(), label(Module1::SpinSystem::ABX));
+    QVERIFY(sameLines(Module1::currentLineList(), saved));
 }
 
 void DocumentsTest::refusedFileChangesNothing_data()
