@@ -197,7 +197,7 @@ Window1::Window1()
     };
     FileMenu = menuBar->addMenu(QStringLiteral("&File"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
-    addItem(FileMenu, "FileOpenSpectrum", QStringLiteral("Open Spectrum..."), {}, &Window1::FileOpenSpectrum_Action);
+    addItem(FileMenu, "FileOpenSpectrum", QStringLiteral("Open Spectrum\u2026"), {}, &Window1::FileOpenSpectrum_Action);
     closeSpectrum_ = addItem(FileMenu, "FileCloseSpectrum", QStringLiteral("Close Spectrum"), {},
                              &Window1::FileCloseSpectrum_Action);
     closeSpectrum_->setEnabled(false);
