@@ -38,28 +38,8 @@
 
 namespace {
 
-// Widgets need a QApplication; made once, on the offscreen platform unless one
-// is chosen already. Returns false when another benchmark has already made a
-// plain QGuiApplication.
-bool ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "vesmarq_bench";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication app(argc, argv);
-    }
-    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
-}
-
 void BM_SavePlot(benchmark::State &state)
 {
-    if (!ensureApplication()) {
-        state.SkipWithError("needs a QApplication");
-        return;
-    }
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("NMR.png"));
     QString failure;
@@ -107,10 +87,6 @@ BENCHMARK(BM_SavePlot)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::
 // default quality through a temporary file.
 void BM_SavePlotRgb32Sync(benchmark::State &state)
 {
-    if (!ensureApplication()) {
-        state.SkipWithError("needs a QApplication");
-        return;
-    }
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("NMR.png"));
     Module1::setDefaults();

@@ -18,19 +18,6 @@
 
 namespace {
 
-bool ensureGuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "vesmarq_bench";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication app(argc, argv);
-    }
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
-}
-
 Module1::Parameters textbook(Module1::SpinSystem system)
 {
     Module1::Parameters p = Module1::defaultParameters();
@@ -46,10 +33,6 @@ const QRectF kArea(0, 0, 560, 440);
 template <Module1::SpinSystem system>
 void BM_LevelLayout(benchmark::State &state)
 {
-    if (!ensureGuiApplication()) {
-        state.SkipWithError("needs a QGuiApplication");
-        return;
-    }
     const Module1::ExactSpectrum spectrum = Module1::solveExact(system, textbook(system));
     const QFontMetricsF metrics(QGuiApplication::font());
     for (auto _ : state)
@@ -59,10 +42,6 @@ void BM_LevelLayout(benchmark::State &state)
 template <Module1::SpinSystem system>
 void BM_LevelPaint(benchmark::State &state)
 {
-    if (!ensureGuiApplication()) {
-        state.SkipWithError("needs a QGuiApplication");
-        return;
-    }
     const Module1::ExactSpectrum spectrum = Module1::solveExact(system, textbook(system));
     QImage image(kArea.size().toSize(), QImage::Format_RGB32);
     for (auto _ : state) {

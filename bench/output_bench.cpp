@@ -21,25 +21,12 @@
 
 namespace {
 
-void ensureGuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "vesmarq_bench";
-    static char *argv[] = {name, nullptr};
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
-
 constexpr int kWidth = 3840;
 constexpr int kHeight = 2160;
 
 // The plot window's surface: ARGB32 premultiplied, as the backing store.
 void BM_FillOnly(benchmark::State &state)
 {
-    ensureGuiApplication();
     QImage surface(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&surface);
@@ -50,7 +37,6 @@ void BM_FillOnly(benchmark::State &state)
 
 void BM_SceneRepaint(benchmark::State &state)
 {
-    ensureGuiApplication();
     Plot::Scene scene;
     scene.system = Module1::SpinSystem::AAXX;
     scene.parameters = Module1::defaultParameters();
@@ -72,7 +58,6 @@ void BM_SceneRepaint(benchmark::State &state)
 // Argument: 0 the AB defaults (4 lines), 1 the AA'XX' defaults (20 lines).
 void BM_RepaintOverFill(benchmark::State &state)
 {
-    ensureGuiApplication();
     Plot::Scene scene;
     scene.system = state.range(0) != 0 ? Module1::SpinSystem::AAXX : Module1::SpinSystem::AB;
     scene.parameters = Module1::defaultParameters();

@@ -17,20 +17,6 @@
 
 namespace {
 
-// QImage painting with text needs an application object; made once, on the
-// offscreen platform unless one is chosen already.
-void ensureGuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "vesmarq_bench";
-    static char *argv[] = {name, nullptr};
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
-
 void setUp(const benchmark::State &state)
 {
     Module1::setDefaults();
@@ -43,7 +29,6 @@ void setUp(const benchmark::State &state)
 
 void BM_RendererRepaint(benchmark::State &state)
 {
-    ensureGuiApplication();
     setUp(state);
     QImage image(static_cast<int>(Module1::canvaswidth), static_cast<int>(Module1::canvasheight),
                  QImage::Format_ARGB32_Premultiplied);

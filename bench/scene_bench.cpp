@@ -16,18 +16,6 @@
 
 namespace {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "vesmarq_bench";
-    static char *argv[] = {name, nullptr};
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
-
 Plot::Scene fourKScene()
 {
     Plot::Scene scene;
@@ -54,7 +42,6 @@ std::shared_ptr<const Plot::MeasuredTrace> naphthoicAcid()
 
 void BM_PlainFill(benchmark::State &state)
 {
-    ensureApplication();
     QImage image(3840, 2160, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -65,7 +52,6 @@ void BM_PlainFill(benchmark::State &state)
 
 void BM_SceneRepaint(benchmark::State &state)
 {
-    ensureApplication();
     Plot::Scene scene = fourKScene();
     if (state.range(0) >= 1)
         scene.measured = naphthoicAcid();
