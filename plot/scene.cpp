@@ -25,15 +25,20 @@ std::string shortest(float value)
     return std::string(buffer, end);
 }
 
-// The parameter line in the top right corner, in a font three quarters of
-// the label font's size.
+// The font of the parameter line and the key: 0.6 x the label font.
+QFont noteFont(QFont font)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(0.6 * font.pixelSize()))));
+    return font;
+}
+
+// The parameter line in the top right corner, in the note font.
 void drawParameterLine(QPainter &painter, const Scene &scene)
 {
     const QString text = QString::fromStdString(parameterLine(scene));
-    QFont font = painter.font();
+    const QFont font = noteFont(painter.font());
     const double cw = static_cast<double>(scene.view.canvaswidth);
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(0.6 * font.pixelSize()))));
     painter.save();
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
@@ -105,16 +110,14 @@ struct KeyEntry {
 };
 
 // The key, from the second line down (a saved or printed picture has its date
-// stamp on the first), in a font three quarters of the label font's size.
+// stamp on the first), in the note font.
 void drawKey(QPainter &painter, const std::vector<KeyEntry> &entries)
 {
     if (entries.empty())
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QFont font = painter.font();
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(0.6 * font.pixelSize()))));
+    const QFont font = noteFont(painter.font());
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
     const double margin = metrics.averageCharWidth();

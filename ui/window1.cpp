@@ -50,12 +50,6 @@ constexpr int kShortestDrag = 4;
 constexpr double kNarrowestRange = 1e-4;
 constexpr double kWidestRange = 1e4;
 
-QString titleOf(const Module1::SystemInfo &info)
-{
-    return QString::fromUtf8(info.label.data(), static_cast<qsizetype>(info.label.size())) +
-           QString::fromUtf8(Module1::kTitleSuffix.data(), static_cast<qsizetype>(Module1::kTitleSuffix.size()));
-}
-
 // A range of at least kNarrowestRange and at most kWidestRange ppm, or none.
 std::optional<Plot::PpmRange> sensible(double a, double b)
 {
@@ -68,13 +62,20 @@ std::optional<Plot::PpmRange> sensible(double a, double b)
 
 }  // namespace
 
+QString titleOf(Module1::SpinSystem system)
+{
+    const std::string_view label = Module1::systemInfo(system).label;
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())) +
+           QString::fromUtf8(Module1::kTitleSuffix.data(), static_cast<qsizetype>(Module1::kTitleSuffix.size()));
+}
+
 Module1::SpinSystem shownSystem()
 {
     if (!hasPlotWindow())
         return Module1::SpinSystem::AB;
     const QString title = plotWindow().windowTitle();
     for (const Module1::SystemInfo &info : Module1::kSystems)
-        if (title == titleOf(info))
+        if (title == titleOf(info.system))
             return info.system;
     return Module1::SpinSystem::AB;
 }

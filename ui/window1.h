@@ -158,6 +158,10 @@ Window1 &plotWindow();
 // Whether the plot window exists (it is destroyed only when the program ends).
 bool hasPlotWindow();
 
+// The plot window's title while it shows a system: its label followed by
+// " NMR spectrum".
+QString titleOf(Module1::SpinSystem system);
+
 // The spin system the plot window shows (its title names it); AB before any
 // command.
 Module1::SpinSystem shownSystem();

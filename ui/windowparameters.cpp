@@ -41,16 +41,10 @@ QPointer<WindowParameters> instance;
 
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-QString titleOf(Module1::SpinSystem system)
-{
-    return text(Module1::systemInfo(system).label) + text(Module1::kTitleSuffix);
-}
-
 const QString kHint = text(Module1::kSystems[0].hint);
 const QString kCouplingCaption = QStringLiteral("Coupling constant (Hz)?");
 
-bool systemIsABX() { return plotWindow().windowTitle() == titleOf(Module1::SpinSystem::ABX); }
-bool systemIsAAXX() { return plotWindow().windowTitle() == titleOf(Module1::SpinSystem::AAXX); }
+bool systemIsAAXX() { return shownSystem() == Module1::SpinSystem::AAXX; }
 
 // A field's text and how the program reads it: white, or marked with a
 // warning colour and a tooltip saying what it reads.
@@ -485,7 +479,7 @@ void WindowParameters::setReadout(const QString &prefix)
     Label15->setText(ratioText(prefix, Module1::CSD, Module1::MHZ, Module1::JCOUPLE));
 }
 
-void WindowParameters::setReadoutOfCurrentSystem() { setReadout(systemIsABX() ? kRatioPrefixABX : kRatioPrefix); }
+void WindowParameters::setReadoutOfCurrentSystem() { setReadout(ratioPrefixOf(shownSystem())); }
 
 // --- Spectrum commands ---------------------------------------------------
 
@@ -495,7 +489,7 @@ void WindowParameters::runCommand(Module1::SpinSystem system)
     const SystemInfo &info = systemInfo(system);
 
     // 1. The plot window's title names the system.
-    plotWindow().setWindowTitle(text(info.label) + text(kTitleSuffix));
+    plotWindow().setWindowTitle(titleOf(system));
 
     // 2. The fields, in this order.
     CSD = differenceOf(textfield1, info.usesB ? textfield8 : textfield9);
