@@ -14,24 +14,10 @@ import sys
 import tempfile
 import time
 
+from xdisplay import Failure, start_xvfb
+
 VESMARQ, RENDER_DUMP = sys.argv[1], sys.argv[2]
 SCREEN_W, SCREEN_H = 1600, 1000
-
-
-class Failure(Exception):
-    pass
-
-
-def start_xvfb():
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
-                             "-nolisten", "tcp"], pass_fds=[write_fd], stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as f:
-        number = f.readline().strip()
-    if not number:
-        raise Failure("Xvfb did not start")
-    return xvfb, ":" + number
 
 
 def run(args, env, check=True):
@@ -172,7 +158,7 @@ SLIDER1_LEFT_END = (158, 368)
 
 
 def main():
-    xvfb, display = start_xvfb()
+    xvfb, display = start_xvfb(SCREEN_W, SCREEN_H)
     with tempfile.TemporaryDirectory() as tmp:
         session = Session(display, tmp)
         try:

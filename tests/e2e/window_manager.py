@@ -14,23 +14,9 @@ import sys
 import tempfile
 import time
 
+from xdisplay import Failure, start_xvfb
+
 VESMARQ = sys.argv[1]
-
-
-class Failure(Exception):
-    pass
-
-
-def start_xvfb():
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
-                            pass_fds=[write_fd], stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as f:
-        number = f.readline().strip()
-    if not number:
-        raise Failure("Xvfb did not start")
-    return xvfb, ":" + number
 
 
 def xdo(env, *args, check=True):
