@@ -1,17 +1,14 @@
-#include <utility>
-
 #include "cli/run.h"
+#include "document/edits.h"
 #include "ui/app.h"
-#include "ui/documents.h"
 
 int main(int argc, char **argv)
 {
     Cli::WindowStart start;
     if (const auto status = Cli::handle(argc, argv, start))
         return *status;
-    Ui::StartDocument document{start.document, {}};
+    Ui::Program::StartDocument document{start.document, {}};
     if (!start.changes.empty())
-        document.adjust = [changes = start.changes](Files::ParameterSet set) { return changes.appliedTo(set); };
-    Ui::setStartDocument(std::move(document));
-    return Ui::runApplication(argc, argv);
+        document.adjust = [edits = start.changes](const Doc::Inputs &inputs) { return Doc::applied(edits, inputs); };
+    return Ui::runApplication(argc, argv, document);
 }

@@ -175,23 +175,6 @@ QString oneLine(QString text)
     return text;
 }
 
-Files::ParameterSet Changes::appliedTo(Files::ParameterSet set) const
-{
-    if (system)
-        set.system = *system;
-    for (const Assignment &assignment : assignments) {
-        if (assignment.field->single)
-            set.parameters.*assignment.field->single = assignment.single;
-        else
-            set.parameters.*assignment.field->integer = assignment.integer;
-    }
-    if (scanWidth)
-        set.scanWidth = *scanWidth;
-    if (lineWidth)
-        set.lineWidth = *lineWidth;
-    return set;
-}
-
 Parsed parseArguments(const QStringList &arguments)
 {
     QCommandLineParser parser;

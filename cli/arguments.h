@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "document/edits.h"
 #include "files/parameterfile.h"
 #include "simulation/module1.h"
 #include "simulation/parameters.h"
@@ -24,24 +25,8 @@ namespace Cli {
 
 enum class OutputKind { Png, Svg, Pdf, Csv, Json, Parameters };
 
-// One --set: a solver input and its new value.
-struct Assignment {
-    const Module1::ParameterField *field = nullptr;
-    float single = 0;
-    std::int64_t integer = 0;
-};
-
-// Changes to a parameter set, applied in this order: the system, each --set,
-// the scan width, the line width.
-struct Changes {
-    std::optional<Module1::SpinSystem> system;
-    std::vector<Assignment> assignments;
-    std::optional<float> scanWidth;
-    std::optional<std::int64_t> lineWidth;
-
-    bool empty() const { return !system && assignments.empty() && !scanWidth && !lineWidth; }
-    Files::ParameterSet appliedTo(Files::ParameterSet set) const;
-};
+using Assignment = Doc::Assignment;
+using Changes = Doc::Edits;
 
 struct Request {
     enum class Mode { Window, Output, Help, Version };

@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "document/document.h"
+#include "document/edits.h"
 #include "files/linelist.h"
 #include "measured/spectrum.h"
 #include "simulation/exact.h"
@@ -26,21 +28,6 @@ void print(std::FILE *stream, const QString &text)
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
-}
-
-Plot::Scene sceneOf(const Files::ParameterSet &set, const Request &request)
-{
-    Plot::Scene scene;
-    scene.system = set.system;
-    scene.parameters = set.parameters;
-    scene.lines = Module1::solve(set.system, set.parameters);
-    scene.mhz = set.parameters.MHZ;
-    scene.view.SPECWIDTH = set.scanWidth;
-    scene.view.s = static_cast<float>(set.lineWidth);
-    scene.view.pf = 1;
-    scene.view.canvaswidth = request.width;
-    scene.view.canvasheight = request.height;
-    return scene;
 }
 
 // Qt's own notes (a missing runtime folder, say) are not the program's
@@ -83,7 +70,10 @@ QString writeOutput(const Request &request, bool *badInput)
             return refuse(QStringLiteral("--input \"%1\": %2").arg(request.input, read.error));
         set = *read.set;
     }
-    set = request.changes.appliedTo(set);
+    Doc::Document document;
+    document.inputs = Doc::applied(request.changes, set);
+    document.overlays.exact = request.exact;
+    const Files::ParameterSet &inputs = document.inputs;
 
     Measured::ReadResult measured;
     if (!request.spectrum.isEmpty()) {
@@ -92,8 +82,8 @@ QString writeOutput(const Request &request, bool *badInput)
             return refuse(QStringLiteral("--spectrum \"%1\": %2")
                               .arg(request.spectrum, QString::fromStdString(measured.error)));
     }
-    const std::optional<Module1::ExactSpectrum> exact =
-        request.exact ? std::optional(Module1::solveExact(set.system, set.parameters)) : std::nullopt;
+    const auto solution = std::make_shared<const Doc::Solution>(Doc::solve(document));
+    const Module1::ExactSpectrum *exact = request.exact ? &solution->exact : nullptr;
 
     const QFileInfo target(request.output);
     if (!target.absoluteDir().exists())
@@ -106,20 +96,18 @@ QString writeOutput(const Request &request, bool *badInput)
     switch (request.kind) {
         case OutputKind::Csv:
         case OutputKind::Json: {
-            const Module1::LineList lines = Module1::solve(set.system, set.parameters);
-            const Module1::ExactSpectrum *exactLines = exact ? &*exact : nullptr;
             const QByteArray text =
                 request.kind == OutputKind::Csv
-                    ? Files::lineListCsv(lines, set.parameters.MHZ, exactLines,
+                    ? Files::lineListCsv(solution->lines, inputs.parameters.MHZ, exact,
                                          measured.spectrum ? &*measured.spectrum : nullptr)
-                    : Files::lineListJson(set.system, set.parameters, lines, exactLines);
+                    : Files::lineListJson(inputs.system, inputs.parameters, solution->lines, exact);
             reason = Files::writeFileAtomically(request.output, text);
             break;
         }
         case OutputKind::Parameters:
-            if (const QString invalid = Files::checkParameterSet(set); !invalid.isEmpty())
+            if (const QString invalid = Files::checkParameterSet(inputs); !invalid.isEmpty())
                 return refuse(invalid);
-            reason = Files::writeFileAtomically(request.output, Files::parameterSetText(set));
+            reason = Files::writeFileAtomically(request.output, Files::parameterSetText(inputs));
             break;
         case OutputKind::Png:
         case OutputKind::Svg:
@@ -128,14 +116,14 @@ QString writeOutput(const Request &request, bool *badInput)
             const Files::PictureFormat format = request.kind == OutputKind::Png   ? Files::PictureFormat::Png
                                                 : request.kind == OutputKind::Svg ? Files::PictureFormat::Svg
                                                                                   : Files::PictureFormat::Pdf;
-            Plot::Scene scene = sceneOf(set, request);
-            scene.exact = exact;
             if (measured.spectrum) {
-                auto trace = std::make_shared<Plot::MeasuredTrace>();
+                auto trace = std::make_shared<Doc::MeasuredTrace>();
                 trace->spectrum = std::move(*measured.spectrum);
                 trace->name = QFileInfo(request.spectrum).fileName().toStdString();
-                scene.measured = std::move(trace);
+                document.overlays.measured = std::move(trace);
             }
+            const Plot::Scene scene =
+                Plot::sceneOf(document, solution, Plot::Surface{request.width, request.height, 1});
             reason = Files::writePicture(request.output, format, scene, request.scale);
             break;
         }

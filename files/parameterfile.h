@@ -17,6 +17,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "document/document.h"
 #include "simulation/module1.h"
 
 namespace Files {
@@ -31,12 +32,9 @@ inline constexpr qsizetype kMaxParameterFileBytes = 1 << 20;
 // Largest |MHZ| stored: whole numbers up to here are exact in JSON's doubles.
 inline constexpr std::int64_t kMaxMhz = std::int64_t{1} << 53;
 
-struct ParameterSet {
-    Module1::SpinSystem system = Module1::SpinSystem::AB;
-    Module1::Parameters parameters = Module1::defaultParameters();
-    float scanWidth = Module1::kDefaultSpecWidth;  // ppm
-    std::int64_t lineWidth = 0;                    // slider steps 0..100
-};
+// A parameter set is a document's inputs: its system, every solver input,
+// the scan width and the line width.
+using ParameterSet = Doc::Inputs;
 
 // What reading gives: a set, or the reason it was refused (one sentence that
 // names the offending key).

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -86,6 +88,31 @@ QString writePicture(const QString &path, PictureFormat format, const Plot::Scen
         QString reason = !flushReason.isEmpty()                 ? flushReason
                          : file.error() != QFileDevice::NoError ? file.errorString()
                                                                 : QStringLiteral("The picture could not be drawn.");
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+QString writeImage(const QImage &picture, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QImageWriter writer(&file, "png");
+    if (!writer.write(picture)) {
+        if (file.error() == QFileDevice::NoError) {
+            file.cancelWriting();
+            return writer.errorString();
+        }
+        // The file failed (a full disk, say). commit() then discards the
+        // temporary file and only now gives the system's reason.
+        file.commit();
+        return file.errorString();
+    }
+    if (const QString reason = Plot::flushSaveFile(file); !reason.isEmpty()) {
         file.cancelWriting();
         return reason;
     }

@@ -9,6 +9,7 @@
 
 #include "plot/scene.h"
 
+class QImage;
 class QPainter;
 
 namespace Files {
@@ -26,6 +27,11 @@ using Decoration = std::function<void(QPainter &painter)>;
 // PDF). Returns an empty text or the reason it failed.
 QString writePicture(const QString &path, PictureFormat format, const Plot::Scene &scene, double scale = 1,
                      const Decoration &decoration = {});
+
+// Writes picture (any image, such as the energy levels) to path as PNG
+// through a temporary file that replaces the target only once complete.
+// Returns an empty text or the reason it failed.
+QString writeImage(const QImage &picture, const QString &path);
 
 // The picture as an SVG document (for the clipboard).
 QByteArray svgPicture(const Plot::Scene &scene);

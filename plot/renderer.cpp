@@ -195,18 +195,9 @@ std::vector<float> sumAndBroaden(const Module1::LineList &lines, const View &vie
     const std::int64_t pf = view.pf;
     std::vector<float> row(static_cast<std::size_t>(cw) + 1, 0.0f);
 
+    const std::vector<double> weight = broadeningWeights(view);
     const bool broaden = view.s > 0;
-    std::int64_t reach = -1;
-    std::vector<double> weight;
-    if (broaden && pf >= 0) {
-        reach = pf > cw ? cw : std::min(20 * pf, cw);
-        weight.resize(static_cast<std::size_t>(reach) + 1);
-        for (std::int64_t l = 0; l <= reach; ++l) {
-            const double ll = static_cast<double>(l) * static_cast<double>(l);
-            weight[static_cast<std::size_t>(l)] =
-                std::exp(-(ll / static_cast<double>(view.s) / static_cast<double>(pf)));
-        }
-    }
+    const auto reach = static_cast<std::int64_t>(weight.size()) - 1;
     for (std::int64_t j = 1; j <= placed.n; ++j) {
         const std::int64_t k = placed.column[static_cast<std::size_t>(j)];
         if (k < 1)
@@ -330,6 +321,27 @@ std::vector<Label> zoomLabels(const View &view, double textY)
 
 }  // namespace
 
+float baselineOf(std::int64_t canvasheight)
+{
+    return static_cast<float>(static_cast<double>(canvasheight) - 0.075 * static_cast<double>(canvasheight));
+}
+
+std::vector<double> broadeningWeights(const View &view)
+{
+    const std::int64_t cw = view.canvaswidth;
+    const std::int64_t pf = view.pf;
+    std::vector<double> weight;
+    if (!(view.s > 0) || pf < 0 || cw < 0)
+        return weight;
+    const std::int64_t reach = pf > cw ? cw : std::min(20 * pf, cw);
+    weight.resize(static_cast<std::size_t>(reach) + 1);
+    for (std::int64_t l = 0; l <= reach; ++l) {
+        const double ll = static_cast<double>(l) * static_cast<double>(l);
+        weight[static_cast<std::size_t>(l)] = std::exp(-(ll / static_cast<double>(view.s) / static_cast<double>(pf)));
+    }
+    return weight;
+}
+
 double columnOfPpm(const View &view, double ppm)
 {
     const double dCw = static_cast<double>(view.canvaswidth);
@@ -359,12 +371,12 @@ Spectrum computeSpectrum(const Module1::LineList &lines, std::int64_t mhz, const
     out.canvaswidth = cw;
     out.canvasheight = ch;
     out.pf = view.pf;
-    out.n = std::clamp<std::int64_t>(lines.N, 0, 20);
+    out.n = std::clamp<std::int64_t>(lines.N, 0, Module1::kMaxLines);
     out.drawable = cw >= 1 && cw <= kMaxCanvasWidth;
     out.column.fill(kNoColumn);
 
     placeLines(lines, static_cast<double>(mhz), view, out);
-    out.baseline = static_cast<float>(static_cast<double>(ch) - 0.075 * static_cast<double>(ch));
+    out.baseline = baselineOf(ch);
     out.textY = 0.98 * static_cast<double>(ch);
     if (!out.drawable)
         return out;
@@ -373,11 +385,6 @@ Spectrum computeSpectrum(const Module1::LineList &lines, std::int64_t mhz, const
     columnTops(out);
     out.labels = view.zoom ? zoomLabels(view, out.textY) : scaleLabels(view, out.textY);
     return out;
-}
-
-View currentView()
-{
-    return {Module1::SPECWIDTH, Module1::s, Module1::pf, Module1::canvaswidth, Module1::canvasheight};
 }
 
 void clearSurface(QPainter &painter, const View &view)
@@ -434,16 +441,3 @@ void drawColumns(QPainter &painter, const Spectrum &spectrum, const QColor &colo
 }
 
 }  // namespace Plot
-
-namespace Module1 {
-
-void clearwin(QPainter &painter) { Plot::clearSurface(painter, Plot::currentView()); }
-
-bool display(QPainter &painter)
-{
-    const Plot::Spectrum spectrum = Plot::computeSpectrum(currentLineList(), MHZ, Plot::currentView());
-    Plot::drawSpectrum(painter, spectrum);
-    return spectrum.warning;
-}
-
-}  // namespace Module1

@@ -1,12 +1,10 @@
-// The spectrum renderer: draws the current line list of Module1 as a
-// broadened spectrum with a ppm scale on any QPainter (the plot canvas, a
-// QImage, a printer page).
+// The spectrum renderer: draws a line list as a broadened spectrum with a
+// ppm scale on any QPainter (the plot canvas, a QImage, a printer page).
 //
 // It is split in two: Plot::computeSpectrum() turns a line list and a view
 // into numbers (line columns, the summed row, column tops, baseline, scale
-// labels, the warning) without touching a painter or a global, and
-// Plot::drawSpectrum() puts such a result on a painter. Module1::display() is
-// the two in a row over the globals.
+// labels, the warning) without touching a painter, and Plot::drawSpectrum()
+// puts such a result on a painter.
 #pragma once
 
 #include <array>
@@ -16,24 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "document/document.h"
 #include "simulation/module1.h"
 
 class QColor;
 class QPainter;
-
-namespace Module1 {
-
-// Paints the whole canvaswidth x canvasheight surface white, then sets the
-// near-black drawing colour and the font size for what follows.
-void clearwin(QPainter &painter);
-
-// Draws the spectrum of the globals and its scale with the painter's current
-// colour and font. Returns whether a line of noticeable intensity falls
-// outside the plotted range, so that the caller can warn once the drawing is
-// done (it never opens a box itself: it runs inside paint events).
-bool display(QPainter &painter);
-
-}  // namespace Module1
 
 namespace Plot {
 
@@ -62,15 +47,10 @@ struct Label {
 
 inline constexpr std::int64_t kNoColumn = -1;
 
+using PpmRange = Doc::PpmRange;
+
 // What is drawn and how: the scan width spanning the surface, the line
 // width, the pixel factor and the surface's size.
-// A stretch of the ppm axis: low at the right edge of the surface, high at
-// its left edge.
-struct PpmRange {
-    double low = 0;
-    double high = 0;
-};
-
 struct View {
     float SPECWIDTH = 0;  // ppm across canvaswidth
     float s = 0;          // line width, slider steps 0..100
@@ -94,16 +74,13 @@ double ppmAtColumn(const View &view, double column);
 // The range of the ppm axis view shows, edge to edge.
 PpmRange shownRange(const View &view);
 
-// The view the globals describe now.
-View currentView();
-
 // Everything display() draws.
 struct Spectrum {
     // Drawing size and pixel factor the result was computed for.
     std::int64_t canvaswidth = 0;
     std::int64_t canvasheight = 0;
     std::int64_t pf = 0;
-    // N as read (clamped to 0..20).
+    // N as read (clamped to 0..kMaxLines).
     std::int64_t n = 0;
 
     // false when canvaswidth is outside 1..kMaxCanvasWidth: then row, top and
@@ -112,7 +89,7 @@ struct Spectrum {
 
     // column[i]: the buffer column that line i (1..n) was stored in, or
     // kNoColumn (outside, or not a positive intensity). Element 0 unused.
-    std::array<std::int64_t, 21> column{};
+    std::array<std::int64_t, Module1::kMaxLines + 1> column{};
 
     // Row 0 of the column buffer after summing and broadening, columns
     // 0..canvaswidth (column 0 is never summed into, only broadened into).
@@ -129,7 +106,7 @@ struct Spectrum {
     // outside[i]: line i is such a line and has a finite position, so a wider
     // scan width could bring it in (a line at an infinite or NaN position, as
     // with MHZ 0, cannot be). Element 0 unused.
-    std::array<bool, 21> outside{};
+    std::array<bool, Module1::kMaxLines + 1> outside{};
 
     // Baseline y of the unit "ppm" and of the labels: 0.98 x canvasheight.
     double textY = 0;
@@ -137,6 +114,15 @@ struct Spectrum {
     // Scale labels in drawing order.
     std::vector<Label> labels;
 };
+
+// The baseline of a surface canvasheight pixels high: canvasheight - 0.075 x
+// canvasheight, rounded to float.
+float baselineOf(std::int64_t canvasheight);
+
+// The broadening window of a view: weight[l] = exp(-(l^2 / s / pf)) for a
+// line l = 0..reach columns away (reach 20 x pf, at most canvaswidth); empty
+// when the view draws sticks (s <= 0) or pf is negative.
+std::vector<double> broadeningWeights(const View &view);
 
 // Computes the spectrum of a line list (x in Hz at mhz MHz) in a view. Reads
 // and changes no global; safe for every value of its arguments and on any

@@ -242,19 +242,19 @@ std::vector<double> exactTops(const Scene &scene, const Spectrum &closed)
     const double scale = closedTotal > 0 && std::isfinite(closedTotal) && exactTotal > 0 ? closedTotal / exactTotal : 1;
 
     std::vector<double> row(static_cast<std::size_t>(cw) + 1, 0.0);
-    const std::int64_t pf = view.pf;
-    const bool broaden = view.s > 0 && pf >= 0;
-    const std::int64_t reach = broaden ? std::min(pf > cw ? cw : 20 * pf, cw) : 0;
+    // Broadened by the window that broadens the closed form, sticks where it
+    // has none.
+    std::vector<double> weight = broadeningWeights(view);
+    if (weight.empty())
+        weight.push_back(1.0);
+    const auto reach = static_cast<std::int64_t>(weight.size()) - 1;
     for (const auto &line : scene.exact->lines) {
         const auto k = columnOfLine(view, line.ppm);
         if (!k || *k < 1)
             continue;
         const double v = line.intensity * scale;
-        for (std::int64_t l = std::max(-reach, -*k); l <= std::min(reach, cw - *k); ++l) {
-            const double ll = static_cast<double>(l) * static_cast<double>(l);
-            const double w = broaden ? std::exp(-(ll / static_cast<double>(view.s) / static_cast<double>(pf))) : 1;
-            row[static_cast<std::size_t>(*k + l)] += v * w;
-        }
+        for (std::int64_t l = std::max(-reach, -*k); l <= std::min(reach, cw - *k); ++l)
+            row[static_cast<std::size_t>(*k + l)] += v * weight[static_cast<std::size_t>(l < 0 ? -l : l)];
     }
     double tallest = closed.tallest;
     if (!(tallest > 0) || !std::isfinite(tallest))
@@ -286,48 +286,52 @@ std::optional<int> exactLineAt(const Scene &scene, double column)
 
 std::string parameterLine(const Scene &scene)
 {
-    using Module1::SpinSystem;
     const Module1::SystemInfo &info = Module1::systemInfo(scene.system);
-    const Module1::Parameters &p = scene.parameters;
-    std::string line = std::string(info.label) + "  " + std::to_string(p.MHZ) + " MHz";
-    const auto add = [&line](const char *name, float value, const char *unit) {
-        line += std::string("  ") + name + " " + shortest(value) + " " + unit;
-    };
-    const bool aaxx = scene.system == SpinSystem::AAXX;
-    add("A", p.CSA, "ppm");
-    if (info.usesB)
-        add("B", p.CSB, "ppm");
-    if (info.usesX)
-        add("X", p.CSX, "ppm");
-    add(aaxx ? "J(AX)" : "J(AB)", p.JCOUPLE, "Hz");
-    if (info.usesAXCouplings) {
-        add("J(AX)", p.JCOUPLEAX, "Hz");
-        add("J(BX)", p.JCOUPLEBX, "Hz");
-    }
-    if (info.usesPrimes) {
-        add("J(AA')", p.JCOUPLEAAPRIME, "Hz");
-        add("J(XX')", p.JCOUPLEXXPRIME, "Hz");
-        add("J(AX')", p.JCOUPLEAXPRIME, "Hz");
+    std::string line = std::string(info.label) + "  " + std::to_string(scene.parameters.MHZ) + " MHz";
+    for (std::size_t i = 0; i < info.namedCount; ++i) {
+        const Module1::NamedInput &input = info.named[i];
+        line += "  " + std::string(input.name) + " " + shortest(scene.parameters.*input.input) + " " +
+                std::string(input.unit);
     }
     return line;
 }
 
-Scene currentScene(Module1::SpinSystem system)
+Scene sceneOf(const Doc::Document &document, const std::shared_ptr<const Doc::Solution> &solution,
+              const Surface &surface)
 {
+    const Doc::Inputs &inputs = document.inputs;
+    const Doc::Overlays &overlays = document.overlays;
     Scene scene;
-    scene.system = system;
-    scene.parameters = Module1::currentParameters();
-    scene.lines = Module1::currentLineList();
-    scene.mhz = Module1::MHZ;
-    scene.view = currentView();
+    scene.system = inputs.system;
+    scene.parameters = inputs.parameters;
+    if (solution)
+        scene.lines = solution->lines;
+    scene.view.SPECWIDTH = inputs.scanWidth;
+    scene.view.s = static_cast<float>(inputs.lineWidth);
+    scene.view.pf = surface.pf;
+    scene.view.canvaswidth = surface.width;
+    scene.view.canvasheight = surface.height;
+    scene.view.zoom = document.zoom;
+    scene.showParameters = overlays.parametersOnPlot;
+    if (overlays.exact && solution) {
+        scene.exact = std::shared_ptr<const Module1::ExactSpectrum>(solution, &solution->exact);
+        scene.highlightedExact = overlays.highlighted;
+    }
+    scene.kept = overlays.kept;
+    if (!overlays.measuredHidden)
+        scene.measured = overlays.measured;
     return scene;
+}
+
+Scene sceneOf(const Doc::Document &document, const Surface &surface)
+{
+    return sceneOf(document, std::make_shared<const Doc::Solution>(Doc::solve(document)), surface);
 }
 
 Spectrum drawScene(QPainter &painter, const Scene &scene)
 {
     std::vector<KeyEntry> key;
-    const float baseline = static_cast<float>(static_cast<double>(scene.view.canvasheight) -
-                                              0.075 * static_cast<double>(scene.view.canvasheight));
+    const float baseline = baselineOf(scene.view.canvasheight);
     if (const QPolygonF trace = measuredTrace(scene, baseline); !trace.isEmpty()) {
         painter.save();
         painter.setClipRect(QRectF(0, 0, static_cast<double>(scene.view.canvaswidth),
@@ -356,7 +360,7 @@ Spectrum drawScene(QPainter &painter, const Scene &scene)
     if (!key.empty())
         key.push_back({painter.pen().color(), false, describe(scene.system, scene.parameters)});
 
-    Spectrum spectrum = computeSpectrum(scene.lines, scene.mhz, scene.view);
+    Spectrum spectrum = computeSpectrum(scene.lines, scene.parameters.MHZ, scene.view);
     drawSpectrum(painter, spectrum);
     if (scene.exact && spectrum.drawable) {
         drawExact(painter, scene, spectrum);

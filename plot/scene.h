@@ -9,6 +9,7 @@
 #include <vector>
 #include <string>
 
+#include "document/document.h"
 #include "measured/spectrum.h"
 #include "plot/renderer.h"
 #include "simulation/exact.h"
@@ -19,34 +20,21 @@ class QPolygonF;
 
 namespace Plot {
 
-// A simulated spectrum kept for comparison, drawn in a light colour under the
-// live one.
-struct KeptSpectrum {
-    Module1::SpinSystem system = Module1::SpinSystem::AB;
-    Module1::Parameters parameters;
-    Module1::LineList lines;
-};
-
-inline constexpr std::size_t kMaxKept = 4;
-
-// A measured spectrum shown behind the lines, with the name of its file.
-struct MeasuredTrace {
-    Measured::Spectrum spectrum;
-    std::string name;
-};
+using KeptSpectrum = Doc::KeptSpectrum;
+using MeasuredTrace = Doc::MeasuredTrace;
+inline constexpr std::size_t kMaxKept = Doc::kMaxKept;
 
 struct Scene {
     Module1::SpinSystem system = Module1::SpinSystem::AB;
-    Module1::Parameters parameters;  // the inputs the lines were solved from
+    Module1::Parameters parameters;  // the inputs the lines were solved from (MHZ divides their Hz)
     Module1::LineList lines;         // the closed-form lines
-    std::int64_t mhz = 0;            // MHz the lines' Hz are divided by
     View view;
     // One line at the top naming the system, MHz and the inputs in use.
     bool showParameters = false;
     // The exact spectrum, drawn over the closed-form lines in a second colour,
     // broadened and scaled the same way; highlightedExact is the index of a
     // line of it drawn stronger still.
-    std::optional<Module1::ExactSpectrum> exact;
+    std::shared_ptr<const Module1::ExactSpectrum> exact;
     std::optional<int> highlightedExact;
     // At most kMaxKept spectra kept from before, oldest first.
     std::vector<KeptSpectrum> kept;
@@ -54,6 +42,21 @@ struct Scene {
     // axis, its tallest point in view as high as the tallest line.
     std::shared_ptr<const MeasuredTrace> measured;
 };
+
+// A drawing surface: its size in pixels and the pixel factor that scales the
+// pen, the margin and the broadening with it (1 on the screen).
+struct Surface {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::int64_t pf = 1;
+};
+
+// The scene of a document on a surface: what the plot window, Save Plot,
+// Copy, Print and the command line all draw. solution must be what
+// Doc::solve() gives for the document; the second form solves it.
+Scene sceneOf(const Doc::Document &document, const std::shared_ptr<const Doc::Solution> &solution,
+              const Surface &surface);
+Scene sceneOf(const Doc::Document &document, const Surface &surface);
 
 // The grey of the measured spectrum.
 inline constexpr unsigned kMeasuredColour = 0x9a9a9a;
@@ -66,7 +69,7 @@ QPolygonF measuredTrace(const Scene &scene, double baseline);
 
 // Whether the scene draws anything in colour (the exact or kept spectra);
 // otherwise it is all grey.
-inline bool hasColour(const Scene &scene) { return scene.exact.has_value() || !scene.kept.empty(); }
+inline bool hasColour(const Scene &scene) { return scene.exact != nullptr || !scene.kept.empty(); }
 
 // The light colour of the kept spectrum at that index.
 unsigned keptColour(std::size_t index);
@@ -86,9 +89,6 @@ std::optional<int> exactLineAt(const Scene &scene, double column);
 
 // That line: "ABX  60 MHz  A 1 ppm  B 2 ppm  X 6 ppm  J(AB) 7 Hz ...".
 std::string parameterLine(const Scene &scene);
-
-// The scene of the globals: their line list, MHZ and view.
-Scene currentScene(Module1::SpinSystem system);
 
 // Draws the scene with the painter's current colour and font on a surface
 // already cleared. Returns the computed spectrum of the lines, which tells

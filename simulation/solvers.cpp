@@ -15,6 +15,7 @@
 #include <numbers>
 
 #include "simulation/module1.h"
+#include "simulation/systems.h"
 
 namespace Module1 {
 namespace {
@@ -24,9 +25,13 @@ inline float single(double v) { return static_cast<float>(v); }
 
 inline double mhz(const Parameters &p) { return static_cast<double>(p.MHZ); }
 
+}  // namespace
+
+namespace ClosedForm {
+
 // AB quartet: lines at centre +-C/2 +-J/2 with intensities 1 -+ J/C,
 // C = sqrt(D^2 + J^2), D the shift difference in Hz.
-LineList solveAB(const Parameters &p)
+LineList ab(const Parameters &p)
 {
     LineList out{};
     auto &x = out.x;
@@ -60,7 +65,7 @@ LineList solveAB(const Parameters &p)
 // AB2: one A and two equivalent B nuclei. The A lines lie about the larger
 // shift and the B lines about the smaller; the weak ninth (combination) line
 // is not produced.
-LineList solveABB(const Parameters &p)
+LineList abb(const Parameters &p)
 {
     LineList out{};
     auto &x = out.x;
@@ -119,7 +124,7 @@ LineList solveABB(const Parameters &p)
 // ABX with X far from A and B: two AB-type quartets of half-widths D+ and D-,
 // four X lines, two X combination lines and the zero-intensity combination
 // line at A + B - X.
-LineList solveABX(const Parameters &p)
+LineList abx(const Parameters &p)
 {
     LineList out{};
     auto &x = out.x;
@@ -203,7 +208,7 @@ LineList solveABX(const Parameters &p)
 // AA'XX' with X far from A: a half spectrum of ten lines in the combinations
 // K = J(AA') + J(XX'), L = J(AX) - J(AX'), M = J(AA') - J(XX'),
 // N = J(AX) + J(AX'), placed once about CSA and once about CSX.
-LineList solveAAXX(const Parameters &p)
+LineList aaxx(const Parameters &p)
 {
     LineList out{};
     auto &x = out.x;
@@ -269,21 +274,11 @@ LineList solveAAXX(const Parameters &p)
     return out;
 }
 
-}  // namespace
+}  // namespace ClosedForm
 
 LineList solve(SpinSystem system, const Parameters &parameters)
 {
-    switch (system) {
-        case SpinSystem::AB:
-            return solveAB(parameters);
-        case SpinSystem::ABB:
-            return solveABB(parameters);
-        case SpinSystem::ABX:
-            return solveABX(parameters);
-        case SpinSystem::AAXX:
-            return solveAAXX(parameters);
-    }
-    return {};
+    return systemInfo(system).closedForm(parameters);
 }
 
 }  // namespace Module1

@@ -3,25 +3,22 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "simulation/module1.h"
+#include "plot/greypng.h"
 #include "simulation/version.h"
-#include "ui/documents.h"
+#include "ui/program.h"
 #include "ui/window1.h"
 #include "ui/windowintro.h"
 
 namespace Ui {
 
-void startUp()
+Window1 &startUp(Program &program)
 {
-    Window1 &window = plotWindow();  // created hidden, with its menu
-    Module1::setDefaults();
-    Module1::canvaswidth = window.canvas()->width();
-    Module1::canvasheight = window.canvas()->height();
-    window.requestRepaint();
-    Module1::about();
+    Window1 &window = program.newDocument();  // created hidden, with its menus
+    program.about(&window);
+    return window;
 }
 
-int runApplication(int argc, char **argv)
+int runApplication(int argc, char **argv, const Program::StartDocument &start)
 {
     // Draw at the screen's true resolution on fractional scale factors too.
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -36,10 +33,14 @@ int runApplication(int argc, char **argv)
     // when the program ends is decided by the windows themselves.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    startUp();
-    openStartDocument();
-    const int code = QApplication::exec();
-    delete &plotWindow();
+    int code = 0;
+    {
+        Program program;
+        startUp(program);
+        program.openStartDocument(start);
+        code = QApplication::exec();
+    }
+    Plot::waitForBackgroundSaves();
     return code;
 }
 

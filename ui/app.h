@@ -1,14 +1,18 @@
 // The application object and the start-up sequence.
 #pragma once
 
+#include "ui/program.h"
+
 namespace Ui {
 
-// The application's opening handler: sets every default, records the hidden
-// plot window's size, asks it to repaint and shows the intro window.
-void startUp();
+class Window1;
 
-// Creates the application, runs start-up and the event loop; returns the exit
-// code.
-int runApplication(int argc, char **argv);
+// The application's opening: the first document with its plot window,
+// created hidden, and the intro window in front. Returns the plot window.
+Window1 &startUp(Program &program);
+
+// Creates the application, runs start-up, opens the start document (if any)
+// and runs the event loop; returns the exit code.
+int runApplication(int argc, char **argv, const Program::StartDocument &start = {});
 
 }  // namespace Ui

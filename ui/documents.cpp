@@ -23,12 +23,13 @@
 
 #include "files/linelist.h"
 #include "files/pictures.h"
-#include "plot/dialogs.h"
+#include "plot/picture.h"
 #include "plot/scene.h"
 #include "simulation/examples.h"
 #include "simulation/systems.h"
+#include "ui/dialogs.h"
+#include "ui/program.h"
 #include "ui/window1.h"
-#include "ui/windowintro.h"
 #include "ui/windowlinelist.h"
 #include "ui/windowparameters.h"
 
@@ -44,104 +45,74 @@ QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), stat
 // The program's settings (the application's organisation and name).
 using Settings = QSettings;
 
-void rememberRecent(const QString &path)
-{
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    QStringList files = recentFiles();
-    files.removeAll(absolute);
-    files.prepend(absolute);
-    while (files.size() > kMaxRecentFiles)
-        files.removeLast();
-    Settings().setValue(kRecentKey, files);
-}
-
-// The plot as the window shows it now (its zoom, overlays and kept
-// spectra included), at its canvas size.
-Plot::Scene windowScene() { return plotWindow().scene(); }
-
-// The date stamp of saved pictures: the local date and time, then a space,
-// at the left edge with its baseline one font size below the top; the font
-// is round(min(width, height) / 40) pixels.
+// The date stamp of saved pictures, drawn over the plot.
 Files::Decoration dateStamp(const Plot::Scene &scene)
 {
-    const QString stamp = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) + u' ';
-    const double size =
-        std::round(static_cast<double>(std::min(scene.view.canvaswidth, scene.view.canvasheight)) / 40.0);
-    return [stamp, size](QPainter &painter) {
-        if (!(size >= 1))
-            return;
-        QFont font = painter.font();
-        font.setPixelSize(static_cast<int>(std::min(size, 65536.0)));
-        painter.setFont(font);
-        const QFontMetricsF metrics(font, painter.device());
-        painter.drawText(QPointF(0, std::max(size, std::ceil(metrics.ascent()))), stamp);
-    };
+    const QString stamp = Plot::dateStamp(QDateTime::currentDateTime());
+    return [stamp, view = scene.view](QPainter &painter) { Plot::drawDateStamp(painter, view, stamp); };
 }
 
-void savePicture(Files::PictureFormat format)
+void savePicture(Window1 &window, Files::PictureFormat format)
 {
-    Window1 &window = plotWindow();
     const bool svg = format == Files::PictureFormat::Svg;
     const QString fileName =
-        Plot::askSaveFileName(&window, svg ? QStringLiteral("Save Plot as SVG") : QStringLiteral("Save Plot as PDF"),
+        askSaveFileName(&window, svg ? QStringLiteral("Save Plot as SVG") : QStringLiteral("Save Plot as PDF"),
                               svg ? QStringLiteral("NMR.svg") : QStringLiteral("NMR.pdf"),
                               svg ? QStringLiteral("SVG picture (*.svg)") : QStringLiteral("PDF document (*.pdf)"));
     if (fileName.isEmpty())
         return;
-    const Plot::Scene scene = windowScene();
+    const Plot::Scene scene = window.scene();
     const QString reason = Files::writePicture(fileName, format, scene, 1, dateStamp(scene));
     if (!reason.isEmpty())
-        Plot::showMessage(&window, QStringLiteral("The plot could not be saved as \"%1\".\n\n%2")
+        showMessage(&window, QStringLiteral("The plot could not be saved as \"%1\".\n\n%2")
                                        .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
-void saveParameterSet()
+void saveParameterSet(Window1 &window)
 {
-    Window1 &window = plotWindow();
-    const Files::ParameterSet set = currentParameterSet();
+    const Files::ParameterSet set = currentParameterSet(window);
     if (const QString invalid = Files::checkParameterSet(set); !invalid.isEmpty()) {
-        Plot::showMessage(&window, QStringLiteral("The parameters cannot be saved: %1").arg(invalid));
+        showMessage(&window, QStringLiteral("The parameters cannot be saved: %1").arg(invalid));
         return;
     }
-    const QString fileName = Plot::askSaveFileName(&window, QStringLiteral("Save Parameters"),
+    const QString fileName = askSaveFileName(&window, QStringLiteral("Save Parameters"),
                                                    QStringLiteral("NMR.vesmarq"), kParameterFilter);
     if (fileName.isEmpty())
         return;
     const QString reason = Files::writeFileAtomically(fileName, Files::parameterSetText(set));
     if (!reason.isEmpty()) {
-        Plot::showMessage(&window, QStringLiteral("The parameters could not be saved as \"%1\".\n\n%2")
+        showMessage(&window, QStringLiteral("The parameters could not be saved as \"%1\".\n\n%2")
                                        .arg(QDir::toNativeSeparators(fileName), reason));
         return;
     }
     rememberRecent(fileName);
 }
 
-void openParameterSet()
+void openParameterSet(Window1 &window)
 {
-    const QString fileName = Plot::askOpenFileName(&plotWindow(), QStringLiteral("Open Parameters"), kParameterFilter);
+    const QString fileName = askOpenFileName(&window, QStringLiteral("Open Parameters"), kParameterFilter);
     if (!fileName.isEmpty())
-        openParameterFile(fileName);
+        openParameterFile(window, fileName);
 }
 
-void exportLineList()
+void exportLineList(Window1 &window)
 {
-    Window1 &window = plotWindow();
-    const QString fileName = Plot::askSaveFileName(&window, QStringLiteral("Export Line List"),
+    const QString fileName = askSaveFileName(&window, QStringLiteral("Export Line List"),
                                                    QStringLiteral("NMR.csv"), QStringLiteral("CSV table (*.csv)"));
     if (fileName.isEmpty())
         return;
     const QString reason =
-        Files::writeFileAtomically(fileName, Files::lineListCsv(Module1::currentLineList(), Module1::MHZ));
+        Files::writeFileAtomically(fileName, Files::lineListCsv(window.model().solution()->lines,
+                                                          window.model().document().inputs.parameters.MHZ));
     if (!reason.isEmpty())
-        Plot::showMessage(&window, QStringLiteral("The line list could not be saved as \"%1\".\n\n%2")
+        showMessage(&window, QStringLiteral("The line list could not be saved as \"%1\".\n\n%2")
                                        .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 // The plot as the window shows it, at the screen's resolution, and as SVG.
-void copyPlot()
+void copyPlot(Window1 &window)
 {
-    Window1 &window = plotWindow();
-    const Plot::Scene scene = windowScene();
+    const Plot::Scene scene = window.scene();
     const double ratio = window.canvas()->devicePixelRatioF();
     QImage picture(static_cast<int>(std::lround(static_cast<double>(scene.view.canvaswidth) * ratio)),
                    static_cast<int>(std::lround(static_cast<double>(scene.view.canvasheight) * ratio)),
@@ -160,13 +131,13 @@ void copyPlot()
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void fillRecentMenu(QMenu *menu)
+void fillRecentMenu(Window1 &window, QMenu *menu)
 {
     menu->clear();
     const QStringList files = recentFiles();
     for (const QString &file : files) {
         QAction *action = menu->addAction(QDir::toNativeSeparators(file));
-        QObject::connect(action, &QAction::triggered, menu, [file] { openParameterFile(file); });
+        QObject::connect(action, &QAction::triggered, menu, [&window, file] { openParameterFile(window, file); });
     }
     if (files.isEmpty())
         menu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
@@ -177,7 +148,7 @@ void fillRecentMenu(QMenu *menu)
     QObject::connect(clear, &QAction::triggered, menu, [] { Settings().remove(kRecentKey); });
 }
 
-QMenu *examplesMenu(QWidget *parent)
+QMenu *examplesMenu(Window1 &window, QWidget *parent)
 {
     auto *menu = new QMenu(QStringLiteral("Examples"), parent);
     menu->setObjectName(QStringLiteral("FileExamplesMenu"));
@@ -188,8 +159,8 @@ QMenu *examplesMenu(QWidget *parent)
         QAction *action = menu->addAction(utf8(example.name) + QStringLiteral(" \u2013 ") + utf8(example.explanation));
         action->setToolTip(utf8(example.explanation));
         action->setStatusTip(utf8(example.explanation));
-        QObject::connect(action, &QAction::triggered, menu, [&example] {
-            showParameterSet({example.system, example.parameters, example.scanWidth, example.lineWidth});
+        QObject::connect(action, &QAction::triggered, menu, [&window, &example] {
+            showParameterSet(window, {example.system, example.parameters, example.scanWidth, example.lineWidth});
         });
     }
     return menu;
@@ -199,27 +170,23 @@ QMenu *examplesMenu(QWidget *parent)
 // events, not arguments).
 class FileOpenFilter : public QObject {
 public:
-    using QObject::QObject;
+    explicit FileOpenFilter(Program &program) : QObject(&program), program_(program) {}
 
-protected:
+private:
+    Program &program_;
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FileOpen) {
             const QString file = static_cast<QFileOpenEvent *>(event)->file();
-            if (!file.isEmpty()) {
-                openParameterFile(file);
+            if (Window1 *window = program_.documents().value(0); window && !file.isEmpty()) {
+                openParameterFile(*window, file);
                 return true;
             }
         }
         return QObject::eventFilter(watched, event);
     }
 };
-
-StartDocument &startDocument()
-{
-    static StartDocument document;
-    return document;
-}
 
 QMenu *menuNamed(QMenuBar *bar, const QString &name)
 {
@@ -239,99 +206,74 @@ QAction *actionNamed(QMenu *menu, const QString &name)
 
 }  // namespace
 
-Files::ParameterSet currentParameterSet()
+void rememberRecent(const QString &path)
 {
-    const Plot::Scene scene = plotWindow().scene();
-    Files::ParameterSet set;
-    set.system = scene.system;
-    set.parameters = scene.parameters;
-    set.scanWidth = Module1::SPECWIDTH;
-    set.lineWidth = static_cast<std::int64_t>(std::lround(std::clamp(Module1::s, 0.0f, 100.0f)));
-    return set;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList files = recentFiles();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    while (files.size() > kMaxRecentFiles)
+        files.removeLast();
+    Settings().setValue(kRecentKey, files);
 }
 
-void showParameterSet(const Files::ParameterSet &set)
+Files::ParameterSet currentParameterSet(const Window1 &window) { return window.model().document().inputs; }
+
+void showParameterSet(Window1 &window, const Files::ParameterSet &set)
 {
-    plotWindow().show();
-    windowParameters().load(set.system, set.parameters, set.scanWidth, static_cast<int>(set.lineWidth));
+    window.show();
+    window.parameters().load(set);
 }
 
-bool openParameterFile(const QString &path)
+bool openParameterFile(Window1 &window, const QString &path)
 {
     const Files::ParameterRead read = Files::readParameterFile(path);
     if (!read.set) {
-        Plot::showMessage(
-            &plotWindow(),
-            QStringLiteral("\"%1\" could not be opened.\n\n%2").arg(QDir::toNativeSeparators(path), read.error));
+        showMessage(&window,
+                    QStringLiteral("\"%1\" could not be opened.\n\n%2").arg(QDir::toNativeSeparators(path), read.error));
         return false;
     }
-    showParameterSet(*read.set);
+    showParameterSet(window, *read.set);
     rememberRecent(path);
     return true;
 }
 
 QStringList recentFiles() { return Settings().value(kRecentKey).toStringList(); }
 
-void setStartDocument(StartDocument document) { startDocument() = std::move(document); }
-
-void openStartDocument()
-{
-    StartDocument document = std::exchange(startDocument(), {});
-    if (document.path.isEmpty() && !document.adjust)
-        return;
-    // As if the intro window's OK had been pressed, then the set shown.
-    if (WindowIntro *intro = windowIntroIfOpen())
-        intro->PushButton1_Pressed();
-    Files::ParameterSet set;
-    if (!document.path.isEmpty()) {
-        const Files::ParameterRead read = Files::readParameterFile(document.path);
-        if (!read.set) {
-            Plot::showMessage(&plotWindow(), QStringLiteral("\"%1\" could not be opened.\n\n%2")
-                                                 .arg(QDir::toNativeSeparators(document.path), read.error));
-            return;
-        }
-        set = *read.set;
-        rememberRecent(document.path);
-    }
-    if (document.adjust)
-        set = document.adjust(set);
-    showParameterSet(set);
-}
-
 void addDocumentMenus(Window1 &window)
 {
     QMenuBar *bar = window.menuBar();
     QMenu *file = window.fileMenu();
-    auto *const context = &window;
+    Window1 *const context = &window;
     const auto add = [context](QMenu *menu, QAction *before, const char *name, const QString &text,
-                               const QKeySequence &key, auto handler) {
+                               const QKeySequence &key, void (*handler)(Window1 &)) {
         auto *action = new QAction(text, menu);
         action->setObjectName(QString::fromLatin1(name));
         if (!key.isEmpty())
             action->setShortcut(key);
-        QObject::connect(action, &QAction::triggered, context, handler);
+        QObject::connect(action, &QAction::triggered, context, [context, handler] { handler(*context); });
         menu->insertAction(before, action);
         return action;
     };
 
     // The parameter set comes first: it is what the program works on.
-    QAction *print = file->actions().value(0);
-    add(file, print, "FileOpen", QStringLiteral("Open\u2026"), QKeySequence::Open, &openParameterSet);
+    QAction *spectrum = actionNamed(file, QStringLiteral("FileOpenSpectrum"));
+    add(file, spectrum, "FileOpen", QStringLiteral("Open\u2026"), QKeySequence::Open, &openParameterSet);
     auto *recent = new QMenu(QStringLiteral("Open Recent"), file);
     recent->setObjectName(QStringLiteral("FileOpenRecentMenu"));
-    QObject::connect(recent, &QMenu::aboutToShow, recent, [recent] { fillRecentMenu(recent); });
-    fillRecentMenu(recent);
-    file->insertMenu(print, recent);
-    file->insertMenu(print, examplesMenu(file));
-    add(file, print, "FileSave", QStringLiteral("Save\u2026"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+    QObject::connect(recent, &QMenu::aboutToShow, recent, [context, recent] { fillRecentMenu(*context, recent); });
+    fillRecentMenu(window, recent);
+    file->insertMenu(spectrum, recent);
+    file->insertMenu(spectrum, examplesMenu(window, file));
+    add(file, spectrum, "FileSave", QStringLiteral("Save\u2026"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
         &saveParameterSet);
-    file->insertSeparator(print);
+    file->insertSeparator(spectrum);
 
     QAction *check = actionNamed(file, QStringLiteral("FileCheck"));
     add(file, check, "FileSaveSvg", QStringLiteral("Save Plot as SVG\u2026"), QKeySequence(),
-        [] { savePicture(Files::PictureFormat::Svg); });
+        [](Window1 &plot) { savePicture(plot, Files::PictureFormat::Svg); });
     add(file, check, "FileSavePdf", QStringLiteral("Save Plot as PDF\u2026"), QKeySequence(),
-        [] { savePicture(Files::PictureFormat::Pdf); });
+        [](Window1 &plot) { savePicture(plot, Files::PictureFormat::Pdf); });
     add(file, check, "FileExportLineList", QStringLiteral("Export Line List\u2026"), QKeySequence(), &exportLineList);
     file->insertSeparator(check);
 
@@ -343,9 +285,9 @@ void addDocumentMenus(Window1 &window)
         const QList<QAction *> menus = bar->actions();
         bar->insertMenu(menus.size() > 1 ? menus[1] : nullptr, edit);
     }
-    QAction *copy = add(edit, nullptr, "EditCopyPlot", QStringLiteral("Copy Plot"), QKeySequence::Copy, &copyPlot);
-    // Only while the plot window is active: elsewhere Ctrl+C copies text.
-    copy->setShortcutContext(Qt::WindowShortcut);
+    // Only while the plot window is active (a window shortcut that the other
+    // windows do not share): elsewhere Ctrl+C copies text.
+    add(edit, nullptr, "EditCopyPlot", QStringLiteral("Copy Plot"), QKeySequence::Copy, &copyPlot);
 
     QMenu *view = menuNamed(bar, QStringLiteral("ViewMenu"));
     if (!view) {
@@ -355,15 +297,13 @@ void addDocumentMenus(Window1 &window)
         const qsizetype after = menus.indexOf(edit->menuAction()) + 1;
         bar->insertMenu(after < menus.size() ? menus[after] : nullptr, view);
     }
-    QAction *lineList = add(view, nullptr, "ViewLineList", QStringLiteral("Line List"),
-                            QKeySequence(QStringLiteral("Ctrl+L")), [] { showWindowLineList(); });
-    lineList->setShortcutContext(Qt::ApplicationShortcut);
+    add(view, nullptr, "ViewLineList", QStringLiteral("Line List"), QKeySequence(QStringLiteral("Ctrl+L")),
+        [](Window1 &plot) { plot.showLineList(); });
 
-    static bool filtering = false;
-    if (!filtering && QCoreApplication::instance()) {
-        QCoreApplication::instance()->installEventFilter(new FileOpenFilter(QCoreApplication::instance()));
-        filtering = true;
-    }
+    // The files the desktop asks the program to open go to its first document.
+    Program &program = window.model().program();
+    if (!program.findChild<FileOpenFilter *>() && QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(new FileOpenFilter(program));
 }
 
 }  // namespace Ui

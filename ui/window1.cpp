@@ -10,36 +10,31 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QMimeData>
-#include <QUrl>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
 #include <QTimer>
+#include <QUrl>
 #include <QWheelEvent>
 
-#include "measured/spectrum.h"
-#include "plot/dialogs.h"
-#include "plot/export.h"
-#include "plot/renderer.h"
-#include "simulation/exact.h"
-#include "simulation/module1.h"
-#include "simulation/systems.h"
 #include "files/parameterfile.h"
+#include "measured/spectrum.h"
+#include "plot/renderer.h"
+#include "ui/dialogs.h"
 #include "ui/documents.h"
-#include "ui/messagebox.h"
-#include "ui/windowintro.h"
+#include "ui/plotoutput.h"
+#include "ui/program.h"
 #include "ui/windowlevels.h"
+#include "ui/windowlinelist.h"
 #include "ui/windowparameters.h"
 #include "update/windowdownload.h"
 
 namespace Ui {
 namespace {
-
-Window1 *instance = nullptr;
 
 const QString kShowParametersKey = QStringLiteral("view/showParametersOnPlot");
 const QString kShowExactKey = QStringLiteral("view/showExactSpectrum");
@@ -60,25 +55,9 @@ std::optional<Plot::PpmRange> sensible(double a, double b)
     return Plot::PpmRange{low, high};
 }
 
+Window1 *plotOf(QWidget *canvas) { return qobject_cast<Window1 *>(canvas->window()); }
+
 }  // namespace
-
-QString titleOf(Module1::SpinSystem system)
-{
-    const std::string_view label = Module1::systemInfo(system).label;
-    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())) +
-           QString::fromUtf8(Module1::kTitleSuffix.data(), static_cast<qsizetype>(Module1::kTitleSuffix.size()));
-}
-
-Module1::SpinSystem shownSystem()
-{
-    if (!hasPlotWindow())
-        return Module1::SpinSystem::AB;
-    const QString title = plotWindow().windowTitle();
-    for (const Module1::SystemInfo &info : Module1::kSystems)
-        if (title == titleOf(info.system))
-            return info.system;
-    return Module1::SpinSystem::AB;
-}
 
 Canvas1::Canvas1(QWidget *parent) : QWidget(parent)
 {
@@ -91,10 +70,11 @@ Canvas1::Canvas1(QWidget *parent) : QWidget(parent)
 void Canvas1::paintEvent(QPaintEvent *)
 {
     // The whole canvas is drawn on every paint, at the device's resolution.
-    auto *window = qobject_cast<Window1 *>(this->window());
+    Window1 *window = plotOf(this);
+    if (!window)
+        return;
     QPainter painter(this);
-    const Plot::Scene scene = window ? window->scene() : Plot::currentScene(Module1::SpinSystem::AB);
-    const Plot::Spectrum spectrum = Plot::paintScene(painter, scene);
+    const Plot::Spectrum spectrum = Plot::paintScene(painter, window->scene());
     if (dragStart_) {
         // The range being chosen, as a translucent band.
         const int left = std::min(dragStart_->x(), dragNow_.x());
@@ -102,15 +82,14 @@ void Canvas1::paintEvent(QPaintEvent *)
         painter.fillRect(QRect(left, 0, right - left, height()), QColor(40, 110, 220, 60));
     }
     painter.end();
-    if (window)
-        window->Canvas1_Painted(spectrum);
+    window->Canvas1_Painted(spectrum);
 }
 
 void Canvas1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (auto *window = qobject_cast<Window1 *>(this->window()))
-        window->Event_Resized();
+    if (Window1 *window = plotOf(this))
+        emit window->canvasResized();
 }
 
 void Canvas1::mousePressEvent(QMouseEvent *event)
@@ -136,7 +115,7 @@ void Canvas1::mouseReleaseEvent(QMouseEvent *event)
     const QPoint start = *dragStart_;
     dragStart_.reset();
     update();
-    auto *window = qobject_cast<Window1 *>(this->window());
+    Window1 *window = plotOf(this);
     const int end = event->position().toPoint().x();
     if (!window)
         return;
@@ -146,19 +125,19 @@ void Canvas1::mouseReleaseEvent(QMouseEvent *event)
     }
     const Plot::View view = window->scene().view;
     if (const auto range = sensible(Plot::ppmAtColumn(view, start.x()), Plot::ppmAtColumn(view, end)))
-        window->setZoom(range);
+        window->model().setZoom(range);
 }
 
 void Canvas1::mouseDoubleClickEvent(QMouseEvent *event)
 {
     dragStart_.reset();
-    if (auto *window = qobject_cast<Window1 *>(this->window()); window && event->button() == Qt::LeftButton)
-        window->setZoom(std::nullopt);
+    if (Window1 *window = plotOf(this); window && event->button() == Qt::LeftButton)
+        window->model().setZoom(std::nullopt);
 }
 
 void Canvas1::wheelEvent(QWheelEvent *event)
 {
-    auto *window = qobject_cast<Window1 *>(this->window());
+    Window1 *window = plotOf(this);
     const double notches = event->angleDelta().y() / 120.0;
     if (!window || notches == 0)
         return QWidget::wheelEvent(event);
@@ -170,154 +149,175 @@ void Canvas1::wheelEvent(QWheelEvent *event)
     const double factor = std::pow(0.8, notches);
     if (const auto range =
             sensible(pointer - (pointer - shown.low) * factor, pointer + (shown.high - pointer) * factor))
-        window->setZoom(range);
+        window->model().setZoom(range);
     event->accept();
 }
 
-Window1::Window1()
+Window1::Window1(DocumentModel &model) : model_(model)
 {
-    Q_ASSERT(!instance);
+    model_.setParent(this);
     setObjectName(QStringLiteral("Window1"));
-    setWindowTitle(QStringLiteral("NMR"));
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-
-    auto *menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("Menu"));
-    setMenuBar(menuBar);
-    // The menus' shortcuts work from every window of the program, the
-    // parameter window above all, where the keyboard focus usually is.
-    const auto addItem = [this](QMenu *menu, const char *name, const QString &text, const QKeySequence &key,
-                                void (Window1::*handler)()) {
-        auto *action = menu->addAction(text);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::ApplicationShortcut);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    FileMenu = menuBar->addMenu(QStringLiteral("&File"));
-    FileMenu->setObjectName(QStringLiteral("FileMenu"));
-    addItem(FileMenu, "FileOpenSpectrum", QStringLiteral("Open Spectrum\u2026"), {}, &Window1::FileOpenSpectrum_Action);
-    closeSpectrum_ = addItem(FileMenu, "FileCloseSpectrum", QStringLiteral("Close Spectrum"), {},
-                             &Window1::FileCloseSpectrum_Action);
-    closeSpectrum_->setEnabled(false);
-    FileMenu->addSeparator();
-    addItem(FileMenu, "FilePrint", QStringLiteral("Print"), QKeySequence::Print, &Window1::FilePrint_Action);
-    addItem(FileMenu, "FileSavePlot", QStringLiteral("Save Plot"), QKeySequence::Save, &Window1::FileSavePlot_Action);
-    addItem(FileMenu, "FileCheck", QStringLiteral("Check for updates"), {}, &Window1::FileCheck_Action);
-    addItem(FileMenu, "FileAbout", QStringLiteral("About this program"), {}, &Window1::FileAbout_Action);
-    auto *quit = addItem(FileMenu, "FileQuit", QStringLiteral("Quit"), QKeySequence::Quit, &Window1::FileQuit_Action);
-    quit->setMenuRole(QAction::QuitRole);
-
-    ViewMenu = menuBar->addMenu(QStringLiteral("&View"));
-    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
-    addItem(ViewMenu, "ViewParameters", QStringLiteral("Parameters"), QKeySequence(QStringLiteral("Ctrl+Shift+P")),
-            &Window1::ViewParameters_Action);
-    addItem(ViewMenu, "ViewResetZoom", QStringLiteral("Reset Zoom"), QKeySequence(QStringLiteral("Ctrl+0")),
-            &Window1::ViewResetZoom_Action);
-    showParameters_ = addItem(ViewMenu, "ViewShowParameters", QStringLiteral("Show Parameters on Plot"), {},
-                              &Window1::ViewShowParameters_Action);
-    showParameters_->setCheckable(true);
-    showParameters_->setChecked(QSettings().value(kShowParametersKey, false).toBool());
-    showExact_ = addItem(ViewMenu, "ViewShowExact", QStringLiteral("Show Exact Spectrum"), {},
-                         &Window1::ViewShowExact_Action);
-    showExact_->setCheckable(true);
-    showExact_->setChecked(QSettings().value(kShowExactKey, false).toBool());
-    addItem(ViewMenu, "ViewEnergyLevels", QStringLiteral("Energy Levels"), {}, &Window1::ViewEnergyLevels_Action);
-    hideSpectrum_ = addItem(ViewMenu, "ViewHideSpectrum", QStringLiteral("Hide Spectrum"), {},
-                            &Window1::ViewHideSpectrum_Action);
-    hideSpectrum_->setCheckable(true);
-    hideSpectrum_->setEnabled(false);
-    ViewMenu->addSeparator();
-    addItem(ViewMenu, "ViewKeep", QStringLiteral("Keep This Spectrum"), QKeySequence(QStringLiteral("Ctrl+K")),
-            &Window1::ViewKeep_Action);
-    clearKept_ = addItem(ViewMenu, "ViewClearKept", QStringLiteral("Clear Kept"), {}, &Window1::ViewClearKept_Action);
-    clearKept_->setEnabled(false);
+    model_.setShowExact(QSettings().value(kShowExactKey, false).toBool());
+    model_.setParametersOnPlot(QSettings().value(kShowParametersKey, false).toBool());
+    makeMenus();
 
     Canvas1_ = new Canvas1(this);
     setCentralWidget(Canvas1_);
     // The content (below the menu bar, where there is one in the window) is
     // 800 x 600 as designed; the limits apply to the content too.
-    const int menuHeight = menuBar->isNativeMenuBar() ? 0 : menuBar->sizeHint().height();
+    const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
     setMinimumSize(64, 64 + menuHeight);
     setMaximumSize(32000, 32000 + menuHeight);
     resize(800, 600 + menuHeight);
     Canvas1_->resize(800, 600);
 
     setAcceptDrops(true);
-    Plot::setPlotWindow(this);
     addDocumentMenus(*this);
+    connect(&model_, &DocumentModel::changed, this, &Window1::follow);
+    follow(DocumentModel::Inputs | DocumentModel::Overlays);
 }
 
-Window1::~Window1()
+Window1::~Window1() = default;
+
+QAction *Window1::addItem(QMenu *menu, const char *name, const QString &text, const QKeySequence &key,
+                          void (Window1::*handler)())
 {
-    Plot::setPlotWindow(nullptr);
-    instance = nullptr;
+    auto *action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    // Each document's windows share its shortcuts (see sharedActions()), so
+    // they act on the document of the window the user works in.
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (handler)
+        connect(action, &QAction::triggered, this, handler);
+    return action;
 }
 
-void Window1::requestRepaint()
+void Window1::makeMenus()
 {
-    Canvas1_->update();
-    emit sceneChanged();
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("Menu"));
+    setMenuBar(bar);
+    FileMenu = bar->addMenu(QStringLiteral("&File"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    addItem(FileMenu, "FileNewWindow", QStringLiteral("New Window"), QKeySequence::New, &Window1::FileNewWindow_Action);
+    FileMenu->addSeparator();
+    addItem(FileMenu, "FileOpenSpectrum", QStringLiteral("Open Spectrum\u2026"), {}, &Window1::FileOpenSpectrum_Action);
+    closeSpectrum_ = addItem(FileMenu, "FileCloseSpectrum", QStringLiteral("Close Spectrum"), {},
+                             &Window1::FileCloseSpectrum_Action);
+    FileMenu->addSeparator();
+    addItem(FileMenu, "FilePrint", QStringLiteral("Print"), QKeySequence::Print, &Window1::FilePrint_Action);
+    addItem(FileMenu, "FileSavePlot", QStringLiteral("Save Plot"), QKeySequence::Save, &Window1::FileSavePlot_Action);
+    addItem(FileMenu, "FileCheck", QStringLiteral("Check for updates"), {}, &Window1::FileCheck_Action);
+    addItem(FileMenu, "FileAbout", QStringLiteral("About this program"), {}, &Window1::FileAbout_Action);
+    addItem(FileMenu, "FileQuit", QStringLiteral("Quit"), QKeySequence::Quit, &Window1::FileQuit_Action)
+        ->setMenuRole(QAction::QuitRole);
+
+    ViewMenu = bar->addMenu(QStringLiteral("&View"));
+    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    addItem(ViewMenu, "ViewParameters", QStringLiteral("Parameters"), QKeySequence(QStringLiteral("Ctrl+Shift+P")),
+            &Window1::ViewParameters_Action);
+    addItem(ViewMenu, "ViewResetZoom", QStringLiteral("Reset Zoom"), QKeySequence(QStringLiteral("Ctrl+0")),
+            &Window1::ViewResetZoom_Action);
+    showParameters_ = addItem(ViewMenu, "ViewShowParameters", QStringLiteral("Show Parameters on Plot"), {}, nullptr);
+    showParameters_->setCheckable(true);
+    connect(showParameters_, &QAction::triggered, this, [this](bool on) {
+        QSettings().setValue(kShowParametersKey, on);
+        model_.setParametersOnPlot(on);
+    });
+    showExact_ = addItem(ViewMenu, "ViewShowExact", QStringLiteral("Show Exact Spectrum"), {}, nullptr);
+    showExact_->setCheckable(true);
+    connect(showExact_, &QAction::triggered, this, [this](bool on) {
+        QSettings().setValue(kShowExactKey, on);
+        model_.setShowExact(on);
+    });
+    addItem(ViewMenu, "ViewEnergyLevels", QStringLiteral("Energy Levels"), {}, &Window1::ViewEnergyLevels_Action);
+    hideSpectrum_ = addItem(ViewMenu, "ViewHideSpectrum", QStringLiteral("Hide Spectrum"), {}, nullptr);
+    hideSpectrum_->setCheckable(true);
+    connect(hideSpectrum_, &QAction::triggered, this, [this](bool on) { model_.setMeasuredHidden(on); });
+    ViewMenu->addSeparator();
+    addItem(ViewMenu, "ViewKeep", QStringLiteral("Keep This Spectrum"), QKeySequence(QStringLiteral("Ctrl+K")),
+            nullptr);
+    connect(ViewMenu->actions().constLast(), &QAction::triggered, &model_, &DocumentModel::keep);
+    clearKept_ = addItem(ViewMenu, "ViewClearKept", QStringLiteral("Clear Kept"), {}, nullptr);
+    connect(clearKept_, &QAction::triggered, &model_, &DocumentModel::clearKept);
+}
+
+void Window1::follow(DocumentModel::Changes what)
+{
+    // The title and the check marks say what the document holds.
+    const Doc::Overlays &overlays = model_.document().overlays;
+    setWindowTitle(model_.plotTitle());
+    showParameters_->setChecked(overlays.parametersOnPlot);
+    showExact_->setChecked(overlays.exact);
+    closeSpectrum_->setEnabled(overlays.measured != nullptr);
+    hideSpectrum_->setEnabled(overlays.measured != nullptr);
+    hideSpectrum_->setChecked(overlays.measured && overlays.measuredHidden);
+    clearKept_->setEnabled(!overlays.kept.empty());
+    if (what != DocumentModel::Entries)
+        Canvas1_->update();
 }
 
 Plot::Scene Window1::scene() const
 {
-    Plot::Scene scene = Plot::currentScene(shownSystem());
-    if (solved_ && solved_->first == scene.system)
-        scene.parameters = solved_->second;
-    scene.view.zoom = zoom_;
-    scene.showParameters = showParameters_->isChecked();
-    scene.kept = kept_;
-    if (!hideSpectrum_->isChecked())
-        scene.measured = measured_;
-    if (showExact_->isChecked()) {
-        scene.exact = Module1::solveExact(scene.system, scene.parameters);
-        scene.highlightedExact = highlighted_;
+    return Plot::sceneOf(model_.document(), model_.solution(), Plot::Surface{Canvas1_->width(), Canvas1_->height(), 1});
+}
+
+WindowParameters &Window1::parameters()
+{
+    if (!parameters_) {
+        parameters_ = new WindowParameters(*this);
+        parameters_->addActions(sharedActions());
+        parameters_->show();
     }
-    return scene;
+    return *parameters_;
 }
 
-void Window1::setSolved(Module1::SpinSystem system, const Module1::Parameters &parameters)
+QList<QAction *> Window1::sharedActions() const
 {
-    solved_ = std::pair(system, parameters);
-    highlightExactLine(std::nullopt);
+    // Every item with a shortcut but Copy Plot: in the other windows Ctrl+C
+    // copies their text.
+    QList<QAction *> shared;
+    for (QAction *action : findChildren<QAction *>())
+        if (!action->shortcut().isEmpty() && action->objectName() != QLatin1String("EditCopyPlot"))
+            shared << action;
+    return shared;
 }
 
-bool Window1::showsExact() const { return showExact_->isChecked(); }
-
-void Window1::highlightExactLine(std::optional<int> line)
+WindowLineList &Window1::showLineList()
 {
-    if (line == highlighted_)
-        return;
-    highlighted_ = line;
-    Canvas1_->update();
-    emit exactLineHighlighted(line);
+    if (!lineList_) {
+        lineList_ = new WindowLineList(model_, this);
+        lineList_->addActions(sharedActions());
+    }
+    lineList_->show();
+    lineList_->raise();
+    lineList_->activateWindow();
+    return *lineList_;
 }
+
+WindowLineList *Window1::lineList() const { return lineList_.data(); }
+
+WindowLevels *Window1::levels() const { return levels_.data(); }
 
 void Window1::Canvas1_Clicked(double x)
 {
-    if (!showsExact())
+    if (!model_.document().overlays.exact)
         return;
-    highlightExactLine(Plot::exactLineAt(scene(), x));
-}
-
-void Window1::setZoom(std::optional<Plot::PpmRange> zoom)
-{
-    zoom_ = zoom;
-    requestRepaint();
-    if (hasWindowParameters())
-        windowParameters().updateLineWidth();
+    model_.setHighlighted(Plot::exactLineAt(scene(), x));
 }
 
 void Window1::Canvas1_Painted(const Plot::Spectrum &spectrum)
 {
     // A zoomed view shows part of the spectrum on purpose.
-    if (zoom_)
+    if (model_.document().zoom)
         return;
-    if (windowTitle() != outsideTitle_) {
-        outsideTitle_ = windowTitle();
+    const Module1::SpinSystem system = model_.document().inputs.system;
+    if (outsideSystem_ != system) {
+        outsideSystem_ = system;
         outside_ = {};
     }
     bool newlyOutside = false;
@@ -341,25 +341,27 @@ void Window1::scheduleWarning()
     });
 }
 
-void Window1::FilePrint_Action() { Plot::printPlot(this, scene()); }
+void Window1::FileNewWindow_Action() { model_.program().openNewWindow(); }
 
-void Window1::FileSavePlot_Action() { Plot::savePlot(this, scene()); }
+void Window1::FilePrint_Action() { printPlot(*this); }
+
+void Window1::FileSavePlot_Action() { savePlot(*this); }
 
 void Window1::FileCheck_Action() { Update::showWindowDownload(this); }
 
-void Window1::FileAbout_Action() { Module1::about(); }
+void Window1::FileAbout_Action() { model_.program().about(this); }
 
 void Window1::FileQuit_Action() { QApplication::quit(); }
 
 void Window1::ViewParameters_Action()
 {
-    WindowParameters &parameters = windowParameters();
-    parameters.show();
-    parameters.raise();
-    parameters.activateWindow();
+    WindowParameters &window = parameters();
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
-void Window1::ViewResetZoom_Action() { setZoom(std::nullopt); }
+void Window1::ViewResetZoom_Action() { model_.setZoom(std::nullopt); }
 
 bool Window1::openSpectrum(const QString &path)
 {
@@ -369,14 +371,10 @@ bool Window1::openSpectrum(const QString &path)
                               .arg(QFileInfo(path).fileName(), QString::fromStdString(result.error)));
         return false;
     }
-    auto trace = std::make_shared<Plot::MeasuredTrace>();
+    auto trace = std::make_shared<Doc::MeasuredTrace>();
     trace->spectrum = std::move(*result.spectrum);
     trace->name = QFileInfo(path).fileName().toStdString();
-    measured_ = std::move(trace);
-    closeSpectrum_->setEnabled(true);
-    hideSpectrum_->setEnabled(true);
-    hideSpectrum_->setChecked(false);
-    requestRepaint();
+    model_.setMeasured(std::move(trace));
     return true;
 }
 
@@ -384,30 +382,21 @@ void Window1::openDropped(const QString &path)
 {
     // A parameter set dropped on the plot opens as if chosen with File > Open.
     if (QFileInfo(path).suffix().compare(QLatin1String(Files::kParameterSuffix), Qt::CaseInsensitive) == 0)
-        openParameterFile(path);
+        openParameterFile(*this, path);
     else
         openSpectrum(path);
 }
 
 void Window1::FileOpenSpectrum_Action()
 {
-    const QString path = Plot::askOpenFileName(
-        this, QStringLiteral("Open Spectrum"),
-        QStringLiteral("Spectra (*.dx *.jdx *.jcamp *.csv *.txt *.tsv *.dat);;All files (*)"));
+    const QString path =
+        askOpenFileName(this, QStringLiteral("Open Spectrum"),
+                        QStringLiteral("Spectra (*.dx *.jdx *.jcamp *.csv *.txt *.tsv *.dat);;All files (*)"));
     if (!path.isEmpty())
         openSpectrum(path);
 }
 
-void Window1::FileCloseSpectrum_Action()
-{
-    measured_.reset();
-    closeSpectrum_->setEnabled(false);
-    hideSpectrum_->setChecked(false);
-    hideSpectrum_->setEnabled(false);
-    requestRepaint();
-}
-
-void Window1::ViewHideSpectrum_Action() { requestRepaint(); }
+void Window1::FileCloseSpectrum_Action() { model_.setMeasured(nullptr); }
 
 void Window1::dragEnterEvent(QDragEnterEvent *event)
 {
@@ -429,71 +418,19 @@ void Window1::dropEvent(QDropEvent *event)
 
 void Window1::ViewEnergyLevels_Action()
 {
-    if (!levels_) {
-        levels_ = new WindowLevels(this);
-        // It follows every change of the plot, and a line chosen in either
-        // is highlighted in both.
-        const auto follow = [this] {
-            const Plot::Scene now = scene();
-            levels_->showSystem(now.system, now.parameters);
-            levels_->highlightLine(highlighted_);
-        };
-        connect(this, &Window1::sceneChanged, levels_, follow);
-        connect(this, &Window1::exactLineHighlighted, levels_,
-                [this](std::optional<int> line) { levels_->highlightLine(line); });
-        connect(levels_, &WindowLevels::lineClicked, this, [this](int line) { highlightExactLine(line); });
-        follow();
-    }
+    if (!levels_)
+        levels_ = new WindowLevels(model_, this);
     levels_->show();
     levels_->raise();
     levels_->activateWindow();
 }
 
-void Window1::ViewKeep_Action()
-{
-    // The spectrum as shown, pinned under the live one; the oldest goes when
-    // a fifth is kept.
-    const Plot::Scene now = scene();
-    kept_.push_back({now.system, now.parameters, now.lines});
-    if (kept_.size() > Plot::kMaxKept)
-        kept_.erase(kept_.begin());
-    clearKept_->setEnabled(true);
-    requestRepaint();
-}
-
-void Window1::ViewClearKept_Action()
-{
-    kept_.clear();
-    clearKept_->setEnabled(false);
-    requestRepaint();
-}
-
-void Window1::ViewShowExact_Action()
-{
-    QSettings().setValue(kShowExactKey, showExact_->isChecked());
-    requestRepaint();
-}
-
-void Window1::ViewShowParameters_Action()
-{
-    QSettings().setValue(kShowParametersKey, showParameters_->isChecked());
-    requestRepaint();
-}
-
-void Window1::Event_Resized()
-{
-    Module1::canvaswidth = Canvas1_->width();
-    Module1::canvasheight = Canvas1_->height();
-    requestRepaint();
-    if (hasWindowParameters())
-        windowParameters().updateLineWidth();
-}
-
 void Window1::closeEvent(QCloseEvent *event)
 {
-    // Closing the plot window ends the program, whatever else is open.
+    // Closing the plot window closes its document; the program ends with the
+    // last one.
     event->accept();
-    QApplication::quit();
+    model_.program().documentClosed(this);
 }
 
 void Window1::moveEvent(QMoveEvent *event)
@@ -507,14 +444,5 @@ void Window1::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     emit placed();
 }
-
-Window1 &plotWindow()
-{
-    if (!instance)
-        instance = new Window1;
-    return *instance;
-}
-
-bool hasPlotWindow() { return instance != nullptr; }
 
 }  // namespace Ui

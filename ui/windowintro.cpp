@@ -15,6 +15,7 @@
 
 #include "simulation/module1.h"
 #include "simulation/version.h"
+#include "simulation/systems.h"
 #include "ui/window1.h"
 #include "ui/windowparameters.h"
 #include "update/updateseams.h"
@@ -25,8 +26,6 @@ static void initResources() { Q_INIT_RESOURCE(resources); }
 
 namespace Ui {
 namespace {
-
-QPointer<WindowIntro> instance;
 
 // Texts shown in labels use the program's CR line break; Qt labels break at
 // a line feed.
@@ -69,7 +68,7 @@ void IntroCanvas::paintEvent(QPaintEvent *)
     painter.drawPixmap(rect(), picture, picture.rect());
 }
 
-WindowIntro::WindowIntro() : QDialog(&plotWindow())
+WindowIntro::WindowIntro(Window1 *plot) : QDialog(plot), plot_(plot)
 {
     setObjectName(QStringLiteral("WindowIntro"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -80,7 +79,9 @@ WindowIntro::WindowIntro() : QDialog(&plotWindow())
     Canvas1 = new IntroCanvas(this);
     Canvas1->setGeometry(45, 15, 64, 64);
 
-    Label1 = new QLabel(QStringLiteral("AB, ABB, ABX, and AA'XX' \nNMR Coupling"), this);
+    Label1 = new QLabel(QString::fromStdString(
+                            Module1::systemList(&Module1::SystemInfo::label, ", ", ", and ") + " \nNMR Coupling"),
+                        this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(125, 29, 213, 50);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -127,8 +128,7 @@ void WindowIntro::Event_Opening()
 {
     // Centred on the plot window (hidden or not), never left of the screen's
     // edge; vertically centred on the screen.
-    const Window1 &plot = plotWindow();
-    const double left = plot.x() + plot.width() / 2.0 - width() / 2.0;
+    const double left = plot_ ? plot_->x() + plot_->width() / 2.0 - width() / 2.0 : 0.0;
     const int x = static_cast<int>(std::max(left, 0.0));
     int y = 0;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -141,9 +141,9 @@ void WindowIntro::PushButton1_Pressed()
     pressedOk_ = true;
     // At start-up OK opens the program; shown as the About box from the menu
     // it only closes, and the spectrum, fields and windows stay as they are.
-    if (!plotWindow().isVisible()) {
-        plotWindow().show();
-        windowParameters().PushButton1->click();
+    if (plot_ && !plot_->isVisible()) {
+        plot_->show();
+        plot_->parameters().PushButton1->click();
     }
     close();
 }
@@ -183,31 +183,21 @@ void WindowIntro::closeEvent(QCloseEvent *event)
     // Desktops without an application menu would be left with no window and
     // no way back: closing the intro window there ends the program when
     // nothing else is shown.
-    if (!pressedOk_ && event->isAccepted() && !plotWindow().isVisible() && !hasWindowParameters() &&
-        !plotWindow().menuBar()->isNativeMenuBar())
+    if (!pressedOk_ && event->isAccepted() && plot_ && !plot_->isVisible() && !plot_->hasParameters() &&
+        !plot_->menuBar()->isNativeMenuBar())
         QApplication::quit();
-}
-
-WindowIntro *windowIntroIfOpen() { return instance.data(); }
-
-WindowIntro &windowIntro()
-{
-    if (!instance)
-        instance = new WindowIntro;
-    return *instance;
 }
 
 }  // namespace Ui
 
-namespace Module1 {
+namespace Ui {
 
-void about()
+void WindowIntro::fill()
 {
-    version = Module1::kVersionText;
-    websource = Update::defaultWebsource();
-
+    const std::string CR(Module1::kCR);
     const std::string intro =
-        std::string("This program plots NMR line spectra for type AB, ABB, ABX, and AA'XX' coupling. ") +
+        "This program plots NMR line spectra for type " +
+        Module1::systemList(&Module1::SystemInfo::label, ", ", ", and ") + " coupling. " +
         "Vary the chemical shift difference, coupling constant, line widths and " +
         "instrument frequency to find the conditions necessary for first-order spectra " +
         "(1:1 doublets, 1:2:1 triplets). For example, what should the relative sizes " +
@@ -218,18 +208,13 @@ void about()
         "An ABX spectrum has two protons strongly coupled to each other and weakly coupled to a third. " +
         "An AA'XX' spectrum lacks magnetic equivalence due to different spatial relations between " +
         "set members so there can be additional coupling.";
-    Ui::WindowIntro &window = Ui::windowIntro();
-    window.Label2->setText(Ui::labelText(intro));
+    Label2->setText(labelText(intro));
 
     const std::string versionText = std::string("Copyright \u00a9 2025 the Vesmarq developers") + CR + "Version " +
-                                    version + "  (64 bit) HiDPI." + CR + CR +
+                                    std::string(Module1::kVersionText) + "  (64 bit) HiDPI." + CR + CR +
                                     (Update::desktopIsDark() ? " dark mode" : "") + ".";
-    window.Label3->setText(Ui::labelText(versionText));
-    window.fitText();
-
-    window.show();
-    window.raise();
-    window.activateWindow();
+    Label3->setText(labelText(versionText));
+    fitText();
 }
 
-}  // namespace Module1
+}  // namespace Ui

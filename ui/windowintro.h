@@ -2,19 +2,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
 class QPixmap;
 class QPushButton;
-
-namespace Module1 {
-
-// Sets version and websource, fills the intro window (creating it if none is
-// open) and shows it in front.
-void about();
-
-}  // namespace Module1
 
 namespace Ui {
 
@@ -30,10 +23,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+class Window1;
+
+// The intro window; its OK shows plot's document (the first document at
+// start-up).
 class WindowIntro : public QDialog {
     Q_OBJECT
 public:
-    WindowIntro();
+    explicit WindowIntro(Window1 *plot);
     ~WindowIntro() override;
 
     IntroCanvas *Canvas1;
@@ -45,6 +42,9 @@ public:
     QLabel *Label3;
 
     void PushButton1_Pressed();
+    // Writes the intro text and the copyright and version line (the version
+    // line says " dark mode" while the desktop is dark).
+    void fill();
     // Grows the window so that the whole intro text shows at the desktop's
     // font size.
     void fitText();
@@ -56,13 +56,9 @@ protected:
 
 private:
     void Event_Opening();
+    QPointer<Window1> plot_;
     bool pressedOk_ = false;
     int grownBy_ = 0;
 };
-
-// The open intro window, or nullptr.
-WindowIntro *windowIntroIfOpen();
-// The intro window, created on first reference and after it was closed.
-WindowIntro &windowIntro();
 
 }  // namespace Ui

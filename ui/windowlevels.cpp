@@ -21,13 +21,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
-#include <QPrinter>
 #include <QPushButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "plot/dialogs.h"
-#include "plot/export.h"
+#include "files/pictures.h"
+#include "plot/picture.h"
+#include "ui/dialogs.h"
+#include "ui/plotoutput.h"
 
 namespace Ui {
 namespace {
@@ -98,8 +99,6 @@ void drawArrow(QPainter &painter, const QLineF &arrow, double width, const QColo
     painter.drawPolygon(QPolygonF({arrow.p2(), base + headHalf * across, base - headHalf * across}));
     painter.setBrush(Qt::NoBrush);
 }
-
-QString dateStamp(const QDateTime &when) { return QLocale().toString(when, QLocale::ShortFormat) + u' '; }
 
 // The screen font with its size in pixels, so a picture or a page scaled from
 // the window's size shows the text as large, relative to the diagram, as the
@@ -691,11 +690,11 @@ bool LevelDiagram::event(QEvent *event)
 
 // --- WindowLevels ----------------------------------------------------------
 
-WindowLevels::WindowLevels(QWidget *parent) : QWidget(parent)
+WindowLevels::WindowLevels(DocumentModel &model, QWidget *parent) : QWidget(parent), model_(model)
 {
     setObjectName(QStringLiteral("WindowLevels"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Energy Levels"));
+    setWindowTitle(model_.titled(QStringLiteral("Energy Levels")));
     // Owned by the plot window it stays above it, as the other floating
     // windows do; not modal.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -745,18 +744,25 @@ WindowLevels::WindowLevels(QWidget *parent) : QWidget(parent)
         showHighlighted();
         emit lineClicked(line);
     });
-    showHighlighted();
+    // It follows the document's spectrum, and a line chosen here or in the
+    // plot is highlighted in both.
+    connect(this, &WindowLevels::lineClicked, &model_, [this](int line) { model_.setHighlighted(line); });
+    connect(&model_, &DocumentModel::changed, this, &WindowLevels::follow);
+    follow(DocumentModel::Inputs | DocumentModel::Highlight);
+}
+
+void WindowLevels::follow(DocumentModel::Changes what)
+{
+    if (what & DocumentModel::Inputs)
+        setSpectrum(model_.solution()->exact);
+    if (what & (DocumentModel::Inputs | DocumentModel::Highlight))
+        highlightLine(model_.document().overlays.highlighted);
 }
 
 void WindowLevels::setSpectrum(const Module1::ExactSpectrum &spectrum)
 {
     diagram_->setSpectrum(spectrum);
     showHighlighted();
-}
-
-void WindowLevels::showSystem(Module1::SpinSystem system, const Module1::Parameters &parameters)
-{
-    setSpectrum(Module1::solveExact(system, parameters));
 }
 
 const Module1::ExactSpectrum &WindowLevels::spectrum() const { return diagram_->spectrum(); }
@@ -802,9 +808,6 @@ void WindowLevels::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-// The picture of 192 dpi, twice a standard screen's 96, as the plot's.
-constexpr int kPictureDotsPerMeter = 7559;
-
 void WindowLevels::savePicture()
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -817,60 +820,44 @@ void WindowLevels::savePicture()
     if (picture.isNull())
         return;
     picture.fill(Qt::white);
-    picture.setDotsPerMeterX(kPictureDotsPerMeter);
-    picture.setDotsPerMeterY(kPictureDotsPerMeter);
+    picture.setDotsPerMeterX(Plot::kPictureDotsPerMeter);
+    picture.setDotsPerMeterY(Plot::kPictureDotsPerMeter);
     {
         QPainter painter(&picture);
         painter.scale(2, 2);
         painter.setFont(pictureFont(diagram_->font()));
         drawPicture(painter, QRectF(QPointF(0, 0), QSizeF(size)), diagram_->spectrum(), diagram_->highlighted(),
-                    dateStamp(now));
+                    Plot::dateStamp(now));
     }
     const QString fileName =
-        Plot::askSaveFileName(this, QStringLiteral("Save Energy Levels"), QStringLiteral("Energy Levels.png"),
+        askSaveFileName(this, QStringLiteral("Save Energy Levels"), QStringLiteral("Energy Levels.png"),
                               QStringLiteral("PNG image (*.png)"));
     if (fileName.isEmpty())
         return;
-    const QString reason = Plot::writePng(picture, fileName);
+    const QString reason = Files::writeImage(picture, fileName);
     if (!reason.isEmpty())
-        Plot::showMessage(this, QStringLiteral("The energy levels could not be saved as \"%1\".\n\n%2")
+        showMessage(this, QStringLiteral("The energy levels could not be saved as \"%1\".\n\n%2")
                                     .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 void WindowLevels::printPicture()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Energy Levels"));
-    const QDateTime now = QDateTime::currentDateTime();
-    if (!Plot::askSharedPageSetup(printer, this))
-        return;
-    if (!Plot::askPrint(printer, this))
-        return;
-
-    QString failure;
-    {
-        QPainter painter;
-        if (!painter.begin(&printer)) {
-            failure = QStringLiteral("The energy levels could not be printed: the printer could not be started.");
-        } else {
-            // Laid out at the window's width and scaled to the page, so text,
-            // pens and spacing keep the proportions they have on screen: the
-            // top half of a portrait page, the whole of a landscape one.
-            const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-            const double width = std::max(1, diagram_->width());
-            const double scale = page.width() / width;
-            const double height = page.width() < page.height() ? page.height() / 2 : page.height();
-            painter.setClipRect(QRectF(0, 0, page.width(), page.height()));
-            painter.scale(scale, scale);
-            painter.setFont(pictureFont(diagram_->font()));
-            drawPicture(painter, QRectF(0, 0, width, height / scale), diagram_->spectrum(), diagram_->highlighted(),
-                        dateStamp(now));
-            if (!painter.end())
-                failure = QStringLiteral("The energy levels could not be printed: the printer stopped.");
-        }
-    }
-    if (!failure.isEmpty())
-        Plot::showMessage(this, failure);
+    const QString stamp = Plot::dateStamp(QDateTime::currentDateTime());
+    printOnePage(model_.program(), this, QStringLiteral("Energy Levels"), QStringLiteral("The energy levels"),
+                 [&](QPainter &painter, const QRectF &page) {
+                     // Laid out at the window's width and scaled to the page,
+                     // so text, pens and spacing keep the proportions they
+                     // have on screen: the top half of a portrait page, the
+                     // whole of a landscape one.
+                     const double width = std::max(1, diagram_->width());
+                     const double scale = page.width() / width;
+                     const double height = page.width() < page.height() ? page.height() / 2 : page.height();
+                     painter.setClipRect(QRectF(0, 0, page.width(), page.height()));
+                     painter.scale(scale, scale);
+                     painter.setFont(pictureFont(diagram_->font()));
+                     drawPicture(painter, QRectF(0, 0, width, height / scale), diagram_->spectrum(),
+                                 diagram_->highlighted(), stamp);
+                 });
 }
 
 }  // namespace Ui

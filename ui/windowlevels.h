@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "simulation/exact.h"
+#include "ui/documentmodel.h"
 
 class QFontMetricsF;
 class QLabel;
@@ -145,12 +146,11 @@ private:
 class WindowLevels : public QWidget {
     Q_OBJECT
 public:
-    explicit WindowLevels(QWidget *parent = nullptr);
+    // The energy levels of model's document, owned by parent (its plot window).
+    WindowLevels(DocumentModel &model, QWidget *parent);
 
     // Shows spectrum; the highlighted line stays if the spectrum still has it.
     void setSpectrum(const Module1::ExactSpectrum &spectrum);
-    // Shows the exact spectrum of system for parameters.
-    void showSystem(Module1::SpinSystem system, const Module1::Parameters &parameters);
     const Module1::ExactSpectrum &spectrum() const;
 
     // Highlights a line (index into spectrum().lines), or none. Does not emit
@@ -178,7 +178,9 @@ protected:
 
 private:
     void showHighlighted();
+    void follow(DocumentModel::Changes what);
 
+    DocumentModel &model_;
     LevelDiagram *diagram_;
     QLabel *info_;
     QPushButton *save_;

@@ -22,46 +22,23 @@
 #include "simulation/exact.h"
 #include "simulation/lineorigins.h"
 #include "simulation/parameters.h"
-#include "ui/window1.h"
+#include "ui/documentmodel.h"
 
 namespace Ui {
 namespace {
-
-QPointer<WindowLineList> instance;
 
 const QStringList kHeaders = {QStringLiteral("Line"), QStringLiteral("Hz"), QStringLiteral("ppm"),
                               QStringLiteral("Intensity"), QStringLiteral("Nucleus")};
 
 QString text(const std::string &plain) { return QString::fromStdString(plain); }
 
-// Bitwise, so that a NaN compares equal to itself.
-bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-
-bool sameParameters(const Module1::Parameters &a, const Module1::Parameters &b)
-{
-    for (const Module1::ParameterField &field : Module1::kParameterFields)
-        if (field.single ? !sameBits(a.*field.single, b.*field.single) : a.*field.integer != b.*field.integer)
-            return false;
-    return true;
-}
-
-bool sameLines(const Module1::LineList &a, const Module1::LineList &b)
-{
-    if (a.N != b.N)
-        return false;
-    for (std::size_t i = 0; i < a.x.size(); ++i)
-        if (!sameBits(a.x[i], b.x[i]) || !sameBits(a.y[i], b.y[i]))
-            return false;
-    return true;
-}
-
 }  // namespace
 
-WindowLineList::WindowLineList() : QDialog(&plotWindow())
+WindowLineList::WindowLineList(DocumentModel &model, QWidget *plot) : QDialog(plot), model_(model)
 {
     setObjectName(QStringLiteral("WindowLineList"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Line List"));
+    setWindowTitle(model_.titled(QStringLiteral("Line List")));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
 
@@ -100,29 +77,28 @@ WindowLineList::WindowLineList() : QDialog(&plotWindow())
     resize(480, 560);
 
     Table->installEventFilter(this);
-    connect(&plotWindow(), &Window1::sceneChanged, this, &WindowLineList::refresh);
+    connect(&model_, &DocumentModel::changed, this, [this](DocumentModel::Changes what) {
+        if (what & (DocumentModel::Inputs | DocumentModel::Overlays))
+            refresh();
+    });
     refresh();
+    if (plot)
+        move(plot->x() + 40, plot->y() + 40);
 }
 
 WindowLineList::~WindowLineList() = default;
 
 void WindowLineList::refresh()
 {
-    const Plot::Scene scene = plotWindow().scene();
-    const Module1::SpinSystem system = scene.system;
-    const Module1::Parameters &parameters = scene.parameters;
-    const Module1::LineList &lines = scene.lines;
-    const std::size_t exactLines = scene.exact ? scene.exact->lines.size() : 0;
-    if (filled_ && system == shownSystem_ && sameParameters(parameters, shownParameters_) &&
-        sameLines(lines, shownLines_) && exactLines == shownExactLines_)
-        return;
-    shownExactLines_ = exactLines;
-    shownSystem_ = system;
-    shownParameters_ = parameters;
-    shownLines_ = lines;
-    filled_ = true;
+    const Doc::Document &document = model_.document();
+    const Doc::Solution &solution = *model_.solution();
+    const Module1::SpinSystem system = document.inputs.system;
+    const Module1::Parameters &parameters = document.inputs.parameters;
+    const Module1::LineList &lines = solution.lines;
+    const Module1::ExactSpectrum *exact = document.overlays.exact ? &solution.exact : nullptr;
+    const std::size_t exactLines = exact ? exact->lines.size() : 0;
 
-    const int count = static_cast<int>(std::clamp<std::int64_t>(lines.N, 0, 20));
+    const int count = static_cast<int>(std::clamp<std::int64_t>(lines.N, 0, Module1::kMaxLines));
     Table->setRowCount(count + static_cast<int>(exactLines));
     for (int row = 0; row < count; ++row) {
         const auto i = static_cast<std::size_t>(row) + 1;
@@ -142,15 +118,15 @@ void WindowLineList::refresh()
     // The exact lines below the closed-form ones, in order of frequency, and
     // how far the two are apart.
     for (std::size_t k = 0; k < exactLines; ++k) {
-        const Module1::Transition &line = scene.exact->lines[k];
+        const Module1::Transition &line = exact->lines[k];
         const QStringList cells = {
             QStringLiteral("exact %1").arg(k + 1),
             text(Files::doubleText(line.hz)),
             text(Files::doubleText(line.ppm)),
             text(Files::doubleText(line.intensity)),
-            QString::fromUtf8(scene.exact->levels[static_cast<std::size_t>(line.upper)].label.c_str()) +
+            QString::fromUtf8(exact->levels[static_cast<std::size_t>(line.upper)].label.c_str()) +
                 QStringLiteral(" \u2192 ") +
-                QString::fromUtf8(scene.exact->levels[static_cast<std::size_t>(line.lower)].label.c_str()),
+                QString::fromUtf8(exact->levels[static_cast<std::size_t>(line.lower)].label.c_str()),
         };
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
@@ -158,7 +134,7 @@ void WindowLineList::refresh()
             Table->setItem(count + static_cast<int>(k), column, item);
         }
     }
-    const auto comparison = scene.exact ? Module1::compare(lines, *scene.exact) : std::nullopt;
+    const std::optional<Module1::Comparison> comparison = exact ? solution.comparison : std::nullopt;
     Difference->setVisible(comparison.has_value());
     if (comparison)
         Difference->setText(QStringLiteral("The exact lines differ from the closed form by up to %1 Hz in position "
@@ -213,20 +189,5 @@ bool WindowLineList::eventFilter(QObject *watched, QEvent *event)
     }
     return QDialog::eventFilter(watched, event);
 }
-
-WindowLineList &showWindowLineList()
-{
-    if (!instance) {
-        instance = new WindowLineList;
-        const Window1 &plot = plotWindow();
-        instance->move(plot.x() + 40, plot.y() + 40);
-    }
-    instance->show();
-    instance->raise();
-    instance->activateWindow();
-    return *instance;
-}
-
-WindowLineList *windowLineListIfOpen() { return instance.data(); }
 
 }  // namespace Ui

@@ -14,10 +14,13 @@ class QTableWidget;
 
 namespace Ui {
 
+class DocumentModel;
+
+// The line list of a document, owned by its plot window.
 class WindowLineList : public QDialog {
     Q_OBJECT
 public:
-    WindowLineList();
+    WindowLineList(DocumentModel &model, QWidget *plot);
     ~WindowLineList() override;
 
     QTableWidget *Table;
@@ -28,8 +31,7 @@ public:
     // "\n": the selected rows, or all of them.
     QString tabSeparated(bool selectedOnly) const;
 
-    // Fills the table from the lines the plot shows, if they changed (on
-    // every change of the plot's scene).
+    // Fills the table from the lines the document shows.
     void refresh();
 
 protected:
@@ -38,17 +40,8 @@ protected:
 
 private:
     void copy(bool selectedOnly) const;
-    Module1::SpinSystem shownSystem_ = Module1::SpinSystem::AB;
-    Module1::Parameters shownParameters_;
-    Module1::LineList shownLines_;
-    bool filled_ = false;
-    std::size_t shownExactLines_ = 0;
+    DocumentModel &model_;
     QLabel *Difference = nullptr;  // how far the closed form is from the exact lines
 };
-
-// Shows the line list window in front, creating it if none is open.
-WindowLineList &showWindowLineList();
-// The open line list window, or nullptr.
-WindowLineList *windowLineListIfOpen();
 
 }  // namespace Ui

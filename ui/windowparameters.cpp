@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -31,20 +32,17 @@
 #include "simulation/exact.h"
 #include "simulation/module1.h"
 #include "simulation/systems.h"
+#include "ui/documentmodel.h"
 #include "ui/numbers.h"
 #include "ui/window1.h"
 
 namespace Ui {
 namespace {
 
-QPointer<WindowParameters> instance;
-
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 const QString kHint = text(Module1::kSystems[0].hint);
 const QString kCouplingCaption = QStringLiteral("Coupling constant (Hz)?");
-
-bool systemIsAAXX() { return shownSystem() == Module1::SpinSystem::AAXX; }
 
 // A field's text and how the program reads it: white, or marked with a
 // warning colour and a tooltip saying what it reads.
@@ -68,11 +66,6 @@ QString readingNote(const QLineEdit *field)
     }
     return QStringLiteral("empty: read as 0");
 }
-
-double valueOf(const QLineEdit *field) { return readNumber(field->text()); }
-
-// |a - b| of two fields, formed in double precision and stored as a Single.
-float differenceOf(const QLineEdit *a, const QLineEdit *b) { return toSingle(std::abs(valueOf(a) - valueOf(b))); }
 
 // How a label lays out its text.
 enum class Kind {
@@ -220,31 +213,6 @@ bool fieldFits(const QLineEdit *field, const QFont &font)
 
 }  // namespace
 
-QString ratioNumber(double ratio)
-{
-    const double size = std::fabs(ratio);
-    if (!std::isfinite(ratio) || size >= 10)
-        return QString::fromStdString(Plot::formatDigits(ratio));
-    if (size < 0.0001)
-        return QStringLiteral("0");
-    // Two significant digits, as many decimals as that takes; std::to_chars
-    // writes a point whatever the desktop's language.
-    int leading = static_cast<int>(std::floor(std::log10(size)));
-    if (std::round(size / std::pow(10.0, leading - 1)) >= 100)
-        ++leading;  // 0.996 rounds up to 1.0
-    if (leading >= 1)
-        return QString::fromStdString(Plot::formatDigits(ratio));
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, ratio, std::chars_format::fixed, 1 - leading).ptr;
-    return QString::fromLatin1(buffer, end - buffer);
-}
-
-QString ratioText(const QString &prefix, float csd, std::int64_t mhz, float jcouple)
-{
-    const double ratio = double(csd) * double(mhz) / double(jcouple);
-    return prefix + ratioNumber(ratio);
-}
-
 QPoint parametersPosition(const QRect &plotFrame, int menuBarBottom, const QSize &ownFrame, const QRect &screen)
 {
     constexpr int gap = 10;
@@ -258,18 +226,27 @@ QPoint parametersPosition(const QRect &plotFrame, int menuBarBottom, const QSize
     return {left, std::max(top, menuBarBottom + gap)};
 }
 
-WindowParameters::WindowParameters() : QDialog(&plotWindow())
+WindowParameters::WindowParameters(Window1 &plot) : QDialog(&plot), plot_(plot), model_(plot.model())
 {
     setObjectName(QStringLiteral("WindowParameters"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Parameters"));
+    setWindowTitle(model_.titled(QStringLiteral("Parameters")));
     // A dialog owned by the plot window stays above it; it is not modal.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setModal(false);
     setFixedSize(kDesignWidth, kDesignHeight);
 
-    // Made in the order of the keyboard focus.
+    makeUpperControls();
+    makeLowerControls();
+    styleControls();
+    connectHandlers();
+    Event_Opening();
+}
+
+// The controls at their designed places, in the order of the keyboard focus.
+void WindowParameters::makeUpperControls()
+{
     Label1 = makeLabel(this, "Label1", 10, 5, 460, 20,
                        QStringLiteral("Chemical shifts for proton magnetic resonance range over about 12 ppm."),
                        Kind::MultiLine);
@@ -310,6 +287,10 @@ WindowParameters::WindowParameters() : QDialog(&plotWindow())
         makeLabel(this, "Label14", 333, 110, 55, 20, QStringLiteral("AX'=A'X"), Kind::Caption, Qt::AlignRight, false);
     Label13 = makeLabel(this, "Label13", 358, 87, 30, 20, QStringLiteral("XX'"), Kind::Caption, Qt::AlignRight, false);
     Label15 = makeLabel(this, "Label15", 371, 177, 100, 20, QStringLiteral("\u2206v/J ="), Kind::Caption);
+}
+
+void WindowParameters::makeLowerControls()
+{
     Slider1 = new QSlider(Qt::Horizontal, this);
     Slider1->setObjectName(QStringLiteral("Slider1"));
     Slider1->setGeometry(151, 357, 309, 23);
@@ -335,6 +316,10 @@ WindowParameters::WindowParameters() : QDialog(&plotWindow())
     Label22 = makeLabel(this, "Label22", 151, 380, 309, 16, QString(), Kind::Caption, Qt::AlignHCenter);
     Label23 = makeLabel(this, "Label23", 10, 396, 460, 16, QString(), Kind::Caption, Qt::AlignHCenter);
 
+}
+
+void WindowParameters::styleControls()
+{
     auto *focusStyle = new FocusMarkStyle(QApplication::style()->name());
     focusStyle->setParent(this);
     for (QPushButton *button : {PushButton1, PushButton2, PushButton3, PushButton4})
@@ -359,6 +344,10 @@ WindowParameters::WindowParameters() : QDialog(&plotWindow())
     for (qsizetype k = 1; k < focusOrder.size(); ++k)
         setTabOrder(focusOrder[k - 1], focusOrder[k]);
 
+}
+
+void WindowParameters::connectHandlers()
+{
     connect(PushButton1, &QPushButton::clicked, this, &WindowParameters::PushButton1_Pressed);
     connect(textfield1, &QLineEdit::textChanged, this, &WindowParameters::textfield1_TextChanged);
     connect(PushButton2, &QPushButton::clicked, this, &WindowParameters::PushButton2_Pressed);
@@ -373,7 +362,15 @@ WindowParameters::WindowParameters() : QDialog(&plotWindow())
                              TextField6, TextField7})
         connect(field, &QLineEdit::textChanged, this, [this, field] { checkField(field); });
 
-    Event_Opening();
+    connect(&model_, &DocumentModel::changed, this, &WindowParameters::follow);
+    connect(&plot_, &Window1::canvasResized, this, &WindowParameters::updateLineWidth);
+    connect(&plot_, &Window1::placed, this, [this] {
+        // A window manager places the plot window only once it is shown, and
+        // may move it then: follow it until the user has had a moment with
+        // both.
+        if (followPlotUntil_.isValid() && followPlotUntil_.elapsed() < 3000)
+            placeBesidePlot();
+    });
 }
 
 WindowParameters::~WindowParameters() = default;
@@ -407,7 +404,7 @@ void WindowParameters::fitFonts()
                captionFits(Label12, font, {QStringLiteral("AA'")}) &&
                captionFits(Label13, font, {QStringLiteral("XX'"), QStringLiteral("AX")}) &&
                captionFits(Label14, font, {QStringLiteral("AX'=A'X"), QStringLiteral("BX")}) &&
-               captionFits(Label15, font, {kRatioPrefixABX + QStringLiteral("99")}) &&
+               captionFits(Label15, font, {text(Module1::systemInfo(Module1::SpinSystem::ABX).ratioPrefix) + QStringLiteral("99")}) &&
                std::all_of(multiLine.begin(), multiLine.end(),
                            [&](QLabel *label) { return multiLineFits(label, font); }) &&
                std::all_of(buttons.begin(), buttons.end(),
@@ -454,7 +451,7 @@ void WindowParameters::checkField(QLineEdit *field)
     palette.setColor(QPalette::Base, note.isEmpty() ? QColor(Qt::white) : kFieldWarning);
     field->setPalette(palette);
 
-    const Module1::SystemInfo &info = Module1::systemInfo(shownSystem());
+    const Module1::SystemInfo &info = Module1::systemInfo(model_.document().inputs.system);
     QString role;
     if (field == textfield1)
         role = text(info.shiftA);
@@ -474,76 +471,61 @@ void WindowParameters::checkFields()
         checkField(field);
 }
 
-void WindowParameters::setReadout(const QString &prefix)
-{
-    Label15->setText(ratioText(prefix, Module1::CSD, Module1::MHZ, Module1::JCOUPLE));
-}
-
-void WindowParameters::setReadoutOfCurrentSystem() { setReadout(ratioPrefixOf(shownSystem())); }
-
 // --- Spectrum commands ---------------------------------------------------
+
+Module1::Parameters WindowParameters::fieldsFor(Module1::SpinSystem system) const
+{
+    // Every field is read whether it is shown or not; the extra coupling
+    // fields hold what the system's table says.
+    const Module1::SystemInfo &info = Module1::systemInfo(system);
+    Module1::Parameters p = model_.entries();
+    p.CSA = readSingle(textfield1->text());
+    p.CSB = readSingle(textfield8->text());
+    p.CSX = readSingle(textfield9->text());
+    p.JCOUPLE = readSingle(textfield2->text());
+    p.MHZ = readInteger(textfield3->text());
+    const std::array<QLineEdit *, 3> extra = {TextField5, TextField6, TextField7};
+    for (std::size_t i = 0; i < extra.size(); ++i)
+        if (info.extraInputs[i])
+            p.*info.extraInputs[i] = readSingle(extra[i]->text());
+    return p;
+}
 
 void WindowParameters::runCommand(Module1::SpinSystem system)
 {
-    using namespace Module1;
-    const SystemInfo &info = systemInfo(system);
-
-    // 1. The plot window's title names the system.
-    plotWindow().setWindowTitle(titleOf(system));
-
-    // 2. The fields, in this order.
-    CSD = differenceOf(textfield1, info.usesB ? textfield8 : textfield9);
-    CSA = readSingle(textfield1->text());
-    CSB = readSingle(textfield8->text());
-    CSX = readSingle(textfield9->text());
-    JCOUPLE = readSingle(textfield2->text());
-    MHZ = readInteger(textfield3->text());
-    SPECWIDTH = readSingle(textfield4->text());
-    if (info.usesAXCouplings) {
-        JCOUPLEAX = readSingle(TextField6->text());
-        JCOUPLEBX = readSingle(TextField7->text());
-    } else {
-        JCOUPLEAAPRIME = readSingle(TextField5->text());
-        JCOUPLEXXPRIME = readSingle(TextField6->text());
-        JCOUPLEAXPRIME = readSingle(TextField7->text());
+    {
+        const QScopedValueRollback<bool> own(commanding_, true);
+        model_.runCommand(system, fieldsFor(system), readSingle(textfield4->text()));
     }
-
-    // 3. The solver, and the caption of the main coupling.
-    info.routine();
-    plotWindow().setSolved(system, currentParameters());
-    Label4->setText(text(info.couplingCaption));
-
-    // 4. The pressed button becomes the default one, with its hint.
-    for (const SystemInfo &each : kSystems) {
-        const auto [button, hint] = controlsOf(each.system);
-        button->setDefault(each.system == system);
-        hint->setVisible(each.system == system);
-    }
-
-    // 5. The fields and captions of the system.
-    const bool third = info.usesX;  // a third nucleus X
-    Label11->setVisible(third);
-    Label12->setVisible(info.usesPrimes);
-    if (info.usesPrimes)
-        Label12->setText(QStringLiteral("AA'"));
-    Label13->setVisible(third);
-    Label14->setVisible(third);
-    if (third) {
-        Label13->setText(text(info.secondCaption));
-        Label14->setText(text(info.thirdCaption));
-    }
-    TextField5->setVisible(info.usesPrimes);
-    TextField6->setVisible(third);
-    TextField7->setVisible(third);
-    textfield8->setVisible(info.usesB);
-    textfield9->setVisible(third);
-
-    // 6.-8.
-    setReadout(text(info.ratioPrefix));
-    updateLineWidth();
-    checkFields();  // the shift fields' tooltips name the system's nuclei
     controlsOf(system).first->setFocus(Qt::OtherFocusReason);
-    plotWindow().requestRepaint();
+}
+
+void WindowParameters::arrange()
+{
+    // Until the first command the window keeps its designed arrangement.
+    if (!model_.commanded())
+        return;
+    const Module1::SystemInfo &info = Module1::systemInfo(model_.document().inputs.system);
+    Label4->setText(text(info.couplingCaption));
+    // The system's button is the default one, with its hint.
+    for (const Module1::SystemInfo &each : Module1::kSystems) {
+        const auto [button, hint] = controlsOf(each.system);
+        button->setDefault(each.system == info.system);
+        hint->setVisible(each.system == info.system);
+    }
+    // The fields and captions of the system; a hidden caption keeps its text.
+    Label11->setVisible(info.usesX);
+    const std::array<QLabel *, 3> captions = {Label12, Label13, Label14};
+    const std::array<QLineEdit *, 3> extra = {TextField5, TextField6, TextField7};
+    for (std::size_t i = 0; i < extra.size(); ++i) {
+        captions[i]->setVisible(info.extraShown[i]);
+        if (info.extraShown[i])
+            captions[i]->setText(text(info.extraCaptions[i]));
+        extra[i]->setVisible(info.extraShown[i]);
+    }
+    textfield8->setVisible(info.usesB);
+    textfield9->setVisible(info.usesX);
+    checkFields();  // the shift fields' tooltips name the system's nuclei
 }
 
 std::pair<QPushButton *, QLabel *> WindowParameters::controlsOf(Module1::SpinSystem system) const
@@ -551,33 +533,53 @@ std::pair<QPushButton *, QLabel *> WindowParameters::controlsOf(Module1::SpinSys
     return systemControls_[static_cast<std::size_t>(system)];
 }
 
-void WindowParameters::load(Module1::SpinSystem system, const Module1::Parameters &parameters, float scanWidth,
-                            int lineWidth)
+void WindowParameters::fillFields()
 {
-    using namespace Module1;
-    setParameters(parameters);
-    SPECWIDTH = scanWidth;
-    const bool axCouplings = systemInfo(system).usesAXCouplings;
-    {
-        const QList<QLineEdit *> fields = {textfield1, textfield8, textfield9, textfield2, textfield3,
-                                           textfield4, TextField5, TextField6, TextField7};
-        std::vector<QSignalBlocker> blockers(fields.begin(), fields.end());
-        textfield1->setText(singleText(CSA));
-        textfield8->setText(singleText(CSB));
-        textfield9->setText(singleText(CSX));
-        textfield2->setText(singleText(JCOUPLE));
-        textfield3->setText(integerText(MHZ));
-        textfield4->setText(singleText(SPECWIDTH));
-        TextField5->setText(singleText(JCOUPLEAAPRIME));
-        TextField6->setText(singleText(axCouplings ? JCOUPLEAX : JCOUPLEXXPRIME));
-        TextField7->setText(singleText(axCouplings ? JCOUPLEBX : JCOUPLEAXPRIME));
+    // Filling the fields is not typing: the text-changed handlers stay quiet.
+    const Module1::Parameters &p = model_.entries();
+    const Module1::SystemInfo &info = Module1::systemInfo(model_.document().inputs.system);
+    const QList<QLineEdit *> fields = {textfield1, textfield8, textfield9, textfield2, textfield3,
+                                       textfield4, TextField5, TextField6, TextField7};
+    std::vector<QSignalBlocker> blockers(fields.begin(), fields.end());
+    textfield1->setText(singleText(p.CSA));
+    textfield8->setText(singleText(p.CSB));
+    textfield9->setText(singleText(p.CSX));
+    textfield2->setText(singleText(p.JCOUPLE));
+    textfield3->setText(integerText(p.MHZ));
+    textfield4->setText(singleText(model_.document().inputs.scanWidth));
+    // The extra fields show what the system reads from them, or J(AA'),
+    // J(XX') and J(AX') where it reads nothing.
+    const std::array<QLineEdit *, 3> extra = {TextField5, TextField6, TextField7};
+    const std::array<float Module1::Parameters::*, 3> primes = {
+        &Module1::Parameters::JCOUPLEAAPRIME, &Module1::Parameters::JCOUPLEXXPRIME,
+        &Module1::Parameters::JCOUPLEAXPRIME};
+    for (std::size_t i = 0; i < extra.size(); ++i)
+        extra[i]->setText(singleText(p.*(info.extraInputs[i] ? info.extraInputs[i] : primes[i])));
+    blockers.clear();
+    checkFields();
+}
+
+void WindowParameters::load(const Files::ParameterSet &set) { model_.setInputs(set); }
+
+void WindowParameters::follow(DocumentModel::Changes what)
+{
+    if (what & DocumentModel::Inputs) {
+        // A parameter set shown, an example or a file: the fields show it. A
+        // command of this window leaves them as typed.
+        if (!commanding_)
+            fillFields();
+        {
+            const QSignalBlocker blocker(Slider1);
+            Slider1->setValue(static_cast<int>(std::clamp<std::int64_t>(model_.document().inputs.lineWidth, 0, 100)));
+        }
+        arrange();
     }
-    {
-        const QSignalBlocker blocker(Slider1);
-        Slider1->setValue(lineWidth);
-    }
-    s = float(Slider1->value());
-    runCommand(system);
+    if (what & (DocumentModel::Inputs | DocumentModel::Entries))
+        Label15->setText(model_.ratioText());
+    if (what & (DocumentModel::Inputs | DocumentModel::View))
+        updateLineWidth();
+    if (what & (DocumentModel::Inputs | DocumentModel::Overlays))
+        updateExactReadout();
 }
 
 void WindowParameters::PushButton1_Pressed() { runCommand(Module1::SpinSystem::AB); }
@@ -585,86 +587,40 @@ void WindowParameters::PushButton2_Pressed() { runCommand(Module1::SpinSystem::A
 void WindowParameters::PushButton3_Pressed() { runCommand(Module1::SpinSystem::AAXX); }
 void WindowParameters::PushButton4_Pressed() { runCommand(Module1::SpinSystem::ABX); }
 
-void WindowParameters::Slider1_ValueChanged()
-{
-    Module1::s = float(Slider1->value());
-    plotWindow().requestRepaint();
-    updateLineWidth();
-}
+void WindowParameters::Slider1_ValueChanged() { model_.setLineWidth(Slider1->value()); }
 
 // --- Live input ----------------------------------------------------------
-// The shift, coupling and frequency fields keep their globals and the ratio
+// The shift, coupling and frequency fields keep the entries and the ratio
 // readout in step with every change of their text. Nothing is recomputed or
 // redrawn until a command runs.
 
-void WindowParameters::textfield1_TextChanged()
+void WindowParameters::enter(float Module1::Parameters::*input, const QLineEdit *field)
 {
-    Module1::CSD = differenceOf(textfield1, systemIsAAXX() ? textfield9 : textfield8);
-    Module1::CSA = readSingle(textfield1->text());
-    setReadoutOfCurrentSystem();
+    Module1::Parameters entries = model_.entries();
+    entries.*input = readSingle(field->text());
+    model_.setEntries(entries);
 }
 
-void WindowParameters::textfield8_TextChanged()
-{
-    Module1::CSD = differenceOf(textfield1, textfield8);
-    Module1::CSB = readSingle(textfield8->text());
-    setReadoutOfCurrentSystem();
-}
-
-void WindowParameters::textfield9_TextChanged()
-{
-    Module1::CSD = differenceOf(textfield1, systemIsAAXX() ? textfield9 : textfield8);
-    Module1::CSX = readSingle(textfield9->text());
-    setReadoutOfCurrentSystem();
-}
-
-void WindowParameters::textfield2_TextChanged()
-{
-    Module1::JCOUPLE = readSingle(textfield2->text());
-    setReadoutOfCurrentSystem();
-}
+void WindowParameters::textfield1_TextChanged() { enter(&Module1::Parameters::CSA, textfield1); }
+void WindowParameters::textfield8_TextChanged() { enter(&Module1::Parameters::CSB, textfield8); }
+void WindowParameters::textfield9_TextChanged() { enter(&Module1::Parameters::CSX, textfield9); }
+void WindowParameters::textfield2_TextChanged() { enter(&Module1::Parameters::JCOUPLE, textfield2); }
 
 void WindowParameters::textfield3_TextChanged()
 {
-    Module1::MHZ = readInteger(textfield3->text());
-    setReadoutOfCurrentSystem();
-    updateLineWidth();
+    Module1::Parameters entries = model_.entries();
+    entries.MHZ = readInteger(textfield3->text());
+    model_.setEntries(entries);
 }
 
 // --- Window events -------------------------------------------------------
 
 void WindowParameters::Event_Opening()
 {
-    // Filling the fields is not typing: the text-changed handlers stay quiet,
-    // the readout below and the next command do their work.
-    const QList<QLineEdit *> fields = {textfield1, textfield8, textfield9, textfield2, textfield3,
-                                       textfield4, TextField5, TextField6, TextField7};
-    std::vector<QSignalBlocker> blockers(fields.begin(), fields.end());
-    textfield1->setText(singleText(Module1::CSA));
-    textfield8->setText(singleText(Module1::CSB));
-    textfield9->setText(singleText(Module1::CSX));
-    textfield2->setText(singleText(Module1::JCOUPLE));
-    textfield3->setText(integerText(Module1::MHZ));
-    textfield4->setText(singleText(Module1::SPECWIDTH));
-    TextField5->setText(singleText(Module1::JCOUPLEAAPRIME));
-    TextField6->setText(singleText(Module1::JCOUPLEXXPRIME));
-    TextField7->setText(singleText(Module1::JCOUPLEAXPRIME));
-    blockers.clear();
-    checkFields();
-
-    setReadout(kRatioPrefix);
-
+    fillFields();
+    follow(DocumentModel::Inputs | DocumentModel::Entries | DocumentModel::Overlays);
     placeBesidePlot();
-    // A window manager places the plot window only once it is shown, and may
-    // move it then: follow it until the user has had a moment with both.
     followPlotUntil_.start();
-    connect(&plotWindow(), &Window1::sceneChanged, this, &WindowParameters::updateExactReadout);
-    updateExactReadout();
-    connect(&plotWindow(), &Window1::placed, this, [this] {
-        if (followPlotUntil_.isValid() && followPlotUntil_.elapsed() < 3000)
-            placeBesidePlot();
-    });
-    updateLineWidth();
 }
 
 void WindowParameters::placeBesidePlot()
@@ -672,54 +628,43 @@ void WindowParameters::placeBesidePlot()
     // Beside the plot window's frame, ten pixels apart, tops aligned; where
     // the screen has no room on either side, over its right part but below
     // its menu bar.
-    const Window1 &plot = plotWindow();
-    const QScreen *screen = plot.screen() ? plot.screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = plot_.screen() ? plot_.screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 15, 1 << 15);
-    const int menuBottom = plot.mapToGlobal(QPoint(0, plot.centralWidget()->y())).y();
+    const int menuBottom = plot_.mapToGlobal(QPoint(0, plot_.centralWidget()->y())).y();
     const QSize frameExtra = frameGeometry().size() - size();
-    move(parametersPosition(plot.frameGeometry(), menuBottom, size() + frameExtra, area));
+    move(parametersPosition(plot_.frameGeometry(), menuBottom, size() + frameExtra, area));
 }
 
 void WindowParameters::updateExactReadout()
 {
-    const Window1 &plot = plotWindow();
-    if (!plot.showsExact()) {
+    if (!model_.document().overlays.exact) {
         Label23->clear();
         return;
     }
-    const Plot::Scene scene = plot.scene();
-    const auto comparison = scene.exact ? Module1::compare(scene.lines, *scene.exact) : std::nullopt;
+    const std::optional<Module1::Comparison> &comparison = model_.solution()->comparison;
     if (!comparison) {
         Label23->setText(QStringLiteral("no exact spectrum for these values"));
         return;
     }
-    QString text = QStringLiteral("exact differs by up to %1 Hz, %2 %")
-                       .arg(ratioNumber(comparison->maxHz), ratioNumber(comparison->maxPercent));
-    switch (comparison->cause) {
-        case Module1::Comparison::Cause::XNear:
-            text += QStringLiteral(": X is not far from A and B");
-            break;
-        case Module1::Comparison::Cause::CombinationLine:
-            text += QStringLiteral(": the AB2 combination line");
-            break;
-        case Module1::Comparison::Cause::ClosedFormUndefined:
-            text += QStringLiteral(": the closed form is 0/0 here");
-            break;
-        case Module1::Comparison::Cause::None:
-            break;
-    }
-    Label23->setText(text);
+    static constexpr std::array<const char *, 4> causes = {"", ": X is not far from A and B",
+                                                           ": the AB2 combination line",
+                                                           ": the closed form is 0/0 here"};
+    const auto cause = static_cast<std::size_t>(comparison->cause);
+    Label23->setText(QStringLiteral("exact differs by up to %1 Hz, %2 %%3")
+                         .arg(ratioNumber(comparison->maxHz), ratioNumber(comparison->maxPercent),
+                              QLatin1String(cause < causes.size() ? causes[cause] : "")));
 }
 
 void WindowParameters::updateLineWidth()
 {
     // The drawn Gaussian exp(-l^2 / s) (l in columns) is at half height at
     // l^2 = s ln 2: its full width is 2 sqrt(s ln 2) columns on the screen.
-    const Plot::View view = plotWindow().scene().view;
+    const Plot::View view = plot_.scene().view;
     const Plot::PpmRange shown = Plot::shownRange(view);
-    const double columns = 2 * std::sqrt(std::max(0.0f, Module1::s) * std::log(2.0));
-    const double hz = columns * (shown.high - shown.low) / static_cast<double>(std::max<std::int64_t>(1, view.canvaswidth)) *
-                      static_cast<double>(Module1::MHZ);
+    const double columns = 2 * std::sqrt(std::max(0.0f, view.s) * std::log(2.0));
+    const double hz = columns * (shown.high - shown.low) /
+                      static_cast<double>(std::max<std::int64_t>(1, view.canvaswidth)) *
+                      static_cast<double>(model_.document().inputs.parameters.MHZ);
     if (!(columns > 0) || !std::isfinite(hz)) {
         Label22->setText(QStringLiteral("lines drawn as sticks"));
         return;
@@ -729,10 +674,13 @@ void WindowParameters::updateLineWidth()
 
 void WindowParameters::Event_Closing()
 {
-    Module1::CSD = differenceOf(textfield1, textfield8);
-    Module1::JCOUPLE = readSingle(textfield2->text());
-    Module1::MHZ = readInteger(textfield3->text());
-    Module1::SPECWIDTH = readSingle(textfield4->text());
+    // What was typed stays for the next parameter window; the scan width
+    // takes effect at once.
+    Module1::Parameters entries = model_.entries();
+    entries.JCOUPLE = readSingle(textfield2->text());
+    entries.MHZ = readInteger(textfield3->text());
+    model_.setEntries(entries);
+    model_.setScanWidth(readSingle(textfield4->text()));
 }
 
 void WindowParameters::Event_Activated()
@@ -763,11 +711,10 @@ void WindowParameters::changeEvent(QEvent *event)
 void WindowParameters::closeEvent(QCloseEvent *event)
 {
     // Not QDialog's closing, which would reject the dialog: closing this
-    // window is not a cancel.
+    // window is not a cancel. It is deleted; the next reference makes a
+    // fresh one.
     Event_Closing();
     event->accept();
-    if (instance == this)
-        instance = nullptr;  // the next reference makes a fresh window
 }
 
 void WindowParameters::keyPressEvent(QKeyEvent *event)
@@ -780,16 +727,5 @@ void WindowParameters::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
-
-WindowParameters &windowParameters()
-{
-    if (!instance) {
-        instance = new WindowParameters;
-        instance->show();
-    }
-    return *instance;
-}
-
-bool hasWindowParameters() { return !instance.isNull(); }
 
 }  // namespace Ui

@@ -15,8 +15,10 @@
 #include <QSize>
 #include <QString>
 
+#include "files/parameterfile.h"
 #include "simulation/module1.h"
 #include "simulation/systems.h"
+#include "ui/documentmodel.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,32 +27,19 @@ class QSlider;
 
 namespace Ui {
 
-// The prefixes of the ratio readout.
-inline QString ratioPrefixOf(Module1::SpinSystem system)
-{
-    const std::string_view prefix = Module1::systemInfo(system).ratioPrefix;
-    return QString::fromUtf8(prefix.data(), static_cast<qsizetype>(prefix.size()));
-}
-inline const QString kRatioPrefix = ratioPrefixOf(Module1::SpinSystem::AB);
-inline const QString kRatioPrefixABX = ratioPrefixOf(Module1::SpinSystem::ABX);
-
-// The ratio readout: prefix followed by R = csd x mhz / jcouple (double
-// precision, the product first), to two significant digits below 10 ("0.43",
-// "4.3", "0.086"), as a whole number from 10 up ("17"), "0" below 0.0001, and
-// "∞", "-∞" or "NaN" where the quotient is not finite.
-QString ratioNumber(double ratio);
-QString ratioText(const QString &prefix, float csd, std::int64_t mhz, float jcouple);
-
 // Where the parameter window's frame (ownFrame) goes: 10 pixels right of the
 // plot window's frame, else 10 pixels left of it, tops aligned, inside the
 // screen's available area; where neither side has room, at the screen's
 // right edge and below the plot window's menu bar (menuBarBottom, global y).
 QPoint parametersPosition(const QRect &plotFrame, int menuBarBottom, const QSize &ownFrame, const QRect &screen);
 
+class Window1;
+
+// The parameter window of a document, owned by its plot window.
 class WindowParameters : public QDialog {
     Q_OBJECT
 public:
-    WindowParameters();
+    explicit WindowParameters(Window1 &plot);
     ~WindowParameters() override;
 
     // Controls, named as designed and in the order of the keyboard focus.
@@ -104,10 +93,10 @@ public:
     // closed form from it, and its cause when large.
     void updateExactReadout();
 
-    // Shows a whole parameter set: the globals and every field take its
-    // values (the two extra coupling fields those the system uses), the
-    // slider its line width, and the system's command runs.
-    void load(Module1::SpinSystem system, const Module1::Parameters &parameters, float scanWidth, int lineWidth);
+    // Shows a whole parameter set: the document takes it, and every field
+    // its values (the extra coupling fields those the system uses), the
+    // slider its line width.
+    void load(const Files::ParameterSet &set);
 
     // Handlers.
     void PushButton1_Pressed();
@@ -131,26 +120,34 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void makeUpperControls();
+    void makeLowerControls();
+    void styleControls();
+    void connectHandlers();
+    // Follows the document: fields, arrangement and readouts.
+    void follow(DocumentModel::Changes what);
+    // The inputs a system's command reads from the fields.
+    Module1::Parameters fieldsFor(Module1::SpinSystem system) const;
     void runCommand(Module1::SpinSystem system);
+    // Shows and captions the fields of the document's system.
+    void arrange();
+    void fillFields();
+    void enter(float Module1::Parameters::*input, const QLineEdit *field);
     // The button of a system and the hint under it.
     std::pair<QPushButton *, QLabel *> controlsOf(Module1::SpinSystem system) const;
     std::array<std::pair<QPushButton *, QLabel *>, 4> systemControls_{};
-    void setReadout(const QString &prefix);
     // Marks a field whose text is not wholly a number, and names in each
     // shift field's tooltip the nucleus it holds.
     void checkField(QLineEdit *field);
     void checkFields();
-    // The readout with the prefix of the system the plot window shows.
-    void setReadoutOfCurrentSystem();
     void fitFonts();
     void scaleLayout(double scale);
+
+    Window1 &plot_;
+    DocumentModel &model_;
+    bool commanding_ = false;  // a command of this window is changing the document
     std::vector<std::pair<QPointer<QWidget>, QRect>> designGeometry_;
     QElapsedTimer followPlotUntil_;
 };
-
-// The one parameter window: created (and shown) on first reference and after
-// the user has closed the previous one.
-WindowParameters &windowParameters();
-bool hasWindowParameters();
 
 }  // namespace Ui

@@ -1,5 +1,8 @@
 #include "update/updateseams.h"
 
+#include "simulation/version.h"
+#include "update/windowdownload.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
@@ -51,6 +54,8 @@ Services defaultServices()
     s.openFile = openFile;
     s.darkMode = desktopIsDark;
     s.networkPresent = networkPresent;
+    s.websource = defaultWebsource();
+    s.runningVersion = std::string(Module1::kVersionText);
     return s;
 }
 

@@ -8,11 +8,17 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <optional>
 
 namespace Update {
 
 struct Services {
+    // The update site's base address (ending in "/"), where the version file
+    // and the archive are fetched, and the version the program runs.
+    std::string websource;
+    std::string runningVersion;
+
     // The user's desktop folder, where the archive is saved; empty when there
     // is none.
     std::function<QString()> desktopFolder;

@@ -54,7 +54,7 @@ constexpr int kNameTries = 100;
 
 QPointer<WindowDownload> currentWindow;
 
-const std::string &CR() { return Module1::CR; }
+std::string CR() { return std::string(Module1::kCR); }
 
 std::string noNetworkMessage()
 {
@@ -66,7 +66,7 @@ std::string markupMessage()
     return "There is a problem with the update link." + CR() + "Please use a browser to access link.";
 }
 
-std::string archiveName() { return Module1::appname + ".zip"; }
+std::string archiveName() { return std::string(Module1::kAppName) + ".zip"; }
 
 // The n-th name for "<base><suffix>": the name itself, then "<base> (2)<suffix>",
 // "<base> (3)<suffix>", ...
@@ -305,7 +305,7 @@ WindowDownload::~WindowDownload() { cancelTransfers(); }
 // the deadline ends it.
 void WindowDownload::opening()
 {
-    EditField1->setText(QString::fromStdString(Module1::websource));
+    EditField1->setText(QString::fromStdString(services().websource));
     EditField1->setCursorPosition(0);
 
     // Centred on the plot window's screen, then the left edge 10 points right
@@ -320,7 +320,7 @@ void WindowDownload::opening()
         return;
     }
 
-    checker_ = network_->get(request(Module1::websource + "Vesmarq_version.txt"));
+    checker_ = network_->get(request(services().websource + "Vesmarq_version.txt"));
     checker_->setReadBufferSize(kVersionLimit + 1);
     connect(checker_, &QNetworkReply::readyRead, this, &WindowDownload::versionReplyReadyRead);
     connect(checker_, &QNetworkReply::finished, this, &WindowDownload::versionReplyFinished);
@@ -378,7 +378,7 @@ void WindowDownload::checkTimedOut()
 // numbers; equal numbers are up to date whatever their dates.
 void WindowDownload::showVersionResult(const std::string &online)
 {
-    const std::string &running = Module1::version;
+    const std::string &running = services().runningVersion;
     const int order = compareVersions(online, running);
     if (order > 0) {
         setMessage("The newest version is " + online + "." + CR() + "You are running version " + running + "." + CR() +
@@ -396,7 +396,7 @@ void WindowDownload::showVersionResult(const std::string &online)
     }
 }
 
-// Messages are composed with Module1::CR between their lines; a label breaks
+// Messages are composed with Module1::kCR between their lines; a label breaks
 // lines at "\n".
 void WindowDownload::setMessage(const std::string &text)
 {
@@ -441,7 +441,7 @@ void WindowDownload::PushButton2_Pressed()
         return;
     }
 
-    QNetworkRequest req = request(Module1::websource + archiveName());
+    QNetworkRequest req = request(services().websource + archiveName());
     // The archive as stored on the site, byte for byte, so that its size can be
     // checked against the announced length.
     req.setRawHeader("Accept-Encoding", "identity");
@@ -601,7 +601,7 @@ QString WindowDownload::nameArchive(QString *failure)
     const QDir folder = QFileInfo(partFile_->fileName()).dir();
     for (int n = 1; n <= kNameTries; ++n) {
         QString candidate =
-            folder.filePath(numberedName(QString::fromStdString(Module1::appname), QStringLiteral(".zip"), n));
+            folder.filePath(numberedName(QString::fromUtf8(Module1::kAppName.data(), static_cast<qsizetype>(Module1::kAppName.size())), QStringLiteral(".zip"), n));
         const Naming naming = nameWithoutReplacing(partFile_->fileName(), candidate);
         if (naming == Naming::Done) {
             partFile_.reset();

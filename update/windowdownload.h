@@ -24,15 +24,15 @@ namespace Update {
 void showWindowDownload(QWidget *plotWindow);
 
 // The update site's base address, "https://<host>/classes/programs/", with
-// the host chosen when the program is built. The about box copies it into
-// Module1::websource; the update window reads only Module1::websource.
+// the host chosen when the program is built; the update window reads it from
+// services().websource.
 std::string defaultWebsource();
 
 // The update window. Creating it runs the check: it fetches the version file
-// Module1::websource + "Vesmarq_version.txt", checks that it states a version
-// (see versionFromReply), compares its number with Module1::version's and
+// services().websource + "Vesmarq_version.txt", checks that it states a version
+// (see versionFromReply), compares its number with the running version's and
 // shows the result; when the site has a newer version it offers to download
-// Module1::appname + ".zip" to the desktop, keeps it only when it arrived
+// Module1::kAppName + ".zip" to the desktop, keeps it only when it arrived
 // whole as a zip archive, opens it and closes. Everything runs on the event
 // loop within the limits of Update::services(); closing the window cancels
 // whatever request is still running.
@@ -49,7 +49,7 @@ public:
     static WindowDownload *current();
 
     // The message shown in StaticText1 as composed, its lines joined by
-    // Module1::CR; empty while the check is still waiting for its answer.
+    // Module1::kCR; empty while the check is still waiting for its answer.
     const std::string &message() const { return message_; }
 
     // Closing by "Close"/"Later", the close box or Escape ends here.

@@ -1,6 +1,6 @@
-// Every dialog and message box of the program goes through this one seam, so
-// that tests (and the benchmarks) can answer them without a person. An empty
-// member uses the real Qt dialog.
+// Every file dialog, print dialog and message box of the program goes through
+// this one seam, so that tests (and the benchmarks) can answer them without a
+// person. An empty member uses the real Qt dialog.
 #pragma once
 
 #include <functional>
@@ -9,7 +9,7 @@ class QPrinter;
 class QString;
 class QWidget;
 
-namespace Plot {
+namespace Ui {
 
 struct Dialogs {
     // Asks for a file to write. Returns the chosen path, or an empty text when
@@ -44,4 +44,4 @@ bool askPageSetup(QPrinter &printer, QWidget *parent);
 bool askPrint(QPrinter &printer, QWidget *parent);
 void showMessage(QWidget *parent, const QString &text);
 
-}  // namespace Plot
+}  // namespace Ui

@@ -1,4 +1,4 @@
-#include "plot/dialogs.h"
+#include "ui/dialogs.h"
 
 #include <utility>
 
@@ -11,7 +11,7 @@
 #include <QPrinter>
 #include <QString>
 
-namespace Plot {
+namespace Ui {
 namespace {
 
 Dialogs &dialogs()
@@ -75,4 +75,4 @@ void showMessage(QWidget *parent, const QString &text)
     box.exec();
 }
 
-}  // namespace Plot
+}  // namespace Ui

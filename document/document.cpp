@@ -1,0 +1,42 @@
+#include "document/document.h"
+
+#include "document/edits.h"
+
+namespace Doc {
+
+Solution solve(const Document &document)
+{
+    const Inputs &inputs = document.inputs;
+    Solution solution;
+    solution.lines = Module1::solve(inputs.system, inputs.parameters);
+    solution.exact = Module1::solveExact(inputs.system, inputs.parameters);
+    solution.comparison = Module1::compare(solution.lines, solution.exact);
+    return solution;
+}
+
+void keep(Document &document, const Solution &solution)
+{
+    std::vector<KeptSpectrum> &kept = document.overlays.kept;
+    kept.push_back({document.inputs.system, document.inputs.parameters, solution.lines});
+    if (kept.size() > kMaxKept)
+        kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(kMaxKept));
+}
+
+Inputs applied(const Edits &edits, Inputs inputs)
+{
+    if (edits.system)
+        inputs.system = *edits.system;
+    for (const Assignment &assignment : edits.assignments) {
+        if (assignment.field->single)
+            inputs.parameters.*assignment.field->single = assignment.single;
+        else
+            inputs.parameters.*assignment.field->integer = assignment.integer;
+    }
+    if (edits.scanWidth)
+        inputs.scanWidth = *edits.scanWidth;
+    if (edits.lineWidth)
+        inputs.lineWidth = *edits.lineWidth;
+    return inputs;
+}
+
+}  // namespace Doc

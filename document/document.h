@@ -1,0 +1,83 @@
+// One document of the program as a value: the spin system and inputs the
+// spectrum is solved from, the stretch of the ppm axis shown, and what is
+// drawn with the spectrum. A window shows one document; two windows show two
+// documents that share nothing. Plain C++: no Qt here, so a document can be
+// copied to any thread and solved there.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "measured/spectrum.h"
+#include "simulation/exact.h"
+#include "simulation/module1.h"
+
+namespace Doc {
+
+// A stretch of the ppm axis: low at the right edge of a surface, high at its
+// left edge.
+struct PpmRange {
+    double low = 0;
+    double high = 0;
+};
+
+// What the spectrum is solved and drawn from.
+struct Inputs {
+    Module1::SpinSystem system = Module1::SpinSystem::AB;
+    Module1::Parameters parameters = Module1::defaultParameters();
+    float scanWidth = Module1::kDefaultSpecWidth;  // ppm across the designed view
+    std::int64_t lineWidth = 0;                    // slider steps 0..100
+};
+
+// A simulated spectrum kept for comparison, drawn in a light colour under the
+// live one.
+struct KeptSpectrum {
+    Module1::SpinSystem system = Module1::SpinSystem::AB;
+    Module1::Parameters parameters;
+    Module1::LineList lines;
+};
+
+inline constexpr std::size_t kMaxKept = 4;
+
+// A measured spectrum shown behind the lines, with the name of its file.
+struct MeasuredTrace {
+    Measured::Spectrum spectrum;
+    std::string name;
+};
+
+// What is drawn with the spectrum.
+struct Overlays {
+    bool exact = false;             // the exact spectrum over the closed form
+    bool parametersOnPlot = false;  // a line naming the system and its inputs
+    std::shared_ptr<const MeasuredTrace> measured;  // shared: it can be large and never changes
+    bool measuredHidden = false;
+    std::vector<KeptSpectrum> kept;  // at most kMaxKept, oldest first
+    std::optional<int> highlighted;  // a line of the exact spectrum, drawn stronger
+};
+
+struct Document {
+    Inputs inputs;
+    std::optional<PpmRange> zoom;  // unset: the designed view
+    Overlays overlays;
+};
+
+// The line list, the exact spectrum and how far apart the two are.
+struct Solution {
+    Module1::LineList lines;
+    Module1::ExactSpectrum exact;  // empty (no spins) where the inputs are out of its range
+    std::optional<Module1::Comparison> comparison;
+};
+
+// Solves the document's inputs. Reads nothing but its argument: safe on any
+// thread, for any values.
+Solution solve(const Document &document);
+
+// A kept copy of what the document shows now; the oldest goes when more than
+// kMaxKept would be kept.
+void keep(Document &document, const Solution &solution);
+
+}  // namespace Doc

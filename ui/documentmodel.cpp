@@ -1,0 +1,165 @@
+#include "ui/documentmodel.h"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "plot/renderer.h"
+#include "simulation/systems.h"
+
+namespace Ui {
+namespace {
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+}  // namespace
+
+QString titleOf(Module1::SpinSystem system)
+{
+    return text(Module1::systemInfo(system).label) + text(Module1::kTitleSuffix);
+}
+
+QString ratioNumber(double ratio)
+{
+    const double size = std::fabs(ratio);
+    if (!std::isfinite(ratio) || size >= 10)
+        return QString::fromStdString(Plot::formatDigits(ratio));
+    if (size < 0.0001)
+        return QStringLiteral("0");
+    // Two significant digits, as many decimals as that takes; std::to_chars
+    // writes a point whatever the desktop's language.
+    int leading = static_cast<int>(std::floor(std::log10(size)));
+    if (std::round(size / std::pow(10.0, leading - 1)) >= 100)
+        ++leading;  // 0.996 rounds up to 1.0
+    if (leading >= 1)
+        return QString::fromStdString(Plot::formatDigits(ratio));
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, ratio, std::chars_format::fixed, 1 - leading).ptr;
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
+QString ratioText(const QString &prefix, float csd, std::int64_t mhz, float jcouple)
+{
+    const double ratio = double(csd) * double(mhz) / double(jcouple);
+    return prefix + ratioNumber(ratio);
+}
+
+DocumentModel::DocumentModel(Program &program, int number, QObject *parent)
+    : QObject(parent), program_(program), number_(number), entries_(document_.inputs.parameters)
+{
+    solve();
+}
+
+DocumentModel::~DocumentModel() = default;
+
+void DocumentModel::solve() { solution_ = std::make_shared<const Doc::Solution>(Doc::solve(document_)); }
+
+void DocumentModel::runCommand(Module1::SpinSystem system, const Module1::Parameters &parameters, float scanWidth)
+{
+    Doc::Inputs inputs = document_.inputs;
+    inputs.system = system;
+    inputs.parameters = parameters;
+    inputs.scanWidth = scanWidth;
+    setInputs(inputs);
+}
+
+void DocumentModel::setInputs(const Doc::Inputs &inputs)
+{
+    // A new system or new inputs make a new spectrum: the line chosen in the
+    // old one means nothing in it.
+    document_.inputs = inputs;
+    entries_ = inputs.parameters;
+    commanded_ = true;
+    document_.overlays.highlighted.reset();
+    solve();
+    emit changed(Inputs | Entries | Highlight);
+}
+
+void DocumentModel::setEntries(const Module1::Parameters &entries)
+{
+    entries_ = entries;
+    emit changed(Entries);
+}
+
+void DocumentModel::setScanWidth(float scanWidth)
+{
+    document_.inputs.scanWidth = scanWidth;
+    emit changed(Inputs);
+}
+
+void DocumentModel::setLineWidth(std::int64_t lineWidth)
+{
+    document_.inputs.lineWidth = lineWidth;
+    emit changed(Inputs);
+}
+
+void DocumentModel::setZoom(std::optional<Doc::PpmRange> zoom)
+{
+    document_.zoom = zoom;
+    emit changed(View);
+}
+
+void DocumentModel::setShowExact(bool show)
+{
+    document_.overlays.exact = show;
+    emit changed(Overlays);
+}
+
+void DocumentModel::setParametersOnPlot(bool show)
+{
+    document_.overlays.parametersOnPlot = show;
+    emit changed(Overlays);
+}
+
+void DocumentModel::setMeasured(std::shared_ptr<const Doc::MeasuredTrace> measured)
+{
+    document_.overlays.measured = std::move(measured);
+    document_.overlays.measuredHidden = false;
+    emit changed(Overlays);
+}
+
+void DocumentModel::setMeasuredHidden(bool hidden)
+{
+    document_.overlays.measuredHidden = hidden;
+    emit changed(Overlays);
+}
+
+void DocumentModel::keep()
+{
+    Doc::keep(document_, *solution_);
+    emit changed(Overlays);
+}
+
+void DocumentModel::clearKept()
+{
+    document_.overlays.kept.clear();
+    emit changed(Overlays);
+}
+
+void DocumentModel::setHighlighted(std::optional<int> line)
+{
+    if (line == document_.overlays.highlighted)
+        return;
+    document_.overlays.highlighted = line;
+    emit changed(Highlight);
+}
+
+QString DocumentModel::titled(const QString &title) const
+{
+    return number_ > 1 ? QStringLiteral("%1 (%2)").arg(title).arg(number_) : title;
+}
+
+QString DocumentModel::plotTitle() const
+{
+    return titled(commanded_ ? titleOf(document_.inputs.system) : QStringLiteral("NMR"));
+}
+
+QString DocumentModel::ratioText() const
+{
+    const Module1::SystemInfo &info = Module1::systemInfo(document_.inputs.system);
+    const float difference =
+        static_cast<float>(std::fabs(static_cast<double>(entries_.CSA) - static_cast<double>(entries_.*info.comparedShift)));
+    return Ui::ratioText(text(info.ratioPrefix), difference, entries_.MHZ, entries_.JCOUPLE);
+}
+
+}  // namespace Ui

@@ -1,0 +1,114 @@
+// The model of one document: it owns the document's value and what is solved
+// from it, and tells its windows what changed. The plot, parameter, line
+// list and energy-levels windows of a document take its model in their
+// constructors and draw what it holds; nothing is read back from a widget's
+// text or a window's title.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QFlags>
+#include <QObject>
+#include <QString>
+
+#include "document/document.h"
+#include "simulation/module1.h"
+
+namespace Ui {
+
+class Program;
+
+class DocumentModel : public QObject {
+    Q_OBJECT
+public:
+    enum Change : unsigned {
+        Inputs = 1,     // the system, its inputs, the scan width or the line width (and so the solution)
+        View = 2,       // the zoom
+        Overlays = 4,   // the exact, measured or kept spectra, the parameter line
+        Highlight = 8,  // the highlighted line of the exact spectrum
+        Entries = 16,   // the values typed in the parameter window, not yet applied
+    };
+    Q_DECLARE_FLAGS(Changes, Change)
+
+    // The document numbered number (1 for the first one opened) of program,
+    // with the start-up defaults.
+    DocumentModel(Program &program, int number, QObject *parent = nullptr);
+    ~DocumentModel() override;
+
+    Program &program() const { return program_; }
+    int number() const { return number_; }
+
+    const Doc::Document &document() const { return document_; }
+    // What Doc::solve() gives for the document now; solved once per change of
+    // its inputs.
+    const std::shared_ptr<const Doc::Solution> &solution() const { return solution_; }
+
+    // The parameter window's values as typed (the shifts, the main coupling and
+    // the frequency follow each keystroke; the others are read by a command);
+    // applied to the document only by a command.
+    const Module1::Parameters &entries() const { return entries_; }
+
+    // Whether a system's command has run (or a parameter set was shown): until
+    // then the plot window has its designed title.
+    bool commanded() const { return commanded_; }
+
+    // A system's command: the system and its inputs (which become the entries
+    // too) and the scan width.
+    void runCommand(Module1::SpinSystem system, const Module1::Parameters &parameters, float scanWidth);
+    // A whole parameter set: inputs and entries alike.
+    void setInputs(const Doc::Inputs &inputs);
+    void setEntries(const Module1::Parameters &entries);
+    void setScanWidth(float scanWidth);
+    void setLineWidth(std::int64_t lineWidth);
+
+    void setZoom(std::optional<Doc::PpmRange> zoom);
+
+    void setShowExact(bool show);
+    void setParametersOnPlot(bool show);
+    void setMeasured(std::shared_ptr<const Doc::MeasuredTrace> measured);
+    void setMeasuredHidden(bool hidden);
+    void keep();
+    void clearKept();
+
+    // A line of the exact spectrum to draw stronger, or none.
+    void setHighlighted(std::optional<int> line);
+
+    // The windows' titles: "AB NMR spectrum" ("NMR" before the first
+    // command), "Parameters"; from the second document on each ends in its
+    // number, "AB NMR spectrum (2)".
+    QString plotTitle() const;
+    QString titled(const QString &title) const;
+
+    // The ratio readout: the system's prefix and |A - B| (|A - X| in AA'XX')
+    // x MHz / J of the entries.
+    QString ratioText() const;
+
+signals:
+    void changed(Ui::DocumentModel::Changes what);
+
+private:
+    void solve();
+
+    Program &program_;
+    int number_;
+    Doc::Document document_;
+    std::shared_ptr<const Doc::Solution> solution_;
+    Module1::Parameters entries_;
+    bool commanded_ = false;
+};
+
+// The ratio readout: prefix followed by R = csd x mhz / jcouple (double
+// precision, the product first), to two significant digits below 10 ("0.43",
+// "4.3", "0.086"), as a whole number from 10 up ("17"), "0" below 0.0001, and
+// "∞", "-∞" or "NaN" where the quotient is not finite.
+QString ratioNumber(double ratio);
+QString ratioText(const QString &prefix, float csd, std::int64_t mhz, float jcouple);
+
+// The plot window's title while it shows a system: its label followed by
+// " NMR spectrum".
+QString titleOf(Module1::SpinSystem system);
+
+}  // namespace Ui
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Ui::DocumentModel::Changes)
