@@ -48,7 +48,7 @@ TEST(Arguments, EveryOptionOfTheOutputMode)
     EXPECT_EQ(r.width, 1920);
     EXPECT_EQ(r.height, 1080);
     EXPECT_EQ(r.scale, 1.5);
-    const Files::ParameterSet set = r.changes.appliedTo({});
+    const Files::ParameterSet set = Doc::applied(r.changes, {});
     EXPECT_EQ(set.system, Module1::SpinSystem::ABX);
     EXPECT_EQ(set.parameters.CSA, 1.5f);
     EXPECT_EQ(set.parameters.MHZ, 400);
@@ -66,7 +66,7 @@ TEST(Arguments, DefaultsOfTheOutputMode)
     EXPECT_EQ(parsed.request->width, 800);
     EXPECT_EQ(parsed.request->height, 600);
     EXPECT_EQ(parsed.request->scale, 1.0);
-    const Files::ParameterSet set = parsed.request->changes.appliedTo({});
+    const Files::ParameterSet set = Doc::applied(parsed.request->changes, {});
     EXPECT_EQ(set.system, Module1::SpinSystem::AB);
     EXPECT_EQ(set.scanWidth, 8.0f);
     EXPECT_EQ(set.lineWidth, 0);

@@ -24,19 +24,12 @@ namespace {
 
 using Module1::SpinSystem;
 
-Plot::Scene sceneOf(SpinSystem system, int width, int height, float lineWidth)
+Plot::Scene sceneOf(SpinSystem system, int width, int height, std::int64_t lineWidth)
 {
-    Plot::Scene scene;
-    scene.system = system;
-    scene.parameters = Module1::defaultParameters();
-    scene.lines = Module1::solve(system, scene.parameters);
-    scene.mhz = scene.parameters.MHZ;
-    scene.view.SPECWIDTH = Module1::kDefaultSpecWidth;
-    scene.view.s = lineWidth;
-    scene.view.pf = 1;
-    scene.view.canvaswidth = width;
-    scene.view.canvasheight = height;
-    return scene;
+    Doc::Document document;
+    document.inputs.system = system;
+    document.inputs.lineWidth = lineWidth;
+    return Plot::sceneOf(document, Plot::Surface{width, height, 1});
 }
 
 // The plot drawn the way the window draws it, on one RGB32 picture.

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!parsed.request && (parsed.error.isEmpty() || parsed.error.contains(u'\n')))
         std::abort();
     if (parsed.request) {
-        const Files::ParameterSet set = parsed.request->changes.appliedTo({});
+        const Files::ParameterSet set = Doc::applied(parsed.request->changes, {});
         if (set.lineWidth < 0 || set.lineWidth > 100)
             std::abort();
     }

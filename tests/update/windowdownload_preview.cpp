@@ -44,10 +44,8 @@ int main(int argc, char **argv)
     s.openFile = [](const QString &) { return true; };
     s.networkPresent = [] { return true; };
     s.darkMode = [state] { return state == "dark"; };
-    Module1::CR = "\r";
-    Module1::appname = "Vesmarq.app";
-    Module1::version = "2.02 September 7, 2025";
-    Module1::websource = QStringLiteral("http://127.0.0.1:%1/classes/programs/").arg(server.serverPort()).toStdString();
+    s.runningVersion = "2.02 September 7, 2025";
+    Update::services().websource = QStringLiteral("http://127.0.0.1:%1/classes/programs/").arg(server.serverPort()).toStdString();
 
     QWidget plot;
     plot.setWindowTitle(QStringLiteral("AB NMR spectrum"));

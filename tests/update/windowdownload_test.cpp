@@ -381,9 +381,7 @@ void WindowDownloadTest::initTestCase()
     s.darkMode = [this] { return dark_; };
     s.networkPresent = [this] { return online_; };
 
-    Module1::CR = "\r";
-    Module1::appname = "Vesmarq.app";
-    Module1::version = kVersion;
+    s.runningVersion = kVersion;
 }
 
 void WindowDownloadTest::init()
@@ -467,7 +465,7 @@ void WindowDownloadTest::controls()
     QFETCH(bool, visible);
     QFETCH(QString, text);
     trusted_.routes[path("controls", "Vesmarq_version.txt")].hang = true;
-    Module1::websource = trusted_.base("controls").toStdString();
+    Update::services().websource = trusted_.base("controls").toStdString();
     if (text == "(websource)")
         text = trusted_.base("controls");
     Update::showWindowDownload(plot_.get());
@@ -578,7 +576,7 @@ void WindowDownloadTest::check()
     const bool slow = site == "hung" || site == "trickling";
     server.routes[file] =
         Route{.status = status, .body = body, .hang = site == "hung", .trickleMs = site == "trickling" ? 50 : 0};
-    Module1::websource = site == "refused"
+    Update::services().websource = site == "refused"
                              ? QStringLiteral("https://127.0.0.1:%1/x/classes/programs/").arg(closedPort_).toStdString()
                              : server.base(prefix).toStdString();
     if (slow)
@@ -617,7 +615,7 @@ void WindowDownloadTest::menuEntryShowsOneWindow()
 {
     const QByteArray file = path("menu", "Vesmarq_version.txt");
     trusted_.routes[file] = Route{.body = kVersion};
-    Module1::websource = trusted_.base("menu").toStdString();
+    Update::services().websource = trusted_.base("menu").toStdString();
 
     Update::showWindowDownload(plot_.get());
     QPointer<WindowDownload> first = WindowDownload::current();
@@ -662,7 +660,7 @@ void WindowDownloadTest::closingDuringCheck()
     const QString prefix = slug(QTest::currentDataTag());
     const QByteArray file = path(prefix, "Vesmarq_version.txt");
     trusted_.routes[file] = Route{.body = kVersion, .hang = true};
-    Module1::websource = trusted_.base(prefix).toStdString();
+    Update::services().websource = trusted_.base(prefix).toStdString();
 
     Update::showWindowDownload(plot_.get());
     QPointer<WindowDownload> w = WindowDownload::current();
@@ -683,7 +681,7 @@ WindowDownload *WindowDownloadTest::openOffer(const QString &prefix, const Route
 {
     trusted_.routes[path(prefix, "Vesmarq_version.txt")] = Route{.body = "2.03 October 1, 2025\n"};
     trusted_.routes[path(prefix, "Vesmarq.app.zip")] = archive;
-    Module1::websource = trusted_.base(prefix).toStdString();
+    Update::services().websource = trusted_.base(prefix).toStdString();
     Update::showWindowDownload(plot_.get());
     WindowDownload *w = WindowDownload::current();
     if (w && QTest::qWaitFor([w] { return !w->message().empty(); }, 20000) &&
@@ -876,7 +874,7 @@ void WindowDownloadTest::downloadMemoryStaysFlat()
         thread.wait();
     });
     QVERIFY(listening);
-    Module1::websource = server->base("memory").toStdString();
+    Update::services().websource = server->base("memory").toStdString();
     Update::showWindowDownload(plot_.get());
     QPointer<WindowDownload> w = WindowDownload::current();
     QVERIFY(w);
