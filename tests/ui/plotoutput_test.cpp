@@ -1,4 +1,4 @@
-// Save Plot and Print through the real plot window (offscreen platform, device
+// Save Plot and Print through a real plot window (offscreen platform, device
 // pixel ratio 2 as on a HiDPI screen), with the dialogs answered by the test:
 // the saved PNG read back pixel by pixel, failed saves, and printing to PDF
 // files checked with poppler's pdfinfo and pdftoppm.
@@ -26,12 +26,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "plot/export.h"
-#include "plot/dialogs.h"
 #include "plot/greypng.h"
 #include "plot/renderer.h"
+#include "plot/scene.h"
 #include "simulation/module1.h"
-#include "ui/messagebox.h"
+#include "ui/dialogs.h"
+#include "ui/documentmodel.h"
+#include "ui/plotoutput.h"
+#include "ui/program.h"
 #include "ui/window1.h"
 
 namespace {
@@ -39,13 +41,18 @@ namespace {
 bool isWhite(QRgb pixel) { return (pixel & 0xffffff) == 0xffffff; }
 bool isDark(QRgb pixel) { return qGray(pixel) < 128; }
 
-// What the renderer draws on a white picture with the given geometry and font.
-QImage rendererPicture(QSize size, std::int64_t cw, std::int64_t ch, std::int64_t pf, int fontPixels)
+// The scene of the document on a surface of the given geometry.
+Plot::Scene sceneAt(const Ui::Window1 &window, std::int64_t cw, std::int64_t ch, std::int64_t pf)
 {
-    const auto saved = std::tuple(Module1::canvaswidth, Module1::canvasheight, Module1::pf);
-    Module1::canvaswidth = cw;
-    Module1::canvasheight = ch;
-    Module1::pf = pf;
+    return Plot::sceneOf(window.model().document(), window.model().solution(), Plot::Surface{cw, ch, pf});
+}
+
+// What the renderer draws of the window's lines on a white picture with the
+// given geometry and font.
+QImage rendererPicture(const Ui::Window1 &window, QSize size, std::int64_t cw, std::int64_t ch, std::int64_t pf,
+                       int fontPixels)
+{
+    const Plot::Scene scene = sceneAt(window, cw, ch, pf);
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
@@ -53,23 +60,20 @@ QImage rendererPicture(QSize size, std::int64_t cw, std::int64_t ch, std::int64_
         QFont font = painter.font();
         font.setPixelSize(fontPixels);
         painter.setFont(font);
-        Module1::display(painter);
+        Plot::drawSpectrum(painter, Plot::computeSpectrum(scene.lines, scene.parameters.MHZ, scene.view));
     }
-    std::tie(Module1::canvaswidth, Module1::canvasheight, Module1::pf) = saved;
     return picture;
 }
 
-// The spectrum computed for the given geometry and the column that rises
-// highest in it.
-std::pair<Plot::Spectrum, std::int64_t> tallestColumn(std::int64_t cw, std::int64_t ch, std::int64_t pf,
+// The spectrum of the window's lines computed for the given geometry and the
+// column that rises highest in it.
+std::pair<Plot::Spectrum, std::int64_t> tallestColumn(const Ui::Window1 &window, std::int64_t cw, std::int64_t ch,
+                                                      std::int64_t pf,
                                                       std::optional<Plot::PpmRange> zoom = std::nullopt)
 {
-    Plot::View view = Plot::currentView();
-    view.zoom = zoom;
-    view.canvaswidth = cw;
-    view.canvasheight = ch;
-    view.pf = pf;
-    Plot::Spectrum spectrum = Plot::computeSpectrum(Module1::currentLineList(), Module1::MHZ, view);
+    Plot::Scene scene = sceneAt(window, cw, ch, pf);
+    scene.view.zoom = zoom;
+    Plot::Spectrum spectrum = Plot::computeSpectrum(scene.lines, scene.parameters.MHZ, scene.view);
     const auto tallest = std::min_element(spectrum.top.begin() + 1, spectrum.top.end()) - spectrum.top.begin();
     return {std::move(spectrum), static_cast<std::int64_t>(tallest)};
 }
@@ -132,7 +136,10 @@ private slots:
 private:
     // Resizes the plot window so that its canvas is width x height.
     void setCanvasSize(int width, int height);
-    void checkGlobalsRestored();
+    Ui::Window1 &plotWindow() { return *window_; }
+
+    Ui::Program program_;
+    Ui::Window1 *window_ = nullptr;
 
     QTemporaryDir dir_;
     QString saveAnswer_;  // what the save dialog returns ("" = cancel)
@@ -145,31 +152,18 @@ private:
     int printDialogs_ = 0;
     bool printAnswer_ = true;
     QString pdfPath_;
-    int canvasPaints_ = 0;
-    std::int64_t width_ = 0;
-    std::int64_t height_ = 0;
 };
 
 void ExportTest::initTestCase()
 {
-    Ui::Window1 &window = Ui::plotWindow();
+    window_ = &program_.newDocument();
+    Ui::Window1 &window = *window_;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.canvas()->devicePixelRatioF(), 2.0);
 
-    struct PaintCounter : QObject {
-        int *count;
-        explicit PaintCounter(int *c) : count(c) {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                ++*count;
-            return false;
-        }
-    };
-    window.canvas()->installEventFilter(new PaintCounter(&canvasPaints_));
 
-    Plot::setDialogs({
+    Ui::setDialogs({
         .saveFileName =
             [this](QWidget *parent, const QString &proposedName, const QString &filter) {
                 dialogParent_ = parent;
@@ -197,12 +191,9 @@ void ExportTest::initTestCase()
 void ExportTest::init()
 {
     QVERIFY(dir_.isValid());
-    Module1::x.fill(0);
-    Module1::y.fill(0);
-    Module1::setDefaults();
-    Module1::AB();
-    Module1::s = 0;
-    Module1::psettings.clear();
+    plotWindow().model().setInputs(Doc::Inputs{});
+    plotWindow().model().setZoom(std::nullopt);
+    program_.pageSetup.clear();
     saveAnswer_ = dir_.filePath(QStringLiteral("NMR.png"));
     pdfPath_ = dir_.filePath(QStringLiteral("plot.pdf"));
     printAnswer_ = true;
@@ -224,24 +215,16 @@ void ExportTest::cleanup()
 
 void ExportTest::setCanvasSize(int width, int height)
 {
-    Ui::Window1 &window = Ui::plotWindow();
-    window.resize(window.size() + QSize(width, height) - window.canvas()->size());
-    QTRY_COMPARE(window.canvas()->size(), QSize(width, height));
-    QCOMPARE(Module1::canvaswidth, width);
-    QCOMPARE(Module1::canvasheight, height);
+    Ui::Window1 &plot = plotWindow();
+    plot.resize(plot.size() + QSize(width, height) - plot.canvas()->size());
+    QTRY_COMPARE(plot.canvas()->size(), QSize(width, height));
+    const Plot::Scene scene = plot.scene();
+    QCOMPARE(scene.view.canvaswidth, width);
+    QCOMPARE(scene.view.canvasheight, height);
     // Serve the repaints of the resize now, so that later paints are the
     // export's own.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    width_ = width;
-    height_ = height;
-}
-
-void ExportTest::checkGlobalsRestored()
-{
-    QCOMPARE(Module1::canvaswidth, width_);
-    QCOMPARE(Module1::canvasheight, height_);
-    QCOMPARE(Module1::pf, 1);
 }
 
 void ExportTest::savesTwiceTheWindowSize_data()
@@ -266,12 +249,9 @@ void ExportTest::savesTwiceTheWindowSize()
     if (QTest::currentTestFailed())
         return;
 
-    canvasPaints_ = 0;
-    Module1::saveplot();
+    Ui::savePlot(plotWindow());
     Plot::waitForBackgroundSaves();
     QCoreApplication::processEvents();
-    checkGlobalsRestored();
-    QTRY_VERIFY(canvasPaints_ > 0);
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
 
     QImage saved(saveAnswer_, "png");
@@ -282,7 +262,7 @@ void ExportTest::savesTwiceTheWindowSize()
 
     // The tallest column is dark from its top down to the baseline, pf pixels
     // wide, with white above it.
-    const auto [spectrum, k] = tallestColumn(plot.width(), plot.height(), pf);
+    const auto [spectrum, k] = tallestColumn(plotWindow(), plot.width(), plot.height(), pf);
     const double top = spectrum.top[static_cast<std::size_t>(k)];
     const int x = static_cast<int>(k);
     for (int y = static_cast<int>(std::ceil(top)) + 1; y < static_cast<int>(spectrum.baseline) - 1; ++y)
@@ -307,7 +287,7 @@ void ExportTest::savesTwiceTheWindowSize()
 
     // Below the date stamp the picture is exactly what the renderer draws on
     // white with this geometry, pixel factor and font size.
-    const QImage expected = rendererPicture(saved.size(), plot.width(), plot.height(), pf, fontPixels);
+    const QImage expected = rendererPicture(plotWindow(), saved.size(), plot.width(), plot.height(), pf, fontPixels);
     const int stampBand = 2 * fontPixels;
     QVERIFY(top > stampBand);
     QCOMPARE(saved.copy(0, stampBand, saved.width(), saved.height() - stampBand),
@@ -336,47 +316,49 @@ void ExportTest::savesTwiceTheWindowSize()
 void ExportTest::savedPictureKeepsWhatTheWindowShows()
 {
     setCanvasSize(800, 600);
-    Ui::plotWindow().setWindowTitle(QStringLiteral("ABX NMR spectrum"));
-    Module1::ABX();
-    Ui::plotWindow().canvas()->repaint();
+    Doc::Inputs abx;
+    abx.system = Module1::SpinSystem::ABX;
+    plotWindow().model().setInputs(abx);
+    plotWindow().canvas()->repaint();
     QCoreApplication::processEvents();
     messages_.clear();
-    Module1::saveplot();
+    Ui::savePlot(plotWindow());
     Plot::waitForBackgroundSaves();  // the file is written on a worker thread
     QCoreApplication::processEvents();
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
     const QImage saved = QImage(saveAnswer_, "png").convertToFormat(QImage::Format_RGB32);
     QVERIFY(!saved.isNull());
 
-    const Plot::Spectrum window = Plot::computeSpectrum(Module1::currentLineList(), Module1::MHZ, Plot::currentView());
-    const auto [picture, tallest] = tallestColumn(1600, 1200, 2);
+    const Plot::Scene scene = plotWindow().scene();
+    const Plot::Spectrum shown = Plot::computeSpectrum(scene.lines, scene.parameters.MHZ, scene.view);
+    const auto [picture, tallest] = tallestColumn(plotWindow(), 1600, 1200, 2);
     for (std::size_t i = 1; i <= 15; ++i) {
-        if (window.column[i] == Plot::kNoColumn)
+        if (shown.column[i] == Plot::kNoColumn)
             continue;
         // The same line, at twice the window's column (give or take the
         // rounding of its position), rising above the baseline.
-        QVERIFY(std::abs(picture.column[i] - 2 * window.column[i]) <= 1);
+        QVERIFY(std::abs(picture.column[i] - 2 * shown.column[i]) <= 1);
         bool inked = false;
         const int x = static_cast<int>(picture.column[i]);
         for (int y = 0; y < static_cast<int>(picture.baseline) - 2; ++y)
             inked = inked || isDark(saved.pixel(x, y));
         QVERIFY2(inked, qPrintable(QStringLiteral("line %1 at column %2").arg(i).arg(x)));
     }
-    QVERIFY(window.column[9] != Plot::kNoColumn);  // an X line is in the window
+    QVERIFY(shown.column[9] != Plot::kNoColumn);  // an X line is in the window
 }
 
 void ExportTest::savedPictureKeepsTheZoom()
 {
     setCanvasSize(800, 600);
-    Ui::plotWindow().setZoom(Plot::PpmRange{1.5, 2.5});
-    Ui::plotWindow().FileSavePlot_Action();
-    Ui::plotWindow().setZoom(std::nullopt);
+    plotWindow().model().setZoom(Plot::PpmRange{1.5, 2.5});
+    plotWindow().FileSavePlot_Action();
+    plotWindow().model().setZoom(std::nullopt);
     Plot::waitForBackgroundSaves();
     const QImage saved = QImage(saveAnswer_, "png").convertToFormat(QImage::Format_RGB32);
     QVERIFY(!saved.isNull());
     // The AB lines near 2 ppm sit in the middle of the 1.5 to 2.5 ppm
     // picture.
-    const auto [spectrum, k] = tallestColumn(1600, 1200, 2, Plot::PpmRange{1.5, 2.5});
+    const auto [spectrum, k] = tallestColumn(plotWindow(), 1600, 1200, 2, Plot::PpmRange{1.5, 2.5});
     QVERIFY(k > 600 && k < 1000);
     QVERIFY(isDark(saved.pixel(static_cast<int>(k), static_cast<int>(spectrum.baseline) - 20)));
 }
@@ -384,14 +366,11 @@ void ExportTest::savedPictureKeepsTheZoom()
 void ExportTest::cancelledSaveWritesNothing()
 {
     saveAnswer_.clear();
-    canvasPaints_ = 0;
-    Module1::saveplot();
+    Ui::savePlot(plotWindow());
     Plot::waitForBackgroundSaves();
-    checkGlobalsRestored();
-    QTRY_VERIFY(canvasPaints_ > 0);
     QCOMPARE(proposedName_, QStringLiteral("NMR.png"));
     QCOMPARE(filter_, QStringLiteral("PNG image (*.png)"));
-    QCOMPARE(dialogParent_, &Ui::plotWindow());
+    QCOMPARE(dialogParent_, &plotWindow());
     QVERIFY(messages_.isEmpty());
     QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
@@ -436,13 +415,12 @@ void ExportTest::failedSaveIsReportedAndKeepsTheFiles()
         std::optional<FileSizeLimit> limit;
         if (fullDisk == QStringLiteral("yes"))
             limit.emplace(1024);
-        Module1::saveplot();
+        Ui::savePlot(plotWindow());
         // The file is written on a worker thread; its failure is reported
         // through the event loop.
         Plot::waitForBackgroundSaves();
     }
     QCoreApplication::processEvents();
-    checkGlobalsRestored();
     QCOMPARE(messages_.size(), 1);
     QVERIFY2(messages_.first().contains(QDir::toNativeSeparators(saveAnswer_)), qPrintable(messages_.first()));
     QVERIFY2(!messages_.first().contains(QStringLiteral("Unknown error")), qPrintable(messages_.first()));
@@ -456,9 +434,8 @@ void ExportTest::failedSaveIsReportedAndKeepsTheFiles()
 
 void ExportTest::printsThePlotOnOnePage()
 {
-    Module1::s = 10;  // broad lines, solid enough to see at 50 dpi
-    Module1::printer();
-    checkGlobalsRestored();
+    plotWindow().model().setLineWidth(10);  // broad lines, solid enough to see at 50 dpi
+    Ui::printPlot(plotWindow());
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
     QCOMPARE(pageSetups_, 1);
     QCOMPARE(printDialogs_, 1);
@@ -478,11 +455,8 @@ void ExportTest::printsThePlotOnOnePage()
     const double dot = 50.0 / 1200.0;      // one printer pixel in page pixels
     const double margin = 10 / 25.4 * 50;  // 10 mm in page pixels
     // The page shows the ppm range the 800-pixel window shows.
-    Plot::View window = Plot::currentView();
-    window.canvaswidth = 800;
-    window.canvasheight = 600;
-    window.pf = 1;
-    const auto [spectrum, k] = tallestColumn(8976, 6543, 3, Plot::shownRange(window));
+    const Plot::View shown = sceneAt(plotWindow(), 800, 600, 1).view;
+    const auto [spectrum, k] = tallestColumn(plotWindow(), 8976, 6543, 3, Plot::shownRange(shown));
     const int columnX = static_cast<int>(margin + static_cast<double>(k) * dot);
     const int columnY =
         static_cast<int>(margin + (spectrum.top[static_cast<std::size_t>(k)] + spectrum.baseline) / 2 * dot);
@@ -524,9 +498,8 @@ void ExportTest::nextPrintStartsFromTheAcceptedPageSetup()
     QFETCH(bool, printed);
     pageSetupAnswer_ = [&](QPrinter &printer) { return printer.setPageLayout(layout); };
     printAnswer_ = printed;
-    Module1::printer();
-    checkGlobalsRestored();
-    QVERIFY(!Module1::psettings.empty());
+    Ui::printPlot(plotWindow());
+    QVERIFY(!program_.pageSetup.empty());
     QCOMPARE(QFile::exists(pdfPath_), printed);
     if (printed) {
         // The page of the PDF is the landscape one chosen.
@@ -541,7 +514,7 @@ void ExportTest::nextPrintStartsFromTheAcceptedPageSetup()
         received = printer.pageLayout();
         return false;
     };
-    Module1::printer();
+    Ui::printPlot(plotWindow());
     QCOMPARE(pageSetups_, 2);
     QVERIFY(received);
     QVERIFY(received->pageSize().isEquivalentTo(layout.pageSize()));
@@ -553,21 +526,19 @@ void ExportTest::nextPrintStartsFromTheAcceptedPageSetup()
 
 void ExportTest::cancelledPageSetupChangesNothing()
 {
-    Module1::psettings = "earlier set-up";
+    program_.pageSetup = "earlier set-up";
     pageSetupAnswer_ = [](QPrinter &) { return false; };
-    Module1::printer();
-    QCOMPARE(Module1::psettings, std::string("earlier set-up"));
+    Ui::printPlot(plotWindow());
+    QCOMPARE(program_.pageSetup, std::string("earlier set-up"));
     QCOMPARE(printDialogs_, 0);
     QVERIFY(!QFile::exists(pdfPath_));
-    checkGlobalsRestored();
     QVERIFY(messages_.isEmpty());
 }
 
 void ExportTest::printerThatCannotStartIsReported()
 {
     pdfPath_ = dir_.filePath(QStringLiteral("missing/plot.pdf"));
-    Module1::printer();
-    checkGlobalsRestored();
+    Ui::printPlot(plotWindow());
     QCOMPARE(messages_.size(), 1);
     QVERIFY2(messages_.first().contains(QDir::toNativeSeparators(pdfPath_)), qPrintable(messages_.first()));
 }
@@ -583,4 +554,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "export_test.moc"
+#include "plotoutput_test.moc"
