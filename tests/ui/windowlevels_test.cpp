@@ -20,9 +20,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "plot/dialogs.h"
 #include "simulation/exact.h"
 #include "simulation/module1.h"
+#include "ui/dialogs.h"
+#include "ui/documentmodel.h"
+#include "ui/program.h"
 #include "ui/windowlevels.h"
 
 using Module1::ExactSpectrum;
@@ -92,6 +94,7 @@ class WindowLevelsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
     void designedWindow();
     void layout_data();
@@ -112,19 +115,30 @@ private slots:
     void printOnOnePage();
 
 private:
+    // The document the window shows: system with parameters.
+    void show(SpinSystem system, const Parameters &parameters)
+    {
+        model_->setInputs(Doc::Inputs{system, parameters, Module1::kDefaultSpecWidth, 0});
+    }
+
     QStringList messages_;
+    Ui::Program program_;
+    QPointer<Ui::DocumentModel> model_;
 };
+
+void WindowLevelsTest::init() { model_ = new Ui::DocumentModel(program_, 1, this); }
 
 void WindowLevelsTest::cleanup()
 {
-    Plot::setDialogs({});
-    Module1::psettings.clear();
+    Ui::setDialogs({});
+    program_.pageSetup.clear();
     messages_.clear();
+    delete model_;
 }
 
 void WindowLevelsTest::designedWindow()
 {
-    QPointer<Ui::WindowLevels> window = new Ui::WindowLevels;
+    QPointer<Ui::WindowLevels> window = new Ui::WindowLevels(*model_, nullptr);
     QCOMPARE(window->windowTitle(), QStringLiteral("Energy Levels"));
     QCOMPARE(window->size(), QSize(560, 480));
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
@@ -132,7 +146,7 @@ void WindowLevelsTest::designedWindow()
     QVERIFY(window->findChild<QWidget *>(QStringLiteral("SavePicture")));
     QVERIFY(window->findChild<QWidget *>(QStringLiteral("PrintPicture")));
     QCOMPARE(window->diagram()->objectName(), QStringLiteral("LevelDiagram"));
-    QCOMPARE(window->spectrum().spins, 0);
+    QCOMPARE(window->spectrum().spins, 2);  // the document's AB
     window->show();
     window->close();
     QTRY_VERIFY(window.isNull());  // closing deletes it
@@ -324,8 +338,8 @@ void WindowLevelsTest::clickHighlightsItsLine()
 {
     QFETCH(SpinSystem, system);
     QFETCH(Parameters, parameters);
-    Ui::WindowLevels window;
-    window.showSystem(system, parameters);
+    Ui::WindowLevels window(*model_, nullptr);
+    show(system, parameters);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy clicked(&window, &Ui::WindowLevels::lineClicked);
@@ -378,13 +392,13 @@ void WindowLevelsTest::highlightColoursTheArrows()
     QVERIFY(checked >= 8);
 }
 
-// highlightLine() from the plot or the line list: no signal back; a new
-// spectrum keeps the highlight while it still has that line.
+// highlightLine() from the plot or the line list: no signal back; the window
+// follows the document's highlight, which a new spectrum clears.
 void WindowLevelsTest::highlightFromOutside()
 {
-    Ui::WindowLevels window;
+    Ui::WindowLevels window(*model_, nullptr);
     QSignalSpy clicked(&window, &Ui::WindowLevels::lineClicked);
-    window.showSystem(SpinSystem::ABX, abx(10, 4));
+    show(SpinSystem::ABX, abx(10, 4));
     const auto *info = window.findChild<QLabel *>(QStringLiteral("LevelInfo"));
     window.highlightLine(7);
     QCOMPARE(window.highlightedLine(), 7);
@@ -392,11 +406,13 @@ void WindowLevelsTest::highlightFromOutside()
     window.highlightLine(99);  // no such line
     QCOMPARE(window.highlightedLine(), std::nullopt);
     QCOMPARE(info->text(), QString());
-    window.highlightLine(12);
-    window.showSystem(SpinSystem::ABX, abx(11, 4));
+    model_->setHighlighted(12);
     QCOMPARE(window.highlightedLine(), 12);
     QCOMPARE(info->text(), Ui::describeLine(window.spectrum(), 12));
-    window.showSystem(SpinSystem::AB, Module1::defaultParameters());  // 4 lines
+    show(SpinSystem::ABX, abx(11, 4));
+    QCOMPARE(window.highlightedLine(), std::nullopt);
+    model_->setHighlighted(3);
+    show(SpinSystem::AB, Module1::defaultParameters());  // 4 lines
     QCOMPARE(window.highlightedLine(), std::nullopt);
     window.highlightLine(std::nullopt);
     QCOMPARE(clicked.size(), 0);
@@ -466,15 +482,15 @@ void WindowLevelsTest::savePicture()
     const QString file = dir.filePath(QStringLiteral("levels.png"));
     QString proposed;
     QString answer = file;
-    Plot::Dialogs dialogs;
+    Ui::Dialogs dialogs;
     dialogs.saveFileName = [&](QWidget *, const QString &name, const QString &) {
         proposed = name;
         return answer;
     };
     dialogs.message = [this](QWidget *, const QString &text) { messages_ << text; };
-    Plot::setDialogs(dialogs);
-    Ui::WindowLevels window;
-    window.showSystem(SpinSystem::AAXX, aaxx());
+    Ui::setDialogs(dialogs);
+    Ui::WindowLevels window(*model_, nullptr);
+    show(SpinSystem::AAXX, aaxx());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QSize size = window.diagram()->size();
@@ -501,12 +517,12 @@ void WindowLevelsTest::saveFailureIsReported()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("missing/levels.png"));
-    Plot::Dialogs dialogs;
+    Ui::Dialogs dialogs;
     dialogs.saveFileName = [&](QWidget *, const QString &, const QString &) { return file; };
     dialogs.message = [this](QWidget *, const QString &text) { messages_ << text; };
-    Plot::setDialogs(dialogs);
-    Ui::WindowLevels window;
-    window.showSystem(SpinSystem::AB, Module1::defaultParameters());
+    Ui::setDialogs(dialogs);
+    Ui::WindowLevels window(*model_, nullptr);
+    show(SpinSystem::AB, Module1::defaultParameters());
     window.savePicture();
     QCOMPARE(messages_.size(), 1);
     QVERIFY(messages_.first().startsWith(QStringLiteral("The energy levels could not be saved as \"") +
@@ -520,7 +536,7 @@ void WindowLevelsTest::windowShortcuts()
 {
     int saves = 0;
     int pageSetups = 0;
-    Plot::Dialogs dialogs;
+    Ui::Dialogs dialogs;
     dialogs.saveFileName = [&](QWidget *, const QString &, const QString &) {
         ++saves;
         return QString();
@@ -529,7 +545,7 @@ void WindowLevelsTest::windowShortcuts()
         ++pageSetups;
         return false;
     };
-    Plot::setDialogs(dialogs);
+    Ui::setDialogs(dialogs);
     QWidget other;
     QAction appSave(&other);
     appSave.setShortcut(QKeySequence::Save);
@@ -539,8 +555,8 @@ void WindowLevelsTest::windowShortcuts()
     other.show();  // an application shortcut counts only while its widget shows
     QVERIFY(QTest::qWaitForWindowExposed(&other));
 
-    Ui::WindowLevels window;
-    window.showSystem(SpinSystem::AB, Module1::defaultParameters());
+    Ui::WindowLevels window(*model_, nullptr);
+    show(SpinSystem::AB, Module1::defaultParameters());
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -567,7 +583,7 @@ void WindowLevelsTest::printOnOnePage()
     const QString file = dir.filePath(QStringLiteral("levels.pdf"));
     int printDialogs = 0;
     bool acceptSetup = false;
-    Plot::Dialogs dialogs;
+    Ui::Dialogs dialogs;
     dialogs.pageSetup = [&](QPrinter &, QWidget *) { return acceptSetup; };
     dialogs.printDialog = [&](QPrinter &printer, QWidget *) {
         ++printDialogs;
@@ -576,18 +592,18 @@ void WindowLevelsTest::printOnOnePage()
         return true;
     };
     dialogs.message = [this](QWidget *, const QString &text) { messages_ << text; };
-    Plot::setDialogs(dialogs);
-    Ui::WindowLevels window;
-    window.showSystem(SpinSystem::ABX, abx(10, 4));
+    Ui::setDialogs(dialogs);
+    Ui::WindowLevels window(*model_, nullptr);
+    show(SpinSystem::ABX, abx(10, 4));
 
     window.printPicture();  // page set-up cancelled
     QCOMPARE(printDialogs, 0);
-    QVERIFY(Module1::psettings.empty());
+    QVERIFY(program_.pageSetup.empty());
 
     acceptSetup = true;
     window.printPicture();
     QCOMPARE(printDialogs, 1);
-    QVERIFY(!Module1::psettings.empty());
+    QVERIFY(!program_.pageSetup.empty());
     QVERIFY(messages_.isEmpty());
     QFile pdf(file);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
