@@ -41,7 +41,6 @@ void BM_SceneRepaint(benchmark::State &state)
     scene.system = Module1::SpinSystem::AAXX;
     scene.parameters = Module1::defaultParameters();
     scene.lines = Module1::solve(scene.system, scene.parameters);
-    scene.mhz = scene.parameters.MHZ;
     scene.view = {Module1::kDefaultSpecWidth, static_cast<float>(state.range(0)), 1, kWidth, kHeight, {}};
     QImage surface(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     Plot::setTextCacheEnabled(state.range(1) != 0);
@@ -62,7 +61,6 @@ void BM_RepaintOverFill(benchmark::State &state)
     scene.system = state.range(0) != 0 ? Module1::SpinSystem::AAXX : Module1::SpinSystem::AB;
     scene.parameters = Module1::defaultParameters();
     scene.lines = Module1::solve(scene.system, scene.parameters);
-    scene.mhz = scene.parameters.MHZ;
     scene.view = {Module1::kDefaultSpecWidth, 100, 1, kWidth, kHeight, {}};
     QImage surface(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     double fill = 0;

@@ -22,7 +22,6 @@ Plot::Scene fourKScene()
     scene.system = Module1::SpinSystem::AAXX;
     scene.parameters = Module1::defaultParameters();
     scene.lines = Module1::solve(scene.system, scene.parameters);
-    scene.mhz = scene.parameters.MHZ;
     scene.view = {Module1::kDefaultSpecWidth, 100, 1, 3840, 2160, std::nullopt};
     return scene;
 }
@@ -56,7 +55,7 @@ void BM_SceneRepaint(benchmark::State &state)
     if (state.range(0) >= 1)
         scene.measured = naphthoicAcid();
     if (state.range(0) >= 2) {
-        scene.exact = Module1::solveExact(scene.system, scene.parameters);
+        scene.exact = std::make_shared<const Module1::ExactSpectrum>(Module1::solveExact(scene.system, scene.parameters));
         for (int i = 0; i < 4; ++i)
             scene.kept.push_back({scene.system, scene.parameters, scene.lines});
     }
