@@ -144,35 +144,31 @@ std::vector<Module1::LevelTransition> transitionsOf(const Module1::ExactSpectrum
     return all;
 }
 
-// Orders the levels of each group from left to right so that few arrows
-// cross. It starts from the order of the labels (α before β; among equal
-// labels the higher level first), sweeps down and up the groups placing each
-// level at the intensity-weighted mean position of the levels it joins in the
-// group just swept (the barycentre heuristic of layered graph drawing), then
-// swaps neighbours while that helps. Crossings are counted as drawn, with the
-// levels at their heights height[level] (any unit: crossing survives scaling),
-// each weighted by the two intensities.
-void orderGroups(std::vector<std::vector<int>> &groups, const std::vector<int> &groupOf,
-                 const Module1::ExactSpectrum &spectrum, const std::vector<Module1::LevelTransition> &transitions,
-                 const std::vector<double> &height)
-{
-    const auto &levels = spectrum.levels;
-    for (auto &group : groups)
-        std::stable_sort(group.begin(), group.end(), [&levels](int a, int b) {
-            return labelOf(levels[static_cast<std::size_t>(a)]) < labelOf(levels[static_cast<std::size_t>(b)]);
-        });
-    std::vector<double> position(levels.size());
-    const auto place = [&](const std::vector<int> &group) {
+// Where the levels stand across, and how often the arrows between them cross
+// as drawn, with the levels at their heights height[level] (any unit:
+// crossing survives scaling), each crossing weighted by the two intensities.
+struct Crossings {
+    const std::vector<Module1::LevelTransition> &transitions;
+    const std::vector<double> &height;
+    std::vector<double> position;
+
+    // The levels of group at their places from left to right, centred on 0.
+    void place(const std::vector<int> &group)
+    {
         for (std::size_t j = 0; j < group.size(); ++j)
             position[static_cast<std::size_t>(group[j])] =
                 static_cast<double>(j) - 0.5 * static_cast<double>(group.size() - 1);
-    };
-    const auto side = [&](std::size_t a, std::size_t b, std::size_t c) {
+    }
+
+    int side(std::size_t a, std::size_t b, std::size_t c) const
+    {
         const double cross = (position[b] - position[a]) * (height[c] - height[a]) -
                              (height[b] - height[a]) * (position[c] - position[a]);
         return (cross > 0) - (cross < 0);
-    };
-    const auto crossings = [&] {
+    }
+
+    double count() const
+    {
         double total = 0;
         for (std::size_t a = 0; a < transitions.size(); ++a)
             for (std::size_t b = a + 1; b < transitions.size(); ++b) {
@@ -186,60 +182,53 @@ void orderGroups(std::vector<std::vector<int>> &groups, const std::vector<int> &
                     total += transitions[a].intensity * transitions[b].intensity;
             }
         return total;
-    };
-    for (const auto &group : groups)
-        place(group);
-    std::vector<std::vector<int>> best = groups;
-    double fewest = crossings();
-    const auto last = static_cast<int>(groups.size()) - 1;
-    for (int sweep = 0; sweep < 6 && fewest > 0; ++sweep) {
-        const bool down = sweep % 2 == 0;
-        for (int b = down ? 1 : last - 1; down ? b <= last : b >= 0; b += down ? 1 : -1) {
-            const int neighbour = down ? b - 1 : b + 1;
-            auto &group = groups[static_cast<std::size_t>(b)];
-            std::vector<double> centre(levels.size());
-            for (const int level : group) {
-                const auto i = static_cast<std::size_t>(level);
-                double sum = 0;
-                double weights = 0;
-                for (const Module1::LevelTransition &t : transitions) {
-                    const auto upper = static_cast<std::size_t>(t.upper);
-                    const auto lower = static_cast<std::size_t>(t.lower);
-                    const std::size_t other = upper == i ? lower : lower == i ? upper : i;
-                    if (other != i && groupOf[other] == neighbour) {
-                        sum += t.intensity * position[other];
-                        weights += t.intensity;
-                    }
-                }
-                centre[i] = weights > 0 ? sum / weights : position[i];
-            }
-            std::stable_sort(group.begin(), group.end(), [&centre](int x, int y) {
-                return centre[static_cast<std::size_t>(x)] < centre[static_cast<std::size_t>(y)];
-            });
-            place(group);
-        }
-        if (const double now = crossings(); now < fewest) {
-            fewest = now;
-            best = groups;
-        }
     }
-    groups = best;
-    for (const auto &group : groups)
-        place(group);
-    // Neighbour swaps, until none helps (each one lowers the count, so this
-    // ends; the bound only caps the work).
+};
+
+// Places each level of group at the intensity-weighted mean position of the
+// levels it joins in the group neighbour (the barycentre heuristic of layered
+// graph drawing).
+void moveToBarycentres(std::vector<int> &group, int neighbour, const std::vector<int> &groupOf,
+                       Crossings &crossings)
+{
+    std::vector<double> centre(crossings.position.size());
+    for (const int level : group) {
+        const auto i = static_cast<std::size_t>(level);
+        double sum = 0;
+        double weights = 0;
+        for (const Module1::LevelTransition &t : crossings.transitions) {
+            const auto upper = static_cast<std::size_t>(t.upper);
+            const auto lower = static_cast<std::size_t>(t.lower);
+            const std::size_t other = upper == i ? lower : lower == i ? upper : i;
+            if (other != i && groupOf[other] == neighbour) {
+                sum += t.intensity * crossings.position[other];
+                weights += t.intensity;
+            }
+        }
+        centre[i] = weights > 0 ? sum / weights : crossings.position[i];
+    }
+    std::stable_sort(group.begin(), group.end(), [&centre](int x, int y) {
+        return centre[static_cast<std::size_t>(x)] < centre[static_cast<std::size_t>(y)];
+    });
+    crossings.place(group);
+}
+
+// Swaps neighbours while that lowers the crossings below fewest (each swap
+// kept lowers the count, so this ends; the bound only caps the work).
+void swapNeighbours(std::vector<std::vector<int>> &groups, Crossings &crossings, double fewest)
+{
     for (int pass = 0; pass < 16 && fewest > 0; ++pass) {
         bool better = false;
         for (auto &group : groups)
             for (std::size_t j = 0; j + 1 < group.size(); ++j) {
                 std::swap(group[j], group[j + 1]);
-                place(group);
-                if (const double now = crossings(); now < fewest) {
+                crossings.place(group);
+                if (const double now = crossings.count(); now < fewest) {
                     fewest = now;
                     better = true;
                 } else {
                     std::swap(group[j], group[j + 1]);
-                    place(group);
+                    crossings.place(group);
                 }
             }
         if (!better)
@@ -247,38 +236,87 @@ void orderGroups(std::vector<std::vector<int>> &groups, const std::vector<int> &
     }
 }
 
-}  // namespace
-
-LevelLayout layoutLevels(const Module1::ExactSpectrum &spectrum, const QRectF &area, const QFontMetricsF &metrics)
+// Orders the levels of each group from left to right so that few arrows
+// cross. It starts from the order of the labels (α before β; among equal
+// labels the higher level first), sweeps down and up the groups placing each
+// level at the barycentre of the levels it joins in the group just swept,
+// then swaps neighbours while that helps.
+void orderGroups(std::vector<std::vector<int>> &groups, const std::vector<int> &groupOf,
+                 const Module1::ExactSpectrum &spectrum, const std::vector<Module1::LevelTransition> &transitions,
+                 const std::vector<double> &height)
 {
-    LevelLayout layout;
     const auto &levels = spectrum.levels;
-    const int n = spectrum.spins;
-    if (n <= 0 || levels.empty() || !(area.width() > 0) || !(area.height() > 0))
-        return layout;
-    const auto count = levels.size();
-
-    // Group b holds the levels of m = n/2 - b.
-    std::vector<std::vector<int>> groups(static_cast<std::size_t>(n) + 1);
-    std::vector<int> groupOf(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const long b = std::clamp(std::lround(0.5 * n - levels[i].m), 0L, static_cast<long>(n));
-        groupOf[i] = static_cast<int>(b);
-        groups[static_cast<std::size_t>(b)].push_back(static_cast<int>(i));
-    }
+    for (auto &group : groups)
+        std::stable_sort(group.begin(), group.end(), [&levels](int a, int b) {
+            return labelOf(levels[static_cast<std::size_t>(a)]) < labelOf(levels[static_cast<std::size_t>(b)]);
+        });
+    Crossings crossings{transitions, height, std::vector<double>(levels.size())};
     for (const auto &group : groups)
-        if (group.empty())
-            return layout;
-    const std::vector<Module1::LevelTransition> transitions = transitionsOf(spectrum, groupOf);
+        crossings.place(group);
+    std::vector<std::vector<int>> best = groups;
+    double fewest = crossings.count();
+    const auto last = static_cast<int>(groups.size()) - 1;
+    for (int sweep = 0; sweep < 6 && fewest > 0; ++sweep) {
+        const bool down = sweep % 2 == 0;
+        for (int b = down ? 1 : last - 1; down ? b <= last : b >= 0; b += down ? 1 : -1)
+            moveToBarycentres(groups[static_cast<std::size_t>(b)], down ? b - 1 : b + 1, groupOf, crossings);
+        if (const double now = crossings.count(); now < fewest) {
+            fewest = now;
+            best = groups;
+        }
+    }
+    groups = best;
+    for (const auto &group : groups)
+        crossings.place(group);
+    swapNeighbours(groups, crossings, fewest);
+}
 
+// The levels by total Fz: group b holds the levels of m = n/2 - b.
+struct Grouping {
+    std::vector<std::vector<int>> groups;
+    std::vector<int> groupOf;  // per level
+};
+
+// Nothing when a group would be empty (a spectrum that is not a whole set of
+// levels).
+std::optional<Grouping> groupLevels(const Module1::ExactSpectrum &spectrum)
+{
+    const int n = spectrum.spins;
+    Grouping grouping;
+    grouping.groups.resize(static_cast<std::size_t>(n) + 1);
+    grouping.groupOf.resize(spectrum.levels.size());
+    for (std::size_t i = 0; i < spectrum.levels.size(); ++i) {
+        const long b = std::clamp(std::lround(0.5 * n - spectrum.levels[i].m), 0L, static_cast<long>(n));
+        grouping.groupOf[i] = static_cast<int>(b);
+        grouping.groups[static_cast<std::size_t>(b)].push_back(static_cast<int>(i));
+    }
+    for (const auto &group : grouping.groups)
+        if (group.empty())
+            return std::nullopt;
+    return grouping;
+}
+
+// The heights of the levels on the broken axis, in Hz.
+struct Heights {
+    std::vector<double> drawn;  // per level
+    double top = 0;             // of the highest level
+    double span = 0;            // from the lowest level to the highest
+    bool scaled = false;        // whether the scale means anything (the levels are not all equal)
+};
+
+Heights levelHeights(const Module1::ExactSpectrum &spectrum, const Grouping &grouping)
+{
+    const auto &levels = spectrum.levels;
+    const auto &groups = grouping.groups;
+    const int n = spectrum.spins;
     // The all-alpha and all-beta levels lie at +-(sum of nu)/2 plus the same
     // coupling term, so they give the mean Larmor frequency.
     const double nuMean = (levels[static_cast<std::size_t>(groups.front().front())].energy -
                            levels[static_cast<std::size_t>(groups.back().front())].energy) /
                           n;
-    std::vector<double> reduced(count);  // E - m nu_mean, Hz
+    std::vector<double> reduced(levels.size());  // E - m nu_mean, Hz
     double largest = 0;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < levels.size(); ++i) {
         reduced[i] = levels[i].energy - levels[i].m * nuMean;
         largest = std::max(largest, std::fabs(reduced[i]));
     }
@@ -295,75 +333,90 @@ LevelLayout layoutLevels(const Module1::ExactSpectrum &spectrum, const QRectF &a
     // drawn height per break and at least the widest group, so that the
     // Zeeman splitting still looks the larger.
     double overlap = -std::numeric_limits<double>::infinity();
-    for (std::size_t b = 0; b + 1 < groups.size(); ++b)
-        overlap = std::max(overlap, high[b + 1] - low[b]);
+    double widest = 0;  // the largest spread of one group, Hz
+    for (std::size_t b = 0; b < groups.size(); ++b) {
+        if (b + 1 < groups.size())
+            overlap = std::max(overlap, high[b + 1] - low[b]);
+        widest = std::max(widest, high[b] - low[b]);
+    }
     const double share = std::min(0.25, 0.6 / n);
     const double spread = (high.front() - low.back()) + n * overlap;  // the height without gaps, Hz
-    const bool scaled = spread > 1e-9 * (1 + largest);
-    double widest = 0;  // the largest spread of one group, Hz
-    for (std::size_t b = 0; b < groups.size(); ++b)
-        widest = std::max(widest, high[b] - low[b]);
-    const double gap = scaled ? std::max(share * spread / (1 - share * n), widest) : 1.0;
+    Heights heights;
+    heights.scaled = spread > 1e-9 * (1 + largest);
+    const double gap = heights.scaled ? std::max(share * spread / (1 - share * n), widest) : 1.0;
     const double offset = overlap + gap;
-    const double vTop = high.front() + levels[static_cast<std::size_t>(groups.front().front())].m * offset;
-    const double vBottom = low.back() + levels[static_cast<std::size_t>(groups.back().front())].m * offset;
-    const double height = vTop - vBottom;
-    std::vector<double> drawn(count);  // the height of each level as drawn, Hz
-    for (std::size_t i = 0; i < count; ++i)
-        drawn[i] = reduced[i] + levels[i].m * offset;
-    orderGroups(groups, groupOf, spectrum, transitions, drawn);
+    heights.top = high.front() + levels[static_cast<std::size_t>(groups.front().front())].m * offset;
+    heights.span = heights.top - (low.back() + levels[static_cast<std::size_t>(groups.back().front())].m * offset);
+    heights.drawn.resize(levels.size());
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        heights.drawn[i] = reduced[i] + levels[i].m * offset;
+    return heights;
+}
 
-    const double lineHeight = metrics.height();
-    const double top = area.top() + 1.9 * lineHeight;
-    const double bottom = std::max(top, area.bottom() - 0.8 * lineHeight);
-    layout.pixelsPerHz = height > 0 ? (bottom - top) / height : 0;
-    std::vector<double> y(count);
-    for (std::size_t i = 0; i < count; ++i)
-        y[i] = top + (vTop - drawn[i]) * layout.pixelsPerHz;
+// The vertical extent of the diagram in an area.
+struct Frame {
+    double top = 0;
+    double bottom = 0;
+    double lineHeight = 0;
+};
 
-    // Across: group names, the energy axis, the levels, the scale bar.
-    double groupWidth = 0;
-    for (std::size_t b = 0; b < groups.size(); ++b) {
+// The group names and the energy axis at the left; returns the axis's x.
+double placeAxis(LevelLayout &layout, int n, const QRectF &area, const Frame &frame, const QFontMetricsF &metrics)
+{
+    double groupWidth = metrics.horizontalAdvance(QStringLiteral("Fz"));
+    for (int b = 0; b <= n; ++b) {
         LevelLayout::Group group;
         group.m = 0.5 * n - static_cast<double>(b);
         group.text = fzText(group.m);
         groupWidth = std::max(groupWidth, metrics.horizontalAdvance(group.text));
         layout.groups.push_back(group);
     }
-    groupWidth = std::max(groupWidth, metrics.horizontalAdvance(QStringLiteral("Fz")));
     const double axisX = area.left() + 2.5 * kPad + groupWidth;
-    layout.axis = QLineF(axisX, bottom + 0.5 * lineHeight, axisX, area.top() + 0.3 * lineHeight);
-    layout.groupHeader = QRectF(axisX - 1.5 * kPad - groupWidth, area.top(), groupWidth, lineHeight);
+    layout.axis = QLineF(axisX, frame.bottom + 0.5 * frame.lineHeight, axisX, area.top() + 0.3 * frame.lineHeight);
+    layout.groupHeader = QRectF(axisX - 1.5 * kPad - groupWidth, area.top(), groupWidth, frame.lineHeight);
+    for (LevelLayout::Group &group : layout.groups)
+        group.rect = QRectF(axisX - 1.5 * kPad - groupWidth, 0, groupWidth, frame.lineHeight);
+    return axisX;
+}
 
-    double right = area.right() - kPad;
-    if (scaled && layout.pixelsPerHz > 0) {
-        layout.scaleHz = roundStep(0.2 * (bottom - top) / layout.pixelsPerHz);
-        layout.scaleText = QString::number(layout.scaleHz, 'g', 6) + QStringLiteral(" Hz");
-        const double textWidth = metrics.horizontalAdvance(layout.scaleText);
-        const double x = right - 0.5 * textWidth;
-        layout.scaleBar = QLineF(x, bottom, x, bottom - layout.scaleHz * layout.pixelsPerHz);
-        right -= textWidth + kPad;
-    }
+// The scale bar at the right, where the scale means something; returns how
+// far right the bars may reach.
+double placeScaleBar(LevelLayout &layout, double right, const Frame &frame, const QFontMetricsF &metrics)
+{
+    if (!(layout.pixelsPerHz > 0))
+        return right;
+    layout.scaleHz = roundStep(0.2 * (frame.bottom - frame.top) / layout.pixelsPerHz);
+    layout.scaleText = QString::number(layout.scaleHz, 'g', 6) + QStringLiteral(" Hz");
+    const double textWidth = metrics.horizontalAdvance(layout.scaleText);
+    const double x = right - 0.5 * textWidth;
+    layout.scaleBar = QLineF(x, frame.bottom, x, frame.bottom - layout.scaleHz * layout.pixelsPerHz);
+    return right - textWidth - kPad;
+}
 
+// The bars and labels of each group side by side between left and right at
+// the levels' heights y, and each group's name level with its middle.
+void placeBars(LevelLayout &layout, const Module1::ExactSpectrum &spectrum, const Grouping &grouping,
+               const std::vector<double> &y, double left, double right, const Frame &frame,
+               const QFontMetricsF &metrics)
+{
+    const auto &levels = spectrum.levels;
     double labelWidth = 0;
     for (const auto &level : levels)
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(labelOf(level)));
     std::size_t columns = 1;
-    for (const auto &group : groups)
+    for (const auto &group : grouping.groups)
         columns = std::max(columns, group.size());
-    const double left = axisX + 2 * kPad;
     const double middle = 0.5 * (left + right);
     // Half a label's room at either side for the outermost labels.
     const double slot = std::max(0.0, right - left - labelWidth - 2 * kPad) / static_cast<double>(columns);
     const double barLength = std::max(12.0, std::min(slot - labelWidth - kGap - 2 * kPad, 0.7 * slot));
-
-    layout.bars.resize(count);
-    layout.labels.resize(count);
-    for (std::size_t b = 0; b < groups.size(); ++b) {
-        const auto &group = groups[b];
+    layout.bars.resize(levels.size());
+    layout.labels.resize(levels.size());
+    for (std::size_t b = 0; b < grouping.groups.size(); ++b) {
+        const auto &group = grouping.groups[b];
         const double k = static_cast<double>(group.size());
-        double yHigh = bottom;
-        double yLow = top;
+        double yHigh = frame.bottom;
+        double yLow = frame.top;
         for (std::size_t j = 0; j < group.size(); ++j) {
             const auto i = static_cast<std::size_t>(group[j]);
             const double centre = middle + (static_cast<double>(j) - 0.5 * (k - 1)) * slot;
@@ -372,27 +425,29 @@ LevelLayout layoutLevels(const Module1::ExactSpectrum &spectrum, const QRectF &a
             const double width = metrics.horizontalAdvance(labelOf(levels[i])) + 2;
             const bool leftSide = 2.0 * static_cast<double>(j) < k - 1;
             const double x = leftSide ? layout.bars[i].x1() - kGap - width : layout.bars[i].x2() + kGap;
-            layout.labels[i] = QRectF(x, y[i] - 0.5 * lineHeight, width, lineHeight);
+            layout.labels[i] = QRectF(x, y[i] - 0.5 * frame.lineHeight, width, frame.lineHeight);
             yHigh = std::min(yHigh, y[i]);
             yLow = std::max(yLow, y[i]);
         }
-        const double centreY = 0.5 * (yHigh + yLow);
-        layout.groups[b].rect =
-            QRectF(axisX - 1.5 * kPad - groupWidth, centreY - 0.5 * lineHeight, groupWidth, lineHeight);
+        layout.groups[b].rect.moveTop(0.5 * (yHigh + yLow) - 0.5 * frame.lineHeight);
     }
-    for (std::size_t b = 0; b + 1 < groups.size(); ++b) {
-        double above = top;  // the lowest bar of group b
-        for (const int i : groups[b])
+    for (std::size_t b = 0; b + 1 < grouping.groups.size(); ++b) {
+        double above = frame.top;  // the lowest bar of group b
+        for (const int i : grouping.groups[b])
             above = std::max(above, y[static_cast<std::size_t>(i)]);
-        double below = bottom;  // the highest bar of group b + 1
-        for (const int i : groups[b + 1])
+        double below = frame.bottom;  // the highest bar of group b + 1
+        for (const int i : grouping.groups[b + 1])
             below = std::min(below, y[static_cast<std::size_t>(i)]);
         layout.breaks.push_back(0.5 * (above + below));
     }
+}
 
-    // The arrows: each bar shares its length out among the arrows that leave
-    // it upwards, and again among those that arrive from below, in the order
-    // of the other ends, so that arrows do not cross at their bar.
+// The arrows: each bar shares its length out among the arrows that leave it
+// upwards, and again among those that arrive from below, in the order of the
+// other ends, so that arrows do not cross at their bar.
+void placeArrows(LevelLayout &layout, const std::vector<Module1::LevelTransition> &transitions)
+{
+    const std::size_t count = layout.bars.size();
     double strongest = 0;
     for (const auto &t : transitions)
         strongest = std::max(strongest, t.intensity);
@@ -426,6 +481,39 @@ LevelLayout layoutLevels(const Module1::ExactSpectrum &spectrum, const QRectF &a
         layout.arrows.push_back({QLineF(from[a], to[a]), kMinWidth + (kMaxWidth - kMinWidth) * t.intensity / strongest,
                                  t.line, t.upper, t.lower});
     }
+}
+
+}  // namespace
+
+LevelLayout layoutLevels(const Module1::ExactSpectrum &spectrum, const QRectF &area, const QFontMetricsF &metrics)
+{
+    LevelLayout layout;
+    const int n = spectrum.spins;
+    if (n <= 0 || spectrum.levels.empty() || !(area.width() > 0) || !(area.height() > 0))
+        return layout;
+    std::optional<Grouping> grouping = groupLevels(spectrum);
+    if (!grouping)
+        return layout;
+    const std::vector<Module1::LevelTransition> transitions = transitionsOf(spectrum, grouping->groupOf);
+    const Heights heights = levelHeights(spectrum, *grouping);
+    orderGroups(grouping->groups, grouping->groupOf, spectrum, transitions, heights.drawn);
+
+    Frame frame;
+    frame.lineHeight = metrics.height();
+    frame.top = area.top() + 1.9 * frame.lineHeight;
+    frame.bottom = std::max(frame.top, area.bottom() - 0.8 * frame.lineHeight);
+    layout.pixelsPerHz = heights.span > 0 ? (frame.bottom - frame.top) / heights.span : 0;
+    std::vector<double> y(spectrum.levels.size());
+    for (std::size_t i = 0; i < y.size(); ++i)
+        y[i] = frame.top + (heights.top - heights.drawn[i]) * layout.pixelsPerHz;
+
+    // Across: group names, the energy axis, the levels, the scale bar.
+    const double axisX = placeAxis(layout, n, area, frame, metrics);
+    double right = area.right() - kPad;
+    if (heights.scaled)
+        right = placeScaleBar(layout, right, frame, metrics);
+    placeBars(layout, spectrum, *grouping, y, axisX + 2 * kPad, right, frame, metrics);
+    placeArrows(layout, transitions);
     return layout;
 }
 
