@@ -4,7 +4,7 @@ AppStream description, the MIME package, the macOS bundle's document types
 and the installed tree.
 
 usage: check_packaging.py desktop  ENTRY MIME_XML
-       check_packaging.py metainfo METAINFO ENTRY MIME_XML VERSION RELEASE_DATE
+       check_packaging.py metainfo METAINFO ENTRY MIME_XML VERSION RELEASE_DATE SCREENSHOTS
        check_packaging.py mime     MIME_XML
        check_packaging.py plist    INFO_PLIST MIME_XML
        check_packaging.py install  BUILD_DIR APP_ID ICON_SIZES
@@ -86,7 +86,7 @@ def check_desktop(entry_path, mime_xml):
         raise Failure(f"Exec={entry.get('Exec')}: the program is vesmarq, given one file")
 
 
-def check_metainfo(metainfo, entry_path, mime_xml, version, release_date):
+def check_metainfo(metainfo, entry_path, mime_xml, version, release_date, screenshots):
     run_passing([require("appstreamcli"), "validate", "--no-net", "--strict", metainfo])
     root = ElementTree.parse(metainfo).getroot()
     app_id = os.path.basename(entry_path).removesuffix(".desktop")
@@ -108,9 +108,17 @@ def check_metainfo(metainfo, entry_path, mime_xml, version, release_date):
     exec_name = desktop_entry(entry_path).get("Exec", "").split()[0]
     if [node.text for node in root.findall("provides/binary")] != [exec_name]:
         raise Failure(f"provides a binary other than {exec_name}")
+    # Each screenshot is published from the folder that holds it, at its size.
     for screenshot in root.findall("screenshots/screenshot"):
         if not screenshot.findtext("caption"):
             raise Failure("a screenshot has no caption")
+        image = screenshot.find("image")
+        local = os.path.join(screenshots, image.text.rsplit("/", 1)[-1])
+        if not os.path.isfile(local):
+            raise Failure(f"{image.text} is not in {screenshots}")
+        if png_size(local) != (int(image.get("width")), int(image.get("height"))):
+            raise Failure(f"{local} is {png_size(local)}, the description says {image.get('width')} x "
+                          f"{image.get('height')}")
 
 
 def build_mime_database(mime_xml, data_dir):
@@ -215,7 +223,7 @@ def check_install(build_dir, app_id, icon_sizes):
 
 
 def main(argv):
-    checks = {"desktop": (check_desktop, 2), "metainfo": (check_metainfo, 5), "mime": (check_mime, 1),
+    checks = {"desktop": (check_desktop, 2), "metainfo": (check_metainfo, 6), "mime": (check_mime, 1),
               "plist": (check_plist, 2), "install": (check_install, 3)}
     if len(argv) < 2 or argv[1] not in checks or len(argv) - 2 != checks[argv[1]][1]:
         print(__doc__, file=sys.stderr)

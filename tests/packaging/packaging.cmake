@@ -14,7 +14,8 @@ if(Python3_Interpreter_FOUND)
   add_test(NAME packaging_desktop_entry COMMAND ${packaging_check} desktop ${packaging_entry} ${packaging_mime})
   add_test(NAME packaging_metainfo
            COMMAND ${packaging_check} metainfo ${PROJECT_BINARY_DIR}/${VESMARQ_APP_ID}.metainfo.xml
-                   ${packaging_entry} ${packaging_mime} ${PROJECT_VERSION} ${VESMARQ_RELEASE_DATE})
+                   ${packaging_entry} ${packaging_mime} ${PROJECT_VERSION} ${VESMARQ_RELEASE_DATE}
+                   ${PROJECT_SOURCE_DIR}/resources/screenshots)
   add_test(NAME packaging_mime_database COMMAND ${packaging_check} mime ${packaging_mime})
   add_test(NAME packaging_macos_documents
            COMMAND ${packaging_check} plist ${PROJECT_SOURCE_DIR}/resources/desktop/Info.plist.in ${packaging_mime})
