@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev nlohmann-json3-dev
   xvfb xauth x11-utils xdotool openbox imagemagick poppler-utils libxml2-utils fonts-dejavu-core openssl
   clang libclang-rt-14-dev clang-tidy cppcheck python3
+  appstream desktop-file-utils shared-mime-info librsvg2-bin optipng
 )
 
 missing=()

@@ -27,7 +27,7 @@ int runApplication(int argc, char **argv, const Program::StartDocument &start)
     QApplication::setOrganizationName(QStringLiteral("Vesmarq"));
     QApplication::setApplicationVersion(
         QString::fromUtf8(Module1::kVersionNumber.data(), static_cast<qsizetype>(Module1::kVersionNumber.size())));
-    QApplication::setDesktopFileName(QStringLiteral("vesmarq"));
+    QApplication::setDesktopFileName(QStringLiteral("org.vesmarq.Vesmarq"));
     QApplication::setWindowIcon(QIcon(nmrPicture()));
     // The intro window may be closed before the plot window was ever shown;
     // when the program ends is decided by the windows themselves.
