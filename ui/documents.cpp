@@ -180,7 +180,7 @@ private:
         if (event->type() == QEvent::FileOpen) {
             const QString file = static_cast<QFileOpenEvent *>(event)->file();
             if (Window1 *window = program_.documents().value(0); window && !file.isEmpty()) {
-                openParameterFile(*window, file);
+                window->openDropped(file);
                 return true;
             }
         }
@@ -240,65 +240,82 @@ bool openParameterFile(Window1 &window, const QString &path)
 
 QStringList recentFiles() { return Settings().value(kRecentKey).toStringList(); }
 
-void addDocumentMenus(Window1 &window)
+bool isParameterFile(const QString &path)
 {
-    QMenuBar *bar = window.menuBar();
-    QMenu *file = window.fileMenu();
-    Window1 *const context = &window;
-    const auto add = [context](QMenu *menu, QAction *before, const char *name, const QString &text,
-                               const QKeySequence &key, void (*handler)(Window1 &)) {
-        auto *action = new QAction(text, menu);
-        action->setObjectName(QString::fromLatin1(name));
-        if (!key.isEmpty())
-            action->setShortcut(key);
-        QObject::connect(action, &QAction::triggered, context, [context, handler] { handler(*context); });
-        menu->insertAction(before, action);
-        return action;
-    };
+    return QFileInfo(path).suffix().compare(QLatin1String(Files::kParameterSuffix), Qt::CaseInsensitive) == 0;
+}
 
+namespace {
+
+// A menu item of the window's document, inserted before `before` (at the
+// end when null).
+QAction *addItem(Window1 &window, QMenu *menu, QAction *before, const char *name, const QString &text,
+                 const QKeySequence &key, void (*handler)(Window1 &))
+{
+    auto *action = new QAction(text, menu);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty())
+        action->setShortcut(key);
+    Window1 *const context = &window;
+    QObject::connect(action, &QAction::triggered, context, [context, handler] { handler(*context); });
+    menu->insertAction(before, action);
+    return action;
+}
+
+// The menu of that name in the bar, made (before the menu at index `at`, or
+// last) if missing.
+QMenu *menuOf(QMenuBar *bar, const char *name, const QString &text, qsizetype at)
+{
+    if (QMenu *menu = menuNamed(bar, QString::fromLatin1(name)))
+        return menu;
+    auto *menu = new QMenu(text, bar);
+    menu->setObjectName(QString::fromLatin1(name));
+    const QList<QAction *> menus = bar->actions();
+    bar->insertMenu(at >= 0 && at < menus.size() ? menus[at] : nullptr, menu);
+    return menu;
+}
+
+void addFileItems(Window1 &window)
+{
+    QMenu *file = window.fileMenu();
     // The parameter set comes first: it is what the program works on.
     QAction *spectrum = actionNamed(file, QStringLiteral("FileOpenSpectrum"));
-    add(file, spectrum, "FileOpen", QStringLiteral("Open\u2026"), QKeySequence::Open, &openParameterSet);
+    addItem(window, file, spectrum, "FileOpen", QStringLiteral("Open\u2026"), QKeySequence::Open, &openParameterSet);
     auto *recent = new QMenu(QStringLiteral("Open Recent"), file);
     recent->setObjectName(QStringLiteral("FileOpenRecentMenu"));
+    Window1 *const context = &window;
     QObject::connect(recent, &QMenu::aboutToShow, recent, [context, recent] { fillRecentMenu(*context, recent); });
     fillRecentMenu(window, recent);
     file->insertMenu(spectrum, recent);
     file->insertMenu(spectrum, examplesMenu(window, file));
-    add(file, spectrum, "FileSave", QStringLiteral("Save\u2026"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-        &saveParameterSet);
+    addItem(window, file, spectrum, "FileSave", QStringLiteral("Save\u2026"),
+            QKeySequence(QStringLiteral("Ctrl+Shift+S")), &saveParameterSet);
     file->insertSeparator(spectrum);
 
     QAction *check = actionNamed(file, QStringLiteral("FileCheck"));
-    add(file, check, "FileSaveSvg", QStringLiteral("Save Plot as SVG\u2026"), QKeySequence(),
-        [](Window1 &plot) { savePicture(plot, Files::PictureFormat::Svg); });
-    add(file, check, "FileSavePdf", QStringLiteral("Save Plot as PDF\u2026"), QKeySequence(),
-        [](Window1 &plot) { savePicture(plot, Files::PictureFormat::Pdf); });
-    add(file, check, "FileExportLineList", QStringLiteral("Export Line List\u2026"), QKeySequence(), &exportLineList);
+    addItem(window, file, check, "FileSaveSvg", QStringLiteral("Save Plot as SVG\u2026"), QKeySequence(),
+            [](Window1 &plot) { savePicture(plot, Files::PictureFormat::Svg); });
+    addItem(window, file, check, "FileSavePdf", QStringLiteral("Save Plot as PDF\u2026"), QKeySequence(),
+            [](Window1 &plot) { savePicture(plot, Files::PictureFormat::Pdf); });
+    addItem(window, file, check, "FileExportLineList", QStringLiteral("Export Line List\u2026"), QKeySequence(),
+            &exportLineList);
     file->insertSeparator(check);
+}
 
+}  // namespace
+
+void addDocumentMenus(Window1 &window)
+{
+    addFileItems(window);
     // Edit follows File; View follows Edit.
-    QMenu *edit = menuNamed(bar, QStringLiteral("EditMenu"));
-    if (!edit) {
-        edit = new QMenu(QStringLiteral("&Edit"), bar);
-        edit->setObjectName(QStringLiteral("EditMenu"));
-        const QList<QAction *> menus = bar->actions();
-        bar->insertMenu(menus.size() > 1 ? menus[1] : nullptr, edit);
-    }
+    QMenuBar *bar = window.menuBar();
+    QMenu *edit = menuOf(bar, "EditMenu", QStringLiteral("&Edit"), 1);
     // Only while the plot window is active (a window shortcut that the other
     // windows do not share): elsewhere Ctrl+C copies text.
-    add(edit, nullptr, "EditCopyPlot", QStringLiteral("Copy Plot"), QKeySequence::Copy, &copyPlot);
-
-    QMenu *view = menuNamed(bar, QStringLiteral("ViewMenu"));
-    if (!view) {
-        view = new QMenu(QStringLiteral("&View"), bar);
-        view->setObjectName(QStringLiteral("ViewMenu"));
-        const QList<QAction *> menus = bar->actions();
-        const qsizetype after = menus.indexOf(edit->menuAction()) + 1;
-        bar->insertMenu(after < menus.size() ? menus[after] : nullptr, view);
-    }
-    add(view, nullptr, "ViewLineList", QStringLiteral("Line List"), QKeySequence(QStringLiteral("Ctrl+L")),
-        [](Window1 &plot) { plot.showLineList(); });
+    addItem(window, edit, nullptr, "EditCopyPlot", QStringLiteral("Copy Plot"), QKeySequence::Copy, &copyPlot);
+    QMenu *view = menuOf(bar, "ViewMenu", QStringLiteral("&View"), bar->actions().indexOf(edit->menuAction()) + 1);
+    addItem(window, view, nullptr, "ViewLineList", QStringLiteral("Line List"), QKeySequence(QStringLiteral("Ctrl+L")),
+            [](Window1 &plot) { plot.showLineList(); });
 
     // The files the desktop asks the program to open go to its first document.
     Program &program = window.model().program();

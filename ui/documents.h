@@ -33,6 +33,10 @@ void showParameterSet(Window1 &window, const Files::ParameterSet &set);
 // message box and changes nothing. Returns whether it was shown.
 bool openParameterFile(Window1 &window, const QString &path);
 
+// Whether path names a parameter file (.vesmarq); anything else the program
+// is given to open is read as a measured spectrum.
+bool isParameterFile(const QString &path);
+
 // The recent files, newest first (at most 10), kept in the user's settings.
 QStringList recentFiles();
 void rememberRecent(const QString &path);

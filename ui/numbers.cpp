@@ -21,84 +21,100 @@ constexpr std::int64_t kExponentCap = std::int64_t{1} << 40;
 
 namespace {
 
+// The number at the start of a text, gathered as plain ASCII for
+// std::from_chars, which reads it in the "C" conventions whatever the
+// process locale is.
+struct Scan {
+    QStringView text;
+    qsizetype i = 0;
+    std::string number;
+    std::int64_t integerDigits = 0;
+    std::int64_t digitCount = 0;
+    std::int64_t firstNonZero = -1;  // index among all mantissa digits
+    std::int64_t exponent = 0;
+
+    char16_t at(qsizetype k) const { return k < text.size() ? text[k].unicode() : u'\0'; }
+
+    void takeDigit(char16_t c)
+    {
+        if (c != u'0' && firstNonZero < 0)
+            firstNonZero = digitCount;
+        ++digitCount;
+        number.push_back(static_cast<char>(c));
+    }
+
+    // Digits with a decimal point or comma among them; false when there are
+    // no digits.
+    bool mantissa()
+    {
+        while (isDigit(at(i))) {
+            takeDigit(at(i++));
+            ++integerDigits;
+        }
+        const bool point = at(i) == u'.' || at(i) == u',';
+        if (point && (integerDigits > 0 || isDigit(at(i + 1)))) {
+            number.push_back('.');
+            ++i;
+            while (isDigit(at(i)))
+                takeDigit(at(i++));
+        }
+        return digitCount > 0;
+    }
+
+    // An exponent, if one follows: e or E, an optional sign, digits.
+    void exponentPart()
+    {
+        if (at(i) != u'e' && at(i) != u'E')
+            return;
+        qsizetype k = i + 1;
+        const bool negativeExponent = at(k) == u'-';
+        if (at(k) == u'+' || at(k) == u'-')
+            ++k;
+        if (!isDigit(at(k)))
+            return;
+        number.push_back('e');
+        if (negativeExponent)
+            number.push_back('-');
+        while (isDigit(at(k))) {
+            number.push_back(static_cast<char>(at(k)));
+            exponent = std::min(exponent * 10 + (at(k) - u'0'), kExponentCap);
+            ++k;
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+        i = k;
+    }
+
+    double value() const
+    {
+        double read = 0.0;
+        const auto result = std::from_chars(number.data(), number.data() + number.size(), read);
+        if (result.ec == std::errc::result_out_of_range) {
+            // Out of the double range: the decimal exponent of the leading
+            // digit tells an overflow (at least 1) from an underflow.
+            const std::int64_t leading = integerDigits - 1 - firstNonZero + exponent;
+            return leading >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        }
+        return result.ec == std::errc() ? read : 0.0;  // the prefix always has the form above
+    }
+};
+
 // The lenient reading; end is set to where the number read ends (0 when there
 // is none).
 double readPrefix(QStringView text, qsizetype &end)
 {
     end = 0;
-    const qsizetype n = text.size();
-    const auto at = [&](qsizetype k) -> char16_t { return k < n ? text[k].unicode() : u'\0'; };
-
-    qsizetype i = 0;
-    while (i < n && isBlank(at(i)))
-        ++i;
-    bool negative = false;
-    if (at(i) == u'+' || at(i) == u'-') {
-        negative = at(i) == u'-';
-        ++i;
-    }
-
-    // The unsigned number, as plain ASCII for std::from_chars, which reads it
-    // in the "C" conventions whatever the process locale is.
-    std::string number;
-    std::int64_t integerDigits = 0;
-    std::int64_t digitCount = 0;
-    std::int64_t firstNonZero = -1;  // index among all mantissa digits
-    const auto takeDigit = [&](char16_t c) {
-        if (c != u'0' && firstNonZero < 0)
-            firstNonZero = digitCount;
-        ++digitCount;
-        number.push_back(static_cast<char>(c));
-    };
-    while (isDigit(at(i))) {
-        takeDigit(at(i++));
-        ++integerDigits;
-    }
-    const bool point = at(i) == u'.' || at(i) == u',';
-    if (point && (integerDigits > 0 || isDigit(at(i + 1)))) {
-        number.push_back('.');
-        ++i;
-        while (isDigit(at(i)))
-            takeDigit(at(i++));
-    }
-    if (digitCount == 0)
+    Scan scan{text};
+    while (scan.i < text.size() && isBlank(scan.at(scan.i)))
+        ++scan.i;
+    const bool negative = scan.at(scan.i) == u'-';
+    if (scan.at(scan.i) == u'+' || negative)
+        ++scan.i;
+    if (!scan.mantissa())
         return 0.0;
-
-    std::int64_t exponent = 0;
-    if (at(i) == u'e' || at(i) == u'E') {
-        qsizetype k = i + 1;
-        bool negativeExponent = false;
-        if (at(k) == u'+' || at(k) == u'-') {
-            negativeExponent = at(k) == u'-';
-            ++k;
-        }
-        if (isDigit(at(k))) {
-            number.push_back('e');
-            if (negativeExponent)
-                number.push_back('-');
-            while (isDigit(at(k))) {
-                number.push_back(static_cast<char>(at(k)));
-                exponent = std::min(exponent * 10 + (at(k) - u'0'), kExponentCap);
-                ++k;
-            }
-            if (negativeExponent)
-                exponent = -exponent;
-            i = k;
-        }
-    }
-    end = i;
-
-    double value = 0.0;
-    const auto [last, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Out of the double range: the decimal exponent of the leading digit
-        // tells an overflow (at least 1) from an underflow.
-        const std::int64_t leading = integerDigits - 1 - firstNonZero + exponent;
-        value = leading >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    } else if (error != std::errc()) {
-        value = 0.0;  // not reached: the prefix always has the form above
-    }
-    (void)last;
+    scan.exponentPart();
+    end = scan.i;
+    const double value = scan.value();
     return negative ? -value : value;
 }
 

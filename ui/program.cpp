@@ -81,8 +81,11 @@ void Program::openStartDocument(const StartDocument &start)
     // As if the intro window's OK had been pressed, then the set shown.
     if (intro_)
         intro_->PushButton1_Pressed();
+    // A measured spectrum (the desktop opens JCAMP-DX files with the program
+    // too) is shown behind the start-up spectrum.
+    const bool spectrum = !start.path.isEmpty() && !isParameterFile(start.path);
     Files::ParameterSet set;
-    if (!start.path.isEmpty()) {
+    if (!start.path.isEmpty() && !spectrum) {
         const Files::ParameterRead read = Files::readParameterFile(start.path);
         if (!read.set) {
             showMessage(plot, QStringLiteral("\"%1\" could not be opened.\n\n%2")
@@ -95,6 +98,8 @@ void Program::openStartDocument(const StartDocument &start)
     if (start.adjust)
         set = start.adjust(set);
     showParameterSet(*plot, set);
+    if (spectrum)
+        plot->openSpectrum(start.path);
 }
 
 void Program::documentClosed(Window1 *plot)

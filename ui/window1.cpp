@@ -381,7 +381,7 @@ bool Window1::openSpectrum(const QString &path)
 void Window1::openDropped(const QString &path)
 {
     // A parameter set dropped on the plot opens as if chosen with File > Open.
-    if (QFileInfo(path).suffix().compare(QLatin1String(Files::kParameterSuffix), Qt::CaseInsensitive) == 0)
+    if (isParameterFile(path))
         openParameterFile(*this, path);
     else
         openSpectrum(path);

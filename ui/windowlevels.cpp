@@ -551,24 +551,11 @@ LevelColors levelColors(const QColor &foreground, const QColor &background)
     return colors;
 }
 
-LevelLayout drawLevels(QPainter &painter, const QRectF &area, const Module1::ExactSpectrum &spectrum,
-                       std::optional<int> highlighted, const LevelColors &colors)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    LevelLayout layout = layoutLevels(spectrum, area, metrics);
-    if (layout.bars.empty()) {
-        painter.setPen(colors.foreground);
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, kNoLevelsText);
-        painter.restore();
-        return layout;
-    }
-    const auto &levels = spectrum.levels;
-    const int shown = highlighted.value_or(-1);
+namespace {
 
-    // The energy axis, broken between the groups.
+// The energy axis, broken between the groups, with the groups' names.
+void drawAxis(QPainter &painter, const LevelLayout &layout, const LevelColors &colors, const QFontMetricsF &metrics)
+{
     painter.setPen(QPen(colors.foreground, 1.0));
     painter.drawLine(layout.axis.p1(), layout.axis.p2() + QPointF(0, 4));
     drawArrow(painter, QLineF(layout.axis.p2() + QPointF(0, 9), layout.axis.p2()), 1.0, colors.foreground);
@@ -590,8 +577,12 @@ LevelLayout drawLevels(QPainter &painter, const QRectF &area, const Module1::Exa
     for (const auto &group : layout.groups)
         painter.drawText(group.rect, Qt::AlignRight | Qt::AlignVCenter, group.text);
     painter.drawText(layout.groupHeader, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Fz"));
+}
 
-    // Arrows, the strong ones over the weak ones, the highlighted line's on top.
+// The arrows, the strong ones over the weak ones, the highlighted line's on
+// top. Returns which levels the highlighted line joins.
+std::vector<bool> drawArrows(QPainter &painter, const LevelLayout &layout, int shown, const LevelColors &colors)
+{
     std::vector<const LevelLayout::Arrow *> order;
     for (const LevelLayout::Arrow &arrow : layout.arrows)
         order.push_back(&arrow);
@@ -599,7 +590,7 @@ LevelLayout drawLevels(QPainter &painter, const QRectF &area, const Module1::Exa
         return std::pair(a->line == shown, a->width) < std::pair(b->line == shown, b->width);
     });
     const QColor arrowColor = mixed(colors.foreground, colors.background, 0.2);
-    std::vector<bool> marked(levels.size());
+    std::vector<bool> marked(layout.bars.size());
     for (const LevelLayout::Arrow *arrow : order) {
         if (arrow->line == shown) {
             drawArrow(painter, arrow->shaft, std::max(arrow->width, 1.5), colors.highlight);
@@ -614,9 +605,14 @@ LevelLayout drawLevels(QPainter &painter, const QRectF &area, const Module1::Exa
             static_cast<float>(0.3 + 0.7 * std::sqrt((arrow->width - kMinWidth) / (kMaxWidth - kMinWidth))));
         drawArrow(painter, arrow->shaft, arrow->width, color);
     }
+    return marked;
+}
 
-    // Bars and labels; a label keeps a patch of background behind it so that
-    // an arrow passing under it does not strike it through.
+// Bars and labels; a label keeps a patch of background behind it so that an
+// arrow passing under it does not strike it through.
+void drawBars(QPainter &painter, const LevelLayout &layout, const Module1::ExactSpectrum &spectrum,
+              const std::vector<bool> &marked, const LevelColors &colors)
+{
     QColor halo = colors.background;
     halo.setAlphaF(0.8f);
     for (std::size_t i = 0; i < layout.bars.size(); ++i) {
@@ -625,18 +621,43 @@ LevelLayout drawLevels(QPainter &painter, const QRectF &area, const Module1::Exa
         painter.drawLine(layout.bars[i]);
         painter.fillRect(layout.labels[i], halo);
         painter.setPen(color);
-        painter.drawText(layout.labels[i], Qt::AlignCenter, labelOf(levels[i]));
+        painter.drawText(layout.labels[i], Qt::AlignCenter, labelOf(spectrum.levels[i]));
     }
+}
 
-    if (!layout.scaleBar.isNull()) {
-        const QLineF &bar = layout.scaleBar;
-        painter.setPen(QPen(colors.foreground, 1.0));
-        painter.drawLine(bar);
-        painter.drawLine(QPointF(bar.x1() - 3, bar.y1()), QPointF(bar.x1() + 3, bar.y1()));
-        painter.drawLine(QPointF(bar.x2() - 3, bar.y2()), QPointF(bar.x2() + 3, bar.y2()));
-        const double width = metrics.horizontalAdvance(layout.scaleText) + 2;
-        const QRectF text(bar.x1() - 0.5 * width, bar.y2() - 2 - metrics.height(), width, metrics.height());
-        painter.drawText(text, Qt::AlignCenter, layout.scaleText);
+void drawScaleBar(QPainter &painter, const LevelLayout &layout, const LevelColors &colors,
+                  const QFontMetricsF &metrics)
+{
+    if (layout.scaleBar.isNull())
+        return;
+    const QLineF &bar = layout.scaleBar;
+    painter.setPen(QPen(colors.foreground, 1.0));
+    painter.drawLine(bar);
+    painter.drawLine(QPointF(bar.x1() - 3, bar.y1()), QPointF(bar.x1() + 3, bar.y1()));
+    painter.drawLine(QPointF(bar.x2() - 3, bar.y2()), QPointF(bar.x2() + 3, bar.y2()));
+    const double width = metrics.horizontalAdvance(layout.scaleText) + 2;
+    const QRectF text(bar.x1() - 0.5 * width, bar.y2() - 2 - metrics.height(), width, metrics.height());
+    painter.drawText(text, Qt::AlignCenter, layout.scaleText);
+}
+
+}  // namespace
+
+LevelLayout drawLevels(QPainter &painter, const QRectF &area, const Module1::ExactSpectrum &spectrum,
+                       std::optional<int> highlighted, const LevelColors &colors)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    LevelLayout layout = layoutLevels(spectrum, area, metrics);
+    if (layout.bars.empty()) {
+        painter.setPen(colors.foreground);
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, kNoLevelsText);
+    } else {
+        drawAxis(painter, layout, colors, metrics);
+        const std::vector<bool> marked = drawArrows(painter, layout, highlighted.value_or(-1), colors);
+        drawBars(painter, layout, spectrum, marked, colors);
+        drawScaleBar(painter, layout, colors, metrics);
     }
     painter.restore();
     return layout;

@@ -225,7 +225,21 @@ WindowDownload::WindowDownload(QWidget *plotWindow)
     setModal(false);
     setWindowTitle(QStringLiteral("Update"));
     setFixedSize(370, 200);
+    makeControls();
 
+    connect(PushButton1, &QPushButton::clicked, this, &WindowDownload::PushButton1_Pressed);
+    connect(PushButton2, &QPushButton::clicked, this, &WindowDownload::PushButton2_Pressed);
+    checkDeadline_->setSingleShot(true);
+    stallTimer_->setSingleShot(true);
+    connect(checkDeadline_, &QTimer::timeout, this, &WindowDownload::checkTimedOut);
+    connect(stallTimer_, &QTimer::timeout, this, &WindowDownload::downloadStalled);
+    connect(rateTimer_, &QTimer::timeout, this, &WindowDownload::downloadRateCheck);
+
+    opening();
+}
+
+void WindowDownload::makeControls()
+{
     // Absolute geometry in device-independent pixels. The credit's 12-point
     // size is taken as 12 pixels so that its two lines fit their 88 x 38 box.
     auto label = [this](const char *name, int x, int y, int w, int h, const QString &text) {
@@ -285,17 +299,6 @@ WindowDownload::WindowDownload(QWidget *plotWindow)
     PushButton1->raise();
     PushButton2->raise();
     ProgressBar1->raise();
-
-    connect(PushButton1, &QPushButton::clicked, this, &WindowDownload::PushButton1_Pressed);
-    connect(PushButton2, &QPushButton::clicked, this, &WindowDownload::PushButton2_Pressed);
-
-    checkDeadline_->setSingleShot(true);
-    stallTimer_->setSingleShot(true);
-    connect(checkDeadline_, &QTimer::timeout, this, &WindowDownload::checkTimedOut);
-    connect(stallTimer_, &QTimer::timeout, this, &WindowDownload::downloadStalled);
-    connect(rateTimer_, &QTimer::timeout, this, &WindowDownload::downloadRateCheck);
-
-    opening();
 }
 
 WindowDownload::~WindowDownload() { cancelTransfers(); }

@@ -59,6 +59,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void makeControls();
     void opening();
     void versionReplyReadyRead();
     void versionReplyFinished();
