@@ -1,0 +1,137 @@
+// The document as a value: solve() gives what the closed form and the exact
+// solver give for its inputs, keep() holds at most four spectra, the edits
+// apply in their order, and two documents solved and drawn on two threads at
+// once each get their own picture, the same as drawn alone.
+
+#include <array>
+#include <cstring>
+#include <thread>
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include "document/document.h"
+#include "document/edits.h"
+#include "plot/scene.h"
+#include "simulation/parameters.h"
+
+namespace {
+
+Doc::Document documentOf(Module1::SpinSystem system, std::int64_t mhz, std::int64_t lineWidth)
+{
+    Doc::Document document;
+    document.inputs.system = system;
+    document.inputs.parameters.MHZ = mhz;
+    document.inputs.lineWidth = lineWidth;
+    document.overlays.exact = true;
+    return document;
+}
+
+QImage pictureOf(const Doc::Document &document)
+{
+    const Plot::Scene scene = Plot::sceneOf(document, Plot::Surface{640, 480, 1});
+    QImage picture(640, 480, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    Plot::paintScene(painter, scene);
+    return picture;
+}
+
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void solveGivesTheSolvers_data();
+    void solveGivesTheSolvers();
+    void keepHoldsTheLastFour();
+    void editsApplyInOrder();
+    void twoDocumentsOnTwoThreads();
+};
+
+void DocumentTest::solveGivesTheSolvers_data()
+{
+    QTest::addColumn<int>("system");
+    for (const Module1::SpinSystem system :
+         {Module1::SpinSystem::AB, Module1::SpinSystem::ABB, Module1::SpinSystem::ABX, Module1::SpinSystem::AAXX})
+        QTest::newRow(std::to_string(static_cast<int>(system)).c_str()) << static_cast<int>(system);
+}
+
+void DocumentTest::solveGivesTheSolvers()
+{
+    QFETCH(int, system);
+    Doc::Document document = documentOf(static_cast<Module1::SpinSystem>(system), 90, 0);
+    document.inputs.parameters.CSX = 2.5f;  // X near A and B: the closed form differs from the exact one
+    const Doc::Solution solution = Doc::solve(document);
+    const Module1::LineList lines = Module1::solve(document.inputs.system, document.inputs.parameters);
+    QCOMPARE(solution.lines.N, lines.N);
+    for (std::size_t i = 0; i < lines.x.size(); ++i)
+        QVERIFY(sameBits(solution.lines.x[i], lines.x[i]) && sameBits(solution.lines.y[i], lines.y[i]));
+    const Module1::ExactSpectrum exact = Module1::solveExact(document.inputs.system, document.inputs.parameters);
+    QCOMPARE(solution.exact.lines.size(), exact.lines.size());
+    for (std::size_t k = 0; k < exact.lines.size(); ++k)
+        QCOMPARE(solution.exact.lines[k].hz, exact.lines[k].hz);
+    QVERIFY(solution.comparison.has_value());
+    QCOMPARE(solution.comparison->maxHz, Module1::compare(lines, exact)->maxHz);
+}
+
+void DocumentTest::keepHoldsTheLastFour()
+{
+    Doc::Document document;
+    for (std::int64_t mhz = 60; mhz <= 360; mhz += 60) {
+        document.inputs.parameters.MHZ = mhz;
+        Doc::keep(document, Doc::solve(document));
+    }
+    const std::vector<Doc::KeptSpectrum> &kept = document.overlays.kept;
+    QCOMPARE(kept.size(), Doc::kMaxKept);
+    QCOMPARE(kept.front().parameters.MHZ, 180);  // the oldest two went
+    QCOMPARE(kept.back().parameters.MHZ, 360);
+    QCOMPARE(kept.back().lines.N, 4);
+}
+
+void DocumentTest::editsApplyInOrder()
+{
+    Doc::Edits edits;
+    edits.system = Module1::SpinSystem::ABX;
+    edits.assignments.push_back({Module1::parameterNamed("CSX"), 5.5f, 0});
+    edits.assignments.push_back({Module1::parameterNamed("CSX"), 4.5f, 0});  // the later one holds
+    edits.assignments.push_back({Module1::parameterNamed("MHZ"), 0, 400});
+    edits.scanWidth = 3;
+    edits.lineWidth = 20;
+    const Doc::Inputs inputs = Doc::applied(edits, Doc::Inputs{});
+    QCOMPARE(inputs.system, Module1::SpinSystem::ABX);
+    QCOMPARE(inputs.parameters.CSX, 4.5f);
+    QCOMPARE(inputs.parameters.MHZ, 400);
+    QCOMPARE(inputs.parameters.CSA, 1.0f);  // untouched: the start-up value
+    QCOMPARE(inputs.scanWidth, 3.0f);
+    QCOMPARE(inputs.lineWidth, 20);
+    QVERIFY(Doc::Edits{}.empty());
+}
+
+// Two documents that differ in every input, each solved and drawn many times
+// on its own thread while the other is: every picture is the one drawn alone.
+void DocumentTest::twoDocumentsOnTwoThreads()
+{
+    const std::array<Doc::Document, 2> documents = {documentOf(Module1::SpinSystem::AB, 60, 0),
+                                                    documentOf(Module1::SpinSystem::AAXX, 400, 30)};
+    const std::array<QImage, 2> alone = {pictureOf(documents[0]), pictureOf(documents[1])};
+    QVERIFY(alone[0] != alone[1]);
+    std::array<int, 2> different = {0, 0};
+    std::array<std::thread, 2> threads;
+    for (std::size_t t = 0; t < 2; ++t)
+        threads[t] = std::thread([&, t] {
+            for (int round = 0; round < 20; ++round)
+                if (pictureOf(documents[t]) != alone[t])
+                    ++different[t];
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+    QCOMPARE(different[0], 0);
+    QCOMPARE(different[1], 0);
+}
+
+QTEST_MAIN(DocumentTest)
+#include "document_test.moc"
