@@ -60,10 +60,14 @@ void DocumentModel::runCommand(Module1::SpinSystem system, const Module1::Parame
     inputs.system = system;
     inputs.parameters = parameters;
     inputs.scanWidth = scanWidth;
-    setInputs(inputs);
+    // Another system is another spectrum: the zoom on the old one would show
+    // nothing of it, or the wrong part.
+    replaceInputs(inputs, system != document_.inputs.system || !commanded_);
 }
 
-void DocumentModel::setInputs(const Doc::Inputs &inputs)
+void DocumentModel::setInputs(const Doc::Inputs &inputs) { replaceInputs(inputs, true); }
+
+void DocumentModel::replaceInputs(const Doc::Inputs &inputs, bool resetZoom)
 {
     // A new system or new inputs make a new spectrum: the line chosen in the
     // old one means nothing in it.
@@ -71,8 +75,13 @@ void DocumentModel::setInputs(const Doc::Inputs &inputs)
     entries_ = inputs.parameters;
     commanded_ = true;
     document_.overlays.highlighted.reset();
+    Changes what = Inputs | Entries | Highlight;
+    if (resetZoom && document_.zoom) {
+        document_.zoom.reset();
+        what |= View;
+    }
     solve();
-    emit changed(Inputs | Entries | Highlight);
+    emit changed(what);
 }
 
 void DocumentModel::setEntries(const Module1::Parameters &entries)

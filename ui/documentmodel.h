@@ -54,9 +54,11 @@ public:
     bool commanded() const { return commanded_; }
 
     // A system's command: the system and its inputs (which become the entries
-    // too) and the scan width.
+    // too) and the scan width. A command for another system than the one
+    // shown returns to the designed view.
     void runCommand(Module1::SpinSystem system, const Module1::Parameters &parameters, float scanWidth);
-    // A whole parameter set: inputs and entries alike.
+    // A whole parameter set (an example, a file): inputs and entries alike,
+    // shown in the designed view.
     void setInputs(const Doc::Inputs &inputs);
     void setEntries(const Module1::Parameters &entries);
     void setScanWidth(float scanWidth);
@@ -89,6 +91,7 @@ signals:
 
 private:
     void solve();
+    void replaceInputs(const Doc::Inputs &inputs, bool resetZoom);
 
     Program &program_;
     int number_;

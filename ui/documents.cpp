@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QSettings>
+#include <QStatusBar>
 
 #include "files/linelist.h"
 #include "files/pictures.h"
@@ -223,6 +224,11 @@ void showParameterSet(Window1 &window, const Files::ParameterSet &set)
 {
     window.show();
     window.parameters().load(set);
+    if (const auto &measured = window.model().document().overlays.measured)
+        window.statusBar()->showMessage(
+            QStringLiteral("The measured spectrum \"%1\" stays behind the new lines (File > Close Spectrum removes it).")
+                .arg(QString::fromStdString(measured->name)),
+            10000);
 }
 
 bool openParameterFile(Window1 &window, const QString &path)

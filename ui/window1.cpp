@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
@@ -166,12 +167,16 @@ Window1::Window1(DocumentModel &model) : model_(model)
 
     Canvas1_ = new Canvas1(this);
     setCentralWidget(Canvas1_);
-    // The content (below the menu bar, where there is one in the window) is
-    // 800 x 600 as designed; the limits apply to the content too.
+    // A status line under the plot for notes that need no answer.
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->setSizeGripEnabled(false);
+    // The canvas (between the menu bar, where there is one in the window, and
+    // the status line) is 800 x 600 as designed; the limits apply to it too.
     const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
-    setMinimumSize(64, 64 + menuHeight);
-    setMaximumSize(32000, 32000 + menuHeight);
-    resize(800, 600 + menuHeight);
+    const int extra = menuHeight + statusBar()->sizeHint().height();
+    setMinimumSize(64, 64 + extra);
+    setMaximumSize(32000, 32000 + extra);
+    resize(800, 600 + extra);
     Canvas1_->resize(800, 600);
 
     setAcceptDrops(true);
