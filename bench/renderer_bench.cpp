@@ -1,12 +1,11 @@
-// The spectrum renderer: a full repaint (clearwin + display on a QImage) and
-// the computation alone, for the AA'XX' defaults (N = 20) on the designed
-// surface and on a 4K one, with line width 0 and 100 and pixel factor 1 and 4.
+// The spectrum renderer: a full repaint (clearSurface, computeSpectrum and
+// drawSpectrum on a QImage) and the computation alone, for the AA'XX' defaults
+// (N = 20) on the designed surface and on a 4K one, with line width 0 and 100
+// and pixel factor 1 and 4.
 // Target: a full 3840 x 2160 repaint at s = 100 well under 2 ms.
 
 #include <cstdint>
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -17,36 +16,43 @@
 
 namespace {
 
-void setUp(const benchmark::State &state)
+// The AA'XX' start-up line list and the view of the benchmark's arguments.
+struct Plotted {
+    Module1::LineList lines;
+    std::int64_t mhz = 0;
+    Plot::View view;
+};
+
+Plotted setUp(const benchmark::State &state)
 {
-    Module1::setDefaults();
-    Module1::AAXX();
-    Module1::canvaswidth = state.range(0);
-    Module1::canvasheight = state.range(1);
-    Module1::s = static_cast<float>(state.range(2));
-    Module1::pf = state.range(3);
+    const Module1::Parameters parameters = Module1::defaultParameters();
+    Plotted plotted{Module1::solve(Module1::SpinSystem::AAXX, parameters), parameters.MHZ, {}};
+    plotted.view.SPECWIDTH = Module1::kDefaultSpecWidth;
+    plotted.view.canvaswidth = state.range(0);
+    plotted.view.canvasheight = state.range(1);
+    plotted.view.s = static_cast<float>(state.range(2));
+    plotted.view.pf = state.range(3);
+    return plotted;
 }
 
 void BM_RendererRepaint(benchmark::State &state)
 {
-    setUp(state);
-    QImage image(static_cast<int>(Module1::canvaswidth), static_cast<int>(Module1::canvasheight),
+    const Plotted plotted = setUp(state);
+    QImage image(static_cast<int>(plotted.view.canvaswidth), static_cast<int>(plotted.view.canvasheight),
                  QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
-        Module1::clearwin(painter);
-        Module1::display(painter);
+        Plot::clearSurface(painter, plotted.view);
+        Plot::drawSpectrum(painter, Plot::computeSpectrum(plotted.lines, plotted.mhz, plotted.view));
     }
     benchmark::DoNotOptimize(image.constBits());
 }
 
 void BM_RendererCompute(benchmark::State &state)
 {
-    setUp(state);
-    const Module1::LineList lines = Module1::currentLineList();
-    const Plot::View view = Plot::currentView();
+    const Plotted plotted = setUp(state);
     for (auto _ : state) {
-        Plot::Spectrum spectrum = Plot::computeSpectrum(lines, Module1::MHZ, view);
+        Plot::Spectrum spectrum = Plot::computeSpectrum(plotted.lines, plotted.mhz, plotted.view);
         benchmark::DoNotOptimize(spectrum);
     }
 }

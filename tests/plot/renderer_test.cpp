@@ -3,7 +3,7 @@
 // warning), the cases the program decides itself (broadening at the buffer's
 // edges, nothing to scale, label loops that would never end, the "##"
 // pattern), robustness over extreme inputs, and the pixels of QImages drawn by
-// clearwin + display (offscreen platform).
+// clearSurface + drawSpectrum (offscreen platform).
 
 #include <algorithm>
 #include <cmath>
@@ -31,51 +31,62 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr std::int64_t kI64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kI64Min = std::numeric_limits<std::int64_t>::min();
 
-// The default AB spectrum on the designed surface.
-void defaultAB(std::int64_t width = 800, std::int64_t height = 600, float s = 0)
+// What the renderer reads: a line list, its spectrometer frequency and the
+// view it is drawn in.
+struct Plotted {
+    Module1::LineList lines;
+    std::int64_t mhz = 0;
+    Plot::View view;
+};
+
+// The start-up spectrum of a system on the designed surface.
+Plotted startUp(Module1::SpinSystem system, std::int64_t width, std::int64_t height, float s)
 {
-    Module1::x.fill(0);
-    Module1::y.fill(0);
-    Module1::setDefaults();
-    Module1::canvaswidth = width;
-    Module1::canvasheight = height;
-    Module1::s = s;
-    Module1::pf = 1;
-    Module1::AB();
+    const Module1::Parameters parameters = Module1::defaultParameters();
+    return {Module1::solve(system, parameters), parameters.MHZ, {Module1::kDefaultSpecWidth, s, 1, width, height, {}}};
+}
+
+// The default AB spectrum on the designed surface.
+Plotted defaultAB(std::int64_t width = 800, std::int64_t height = 600, float s = 0)
+{
+    return startUp(Module1::SpinSystem::AB, width, height, s);
 }
 
 // A surface where pos = x + 120 (MHZ 1, 800 pixels for 800 ppm), so the
 // column of a line at x is trunc(680 - x).
-void customLines(const std::vector<float> &xs, const std::vector<float> &ys, std::int64_t pf = 1, float s = 0)
+Plotted customLines(const std::vector<float> &xs, const std::vector<float> &ys, std::int64_t pf = 1, float s = 0)
 {
-    Module1::x.fill(0);
-    Module1::y.fill(0);
-    Module1::MHZ = 1;
-    Module1::SPECWIDTH = 800;
-    Module1::canvaswidth = 800;
-    Module1::canvasheight = 600;
-    Module1::pf = pf;
-    Module1::s = s;
-    Module1::N = static_cast<std::int64_t>(xs.size());
+    Plotted plotted{{}, 1, {800, s, pf, 800, 600, {}}};
+    plotted.lines.N = static_cast<std::int64_t>(xs.size());
     for (std::size_t i = 0; i < xs.size(); ++i) {
-        Module1::x[i + 1] = xs[i] - 120.0f * static_cast<float>(pf - 1);
-        Module1::y[i + 1] = ys[i];
+        plotted.lines.x[i + 1] = xs[i] - 120.0f * static_cast<float>(pf - 1);
+        plotted.lines.y[i + 1] = ys[i];
     }
+    return plotted;
 }
 
-QImage paint(int width, int height, qreal dpr = 1)
+Plot::Spectrum computed(const Plotted &plotted)
+{
+    return Plot::computeSpectrum(plotted.lines, plotted.mhz, plotted.view);
+}
+
+// The whole picture: the surface cleared, then the spectrum computed and drawn
+// on it.
+void paintOn(QPainter &painter, const Plotted &plotted)
+{
+    Plot::clearSurface(painter, plotted.view);
+    Plot::drawSpectrum(painter, computed(plotted));
+}
+
+QImage paint(const Plotted &plotted, int width, int height, qreal dpr = 1)
 {
     QImage image(qRound(width * dpr), qRound(height * dpr), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::red);
     QPainter painter(&image);
-    Module1::clearwin(painter);
-    Module1::display(painter);
+    paintOn(painter, plotted);
     return image;
 }
-
-// The computation over the globals, as display() does it.
-Plot::Spectrum computed() { return Plot::computeSpectrum(Module1::currentLineList(), Module1::MHZ, Plot::currentView()); }
 
 bool dark(const QImage &image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
 
@@ -106,8 +117,7 @@ class DefaultAB : public ::testing::TestWithParam<WorkedCase> {};
 
 TEST_P(DefaultAB, ColumnsHeightsAndLabels)
 {
-    defaultAB(800, 600, GetParam().s);
-    const Plot::Spectrum sp = computed();
+    const Plot::Spectrum sp = computed(defaultAB(800, 600, GetParam().s));
 
     EXPECT_EQ(placedColumns(sp), (std::vector<std::int64_t>{473, 485, 574, 586}));
     EXPECT_EQ(sp.baseline, 555.0f);
@@ -151,9 +161,9 @@ TEST_P(DefaultAB, ColumnsHeightsAndLabels)
 
 TEST_P(DefaultAB, PixelsOfTheDrawnColumns)
 {
-    defaultAB(800, 600, GetParam().s);
-    const Plot::Spectrum sp = computed();
-    const QImage image = paint(800, 600);
+    const Plotted plotted = defaultAB(800, 600, GetParam().s);
+    const Plot::Spectrum sp = computed(plotted);
+    const QImage image = paint(plotted, 800, 600);
 
     // Every column's stroke reaches its computed top (within a pixel) and
     // stands on the baseline; nothing is drawn on or above the baseline where
@@ -182,22 +192,22 @@ INSTANTIATE_TEST_SUITE_P(LineWidth, DefaultAB, ::testing::Values(WorkedCase{0}, 
 
 TEST(Renderer, GaussianSpansFortyOneColumns)
 {
-    defaultAB(800, 600, 10);
-    const Plot::Spectrum sp = computed();
+    const Plotted plotted = defaultAB(800, 600, 10);
+    const Plot::Spectrum sp = computed(plotted);
     // 586 is 12 columns from 574, so look at the outer side of each line.
     EXPECT_GT(sp.row[473 - 20], 0.0f);
     EXPECT_EQ(sp.row[473 - 21], 0.0f);
     EXPECT_GT(sp.row[586 + 20], 0.0f);
     EXPECT_EQ(sp.row[586 + 21], 0.0f);
     // The centre weight is 1 and the others exp(-l^2 / s / pf).
-    const float y1 = Module1::y[1];  // column 586
+    const float y1 = plotted.lines.y[1];  // column 586
     EXPECT_EQ(sp.row[606], static_cast<float>(double(y1) * std::exp(-(400.0 / 10.0 / 1.0))));
 }
 
 TEST(Renderer, SurfaceOf1000By500)
 {
-    defaultAB(1000, 500);
-    const Plot::Spectrum sp = computed();
+    const Plotted plotted = defaultAB(1000, 500);
+    const Plot::Spectrum sp = computed(plotted);
     EXPECT_EQ(sp.baseline, 462.5f);
     ASSERT_GE(sp.labels.size(), 2u);
     EXPECT_EQ(sp.labels[0].x, 873.0);
@@ -207,19 +217,18 @@ TEST(Renderer, SurfaceOf1000By500)
 
     QImage image(1000, 500, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    Module1::clearwin(painter);
+    Plot::clearSurface(painter, plotted.view);
     EXPECT_EQ(painter.font().pixelSize(), 20);
 }
 
-// --- clearwin ----------------------------------------------------------------
+// --- clearSurface ------------------------------------------------------------
 
-TEST(Renderer, ClearwinPaintsWhiteAndSetsColourAndFont)
+TEST(Renderer, ClearSurfacePaintsWhiteAndSetsColourAndFont)
 {
-    defaultAB();
     QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::red);
     QPainter painter(&image);
-    Module1::clearwin(painter);
+    Plot::clearSurface(painter, defaultAB().view);
     EXPECT_EQ(painter.pen().color(), QColor(1, 1, 1));
     EXPECT_EQ(painter.font().pixelSize(), 24);
     painter.end();
@@ -231,8 +240,7 @@ TEST(Renderer, ClearwinPaintsWhiteAndSetsColourAndFont)
 
 TEST(Renderer, UnitAndLabelsStandBelowTheBaseline)
 {
-    defaultAB();
-    const QImage image = paint(800, 600);
+    const QImage image = paint(defaultAB(), 800, 600);
     image.save("/tmp/vesmarq-renderer-default.png");
     auto darkIn = [&](int x0, int x1, int y0, int y1) {
         int count = 0;
@@ -269,8 +277,7 @@ class Placement : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(Placement, Columns)
 {
     const auto &c = GetParam();
-    customLines(c.x, c.y, c.pf);
-    const Plot::Spectrum sp = computed();
+    const Plot::Spectrum sp = computed(customLines(c.x, c.y, c.pf));
     EXPECT_EQ(placedColumns(sp), c.columns);
     EXPECT_EQ(sp.warning, c.warning);
 }
@@ -304,8 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, Placement, ::testing::ValuesIn(kPlacement),
 
 TEST(Renderer, MergedIntensitiesAdd)
 {
-    customLines({180, 180.6f}, {1, 0.5f});
-    const Plot::Spectrum sp = computed();
+    const Plot::Spectrum sp = computed(customLines({180, 180.6f}, {1, 0.5f}));
     EXPECT_EQ(sp.row[500], 1.5f);
     EXPECT_EQ(sp.tallest, 1.5f);
     EXPECT_EQ(sp.top[500], 55.5);
@@ -313,28 +319,20 @@ TEST(Renderer, MergedIntensitiesAdd)
 
 TEST(Renderer, LineInColumnZeroIsNotDrawn)
 {
-    customLines({679.5f}, {1});
-    const Plot::Spectrum sp = computed();
+    const Plot::Spectrum sp = computed(customLines({679.5f}, {1}));
     EXPECT_EQ(sp.row[0], 0.0f);
     EXPECT_EQ(sp.tallest, 0.0f);
 }
 
 // --- the warning ---------------------------------------------------------
 
-TEST(Renderer, DisplayReportsTheWarning)
+TEST(Renderer, WarnsWhenANoticeableLineFallsOutside)
 {
-    QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
+    EXPECT_TRUE(computed(customLines({-500, 1000, 300}, {1, 2, 1})).warning);  // two lines outside
+    EXPECT_FALSE(computed(customLines({300}, {1})).warning);
 
-    customLines({-500, 1000, 300}, {1, 2, 1});  // two lines outside
-    EXPECT_TRUE(Module1::display(painter));
-    customLines({300}, {1});
-    EXPECT_FALSE(Module1::display(painter));
-
-    for (float y : {0.1f, 0.05f, 0.0f, -1.0f, kNaN}) {
-        customLines({-500, 300}, {y, 1});
-        EXPECT_EQ(Module1::display(painter), y > 0.1) << y;
-    }
+    for (float y : {0.1f, 0.05f, 0.0f, -1.0f, kNaN})
+        EXPECT_EQ(computed(customLines({-500, 300}, {y, 1})).warning, y > 0.1) << y;
     EXPECT_EQ(Plot::kWarningText, "Not all peaks fit on the screen. INCREASE WIDTH!");
 }
 
@@ -346,8 +344,7 @@ TEST(Renderer, BroadeningStaysInsideTheBuffer)
     // each column holds exactly the contributions that fall on it; the rest
     // are dropped.
     for (std::int64_t pf : {1, 5}) {
-        customLines({678, -118}, {2, 1}, pf, 100);
-        const Plot::Spectrum sp = computed();
+        const Plot::Spectrum sp = computed(customLines({678, -118}, {2, 1}, pf, 100));
         ASSERT_EQ(placedColumns(sp), (std::vector<std::int64_t>{2, 798}));
         ASSERT_EQ(sp.row.size(), 801u);
         const std::int64_t reach = 20 * pf;
@@ -365,12 +362,12 @@ TEST(Renderer, BroadeningStaysInsideTheBuffer)
 
 TEST(Renderer, NothingRisesWhenTallestIsZero)
 {
-    customLines({300, 400, -500}, {0, -1, 5});
-    const Plot::Spectrum sp = computed();
+    const Plotted plotted = customLines({300, 400, -500}, {0, -1, 5});
+    const Plot::Spectrum sp = computed(plotted);
     EXPECT_EQ(sp.tallest, 0.0f);
     for (double top : sp.top)
         EXPECT_EQ(top, 555.0);
-    const QImage image = paint(800, 600);
+    const QImage image = paint(plotted, 800, 600);
     for (int k = 0; k < 800; ++k)
         ASSERT_EQ(topmostDark(image, k, 556), -1) << "column " << k;
     EXPECT_EQ(sp.labels.size(), 799u);  // labels as usual
@@ -391,10 +388,10 @@ class LabelLoop : public ::testing::TestWithParam<LabelLoopCase> {};
 TEST_P(LabelLoop, Ends)
 {
     const auto &c = GetParam();
-    customLines({}, {});
-    Module1::SPECWIDTH = c.specwidth;
-    Module1::canvaswidth = c.canvaswidth;
-    const Plot::Spectrum sp = computed();
+    Plotted plotted = customLines({}, {});
+    plotted.view.SPECWIDTH = c.specwidth;
+    plotted.view.canvaswidth = c.canvaswidth;
+    const Plot::Spectrum sp = computed(plotted);
     std::vector<std::string> texts;
     for (const auto &label : sp.labels)
         texts.push_back(label.text);
@@ -471,10 +468,10 @@ TEST(Renderer, DigitsOfTheLargestDouble)
 
 // Invariants of every result: buffers sized to the surface, columns inside
 // it, tops between 0.1 x baseline and the baseline, a bounded label list.
-void checkInvariants(const Plot::Spectrum &sp)
+void checkInvariants(const Plotted &plotted, const Plot::Spectrum &sp)
 {
-    const std::int64_t cw = Module1::canvaswidth;
-    ASSERT_EQ(sp.n, std::clamp<std::int64_t>(Module1::N, 0, 20));
+    const std::int64_t cw = plotted.view.canvaswidth;
+    ASSERT_EQ(sp.n, std::clamp<std::int64_t>(plotted.lines.N, 0, 20));
     if (!(cw >= 1 && cw <= Plot::kMaxCanvasWidth)) {
         EXPECT_FALSE(sp.drawable);
         EXPECT_TRUE(sp.row.empty() && sp.top.empty() && sp.labels.empty());
@@ -517,21 +514,22 @@ TEST(Renderer, AnyInputIsSafe)
         for (std::int64_t pf = 1; pf <= 5; ++pf)
             for (std::int64_t n : ns)
                 for (int trial = 0; trial < 3; ++trial) {
-                    Module1::canvaswidth = width;
-                    Module1::canvasheight = 1 + static_cast<std::int64_t>(rng() % 2000);
-                    Module1::pf = pf;
-                    Module1::N = n;
-                    Module1::MHZ = mhzs[rng() % std::size(mhzs)];
-                    Module1::SPECWIDTH = rng() % 2 ? randomFloat(20) : 8.0f;
-                    Module1::s = rng() % 2 ? randomFloat(100) : static_cast<float>(rng() % 101);
+                    Plotted plotted;
+                    plotted.view.canvaswidth = width;
+                    plotted.view.canvasheight = 1 + static_cast<std::int64_t>(rng() % 2000);
+                    plotted.view.pf = pf;
+                    plotted.lines.N = n;
+                    plotted.mhz = mhzs[rng() % std::size(mhzs)];
+                    plotted.view.SPECWIDTH = rng() % 2 ? randomFloat(20) : 8.0f;
+                    plotted.view.s = rng() % 2 ? randomFloat(100) : static_cast<float>(rng() % 101);
                     for (std::size_t i = 0; i <= 20; ++i) {
-                        Module1::x[i] = randomFloat(3000);
-                        Module1::y[i] = randomFloat(3);
+                        plotted.lines.x[i] = randomFloat(3000);
+                        plotted.lines.y[i] = randomFloat(3);
                     }
                     SCOPED_TRACE(::testing::Message()
                                  << "width " << width << " pf " << pf << " N " << n << " SPECWIDTH "
-                                 << Module1::SPECWIDTH << " s " << Module1::s << " MHZ " << Module1::MHZ);
-                    checkInvariants(computed());
+                                 << plotted.view.SPECWIDTH << " s " << plotted.view.s << " MHZ " << plotted.mhz);
+                    checkInvariants(plotted, computed(plotted));
                 }
 }
 
@@ -549,19 +547,18 @@ TEST(Renderer, ExtremeSurfacesAreSafeAndUndrawableOnesDrawNothing)
           Surface{Plot::kMaxCanvasWidth + 1, 600, 1}, Surface{800, 0, 1}, Surface{800, -600, 1},
           Surface{800, kI64Max, 1}, Surface{64, 64, 0}, Surface{64, 64, -3}, Surface{64, 64, kI64Max},
           Surface{64, 64, kI64Min}}) {
-        defaultAB(surface.width, surface.height, 100);
-        Module1::pf = surface.pf;
+        Plotted plotted = defaultAB(surface.width, surface.height, 100);
+        plotted.view.pf = surface.pf;
         SCOPED_TRACE(::testing::Message() << surface.width << " x " << surface.height << " pf " << surface.pf);
-        const Plot::Spectrum sp = computed();
-        checkInvariants(sp);
+        const Plot::Spectrum sp = computed(plotted);
+        checkInvariants(plotted, sp);
         if (surface.width <= 0) {
             EXPECT_TRUE(sp.warning);  // no line fits a surface without width
         }
         image.fill(untouched);
         {
             QPainter painter(&image);
-            Module1::clearwin(painter);
-            Module1::display(painter);
+            paintOn(painter, plotted);
         }
         if (!sp.drawable) {
             for (int py = 0; py < image.height(); ++py)
@@ -573,40 +570,24 @@ TEST(Renderer, ExtremeSurfacesAreSafeAndUndrawableOnesDrawNothing)
 
 TEST(Renderer, NumberOfLinesIsClampedWhenRead)
 {
-    defaultAB();
-    Module1::AAXX();
+    Plotted plotted = startUp(Module1::SpinSystem::AAXX, 800, 600, 0);
     for (std::int64_t n : {std::int64_t{25}, kI64Max}) {
-        Module1::N = n;
-        EXPECT_EQ(computed().n, 20);
+        plotted.lines.N = n;
+        EXPECT_EQ(computed(plotted).n, 20);
     }
     for (std::int64_t n : {std::int64_t{-1}, kI64Min}) {
-        Module1::N = n;
-        const Plot::Spectrum sp = computed();
+        plotted.lines.N = n;
+        const Plot::Spectrum sp = computed(plotted);
         EXPECT_EQ(sp.n, 0);
         EXPECT_EQ(sp.tallest, 0.0f);
     }
-}
-
-TEST(Renderer, DisplayChangesNoGlobal)
-{
-    defaultAB(800, 600, 10);
-    const auto x = Module1::x, y = Module1::y;
-    const auto n = Module1::N, mhz = Module1::MHZ, pf = Module1::pf;
-    const auto cw = Module1::canvaswidth, ch = Module1::canvasheight;
-    const float s = Module1::s, sw = Module1::SPECWIDTH;
-    paint(800, 600);
-    EXPECT_TRUE(x == Module1::x && y == Module1::y);
-    EXPECT_TRUE(n == Module1::N && mhz == Module1::MHZ && pf == Module1::pf);
-    EXPECT_TRUE(cw == Module1::canvaswidth && ch == Module1::canvasheight);
-    EXPECT_TRUE(s == Module1::s && sw == Module1::SPECWIDTH);
 }
 
 // --- drawing at device resolution ----------------------------------------
 
 TEST(Renderer, DrawsAtDevicePixelRatioTwo)
 {
-    defaultAB();
-    const QImage image = paint(800, 600, 2);
+    const QImage image = paint(defaultAB(), 800, 600, 2);
     ASSERT_EQ(image.width(), 1600);
     // Column 485 (top 55.5, baseline 555) covers device columns 969 and 970
     // from device row 111 (not 110 or 112, as a 1x picture scaled up would)
@@ -637,11 +618,9 @@ class Strokes : public ::testing::TestWithParam<StrokeCase> {};
 TEST_P(Strokes, EqualOneLinePerColumn)
 {
     const StrokeCase &c = GetParam();
-    defaultAB(c.width, c.height, c.s);
-    if (c.aaxx)
-        Module1::AAXX();
-    Module1::pf = c.pf;
-    Plot::Spectrum sp = computed();
+    Plotted plotted = startUp(c.aaxx ? Module1::SpinSystem::AAXX : Module1::SpinSystem::AB, c.width, c.height, c.s);
+    plotted.view.pf = c.pf;
+    Plot::Spectrum sp = computed(plotted);
     sp.labels.clear();
 
     auto blank = [&] {
@@ -700,10 +679,10 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, Strokes,
 TEST(Renderer, WidePenCoversPixelFactorColumns)
 {
     // pf = 4: one line, a stroke 4 pixels wide centred on its column.
-    customLines({180}, {1}, 4);
-    const Plot::Spectrum sp = computed();
+    const Plotted plotted = customLines({180}, {1}, 4);
+    const Plot::Spectrum sp = computed(plotted);
     ASSERT_EQ(placedColumns(sp), std::vector<std::int64_t>{500});
-    const QImage image = paint(800, 600);
+    const QImage image = paint(plotted, 800, 600);
     for (int k = 498; k <= 501; ++k)
         EXPECT_EQ(topmostDark(image, k, 556), 56) << k;  // top 55.5
     EXPECT_EQ(topmostDark(image, 497, 556), -1);

@@ -2,16 +2,13 @@
 // same numeric rules, compared bit for bit. Most cases sit where float
 // rounding, cancellation or overflow decides the last bit, so this guards the
 // rounding points that a handful of worked examples (to four decimals) cannot.
-// The pure solve() is compared with the reference; the routines over the
-// globals are compared with solve(), here and on a random sweep, and solve()
-// on two threads at once with itself.
+// solve() is compared with the reference, and on two threads at once with
+// itself.
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <limits>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,10 +77,10 @@ bool abxSubspectrumReversed(const Parameters &p)
 
 bool identical(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
-// Lines 1..N, N and, for a solver that sets it, CSD: the same bits.
-bool identical(const LineList &a, const LineList &b, bool withCsd)
+// Lines 1..N, N and CSD: the same bits.
+bool identical(const LineList &a, const LineList &b)
 {
-    if (a.N != b.N || (withCsd && !identical(a.CSD, b.CSD)))
+    if (a.N != b.N || !identical(a.CSD, b.CSD))
         return false;
     for (std::int64_t i = 1; i <= a.N; ++i)
         if (!identical(a.x[i], b.x[i]) || !identical(a.y[i], b.y[i]))
@@ -112,6 +109,10 @@ TEST(LineLists, MatchReferenceBitForBit)
         bool ok = info.writesCSD == !ref["CSD"].is_null();
         if (!ok)
             ADD_FAILURE() << where << ": whether the solver sets CSD";
+        if (!info.writesCSD && got.CSD != 0.0f) {
+            ADD_FAILURE() << where << ": CSD = " << describe(got.CSD) << ", want 0";
+            ok = false;
+        }
         if (info.writesCSD && !sameBits(got.CSD, bitsToFloat(ref["CSD"]))) {
             ADD_FAILURE() << where << ": CSD = " << describe(got.CSD) << ", want " << describe(bitsToFloat(ref["CSD"]));
             ok = false;
@@ -143,68 +144,13 @@ TEST(LineLists, MatchReferenceBitForBit)
     RecordProperty("abx_reversed_cases", reversedCases);
 }
 
-// The routines over the globals store exactly what solve() gives, write CSD
-// only where the table says so, and leave element 0 and the elements above N
-// alone.
-void expectGlobalRoutineMatches(SpinSystem system, const Parameters &p)
-{
-    const Module1::SystemInfo &info = Module1::systemInfo(system);
-    const LineList pure = Module1::solve(system, p);
-    Module1::setParameters(p);
-    Module1::x.fill(-777.0f);
-    Module1::y.fill(-777.0f);
-    Module1::CSD = -12345.5f;
-    info.routine();
-    const LineList global = Module1::currentLineList();
-    ASSERT_TRUE(identical(pure, global, info.writesCSD)) << info.name;
-    if (!info.writesCSD)
-        EXPECT_EQ(Module1::CSD, -12345.5f) << info.name;
-    EXPECT_EQ(Module1::N, info.lines);
-    EXPECT_EQ(Module1::x[0], -777.0f);
-    for (std::int64_t i = Module1::N + 1; i <= 20; ++i)
-        EXPECT_EQ(Module1::y[static_cast<std::size_t>(i)], -777.0f) << info.name << " element " << i;
-}
-
-TEST(LineLists, GlobalRoutinesStoreWhatSolveGives)
-{
-    for (const Case &c : cases())
-        expectGlobalRoutineMatches(c.system, c.parameters);
-
-    std::mt19937 rng(20261213);
-    const float specials[] = {0.0f, -0.0f, 1e-45f, 3.4e38f, std::numeric_limits<float>::infinity(),
-                              std::numeric_limits<float>::quiet_NaN()};
-    auto value = [&](float scale) {
-        if (rng() % 8 == 0)
-            return specials[rng() % std::size(specials)];
-        return std::uniform_real_distribution<float>(-scale, scale)(rng);
-    };
-    for (int trial = 0; trial < 4000; ++trial) {
-        Parameters p;
-        p.CSA = value(12);
-        p.CSB = value(12);
-        p.CSX = value(12);
-        p.JCOUPLE = value(20);
-        p.JCOUPLEAX = value(20);
-        p.JCOUPLEBX = value(20);
-        p.JCOUPLEAAPRIME = value(20);
-        p.JCOUPLEXXPRIME = value(20);
-        p.JCOUPLEAXPRIME = value(20);
-        p.MHZ = static_cast<std::int64_t>(rng() % 1300) - 100;
-        expectGlobalRoutineMatches(Module1::kSystems[static_cast<std::size_t>(trial % 4)].system, p);
-    }
-}
-
-// solve() reads and writes no global: two threads solving every case at once
-// get the serial answers, and the globals keep what they held.
-TEST(LineLists, SolveOnTwoThreadsTouchesNoGlobal)
+// solve() shares no state: two threads solving every case at once get the
+// serial answers.
+TEST(LineLists, SolveOnTwoThreadsGivesTheSerialAnswers)
 {
     std::vector<LineList> serial;
     for (const Case &c : cases())
         serial.push_back(Module1::solve(c.system, c.parameters));
-
-    Module1::setParameters(Module1::defaultParameters());
-    Module1::AB();
-    const LineList before = Module1::currentLineList();
 
     const auto run = [] {
         std::vector<LineList> out;
@@ -221,12 +167,9 @@ TEST(LineLists, SolveOnTwoThreadsTouchesNoGlobal)
     first = run();
     other.join();
     for (std::size_t i = 0; i < serial.size(); ++i) {
-        EXPECT_TRUE(identical(first[i], serial[i], true)) << "case " << i;
-        EXPECT_TRUE(identical(second[i], serial[i], true)) << "case " << i;
+        EXPECT_TRUE(identical(first[i], serial[i])) << "case " << i;
+        EXPECT_TRUE(identical(second[i], serial[i])) << "case " << i;
     }
-    EXPECT_TRUE(identical(Module1::currentLineList(), before, true));
-    EXPECT_EQ(Module1::CSA, 1.0f);
-    EXPECT_EQ(Module1::MHZ, 60);
 }
 
 }  // namespace

@@ -235,25 +235,27 @@ std::string describe(const Case &c)
     return os.str();
 }
 
-void load(const Case &c)
+Module1::LineList solved(Module1::SpinSystem system, const Case &c)
 {
-    Module1::CSA = c.csa;
-    Module1::CSB = c.csb;
-    Module1::CSX = c.csx;
-    Module1::JCOUPLE = c.j;
-    Module1::JCOUPLEAX = c.jax;
-    Module1::JCOUPLEBX = c.jbx;
-    Module1::JCOUPLEAAPRIME = c.jaa;
-    Module1::JCOUPLEXXPRIME = c.jxx;
-    Module1::JCOUPLEAXPRIME = c.jaxp;
-    Module1::MHZ = c.mhz;
+    Module1::Parameters p;
+    p.CSA = c.csa;
+    p.CSB = c.csb;
+    p.CSX = c.csx;
+    p.JCOUPLE = c.j;
+    p.JCOUPLEAX = c.jax;
+    p.JCOUPLEBX = c.jbx;
+    p.JCOUPLEAAPRIME = c.jaa;
+    p.JCOUPLEXXPRIME = c.jxx;
+    p.JCOUPLEAXPRIME = c.jaxp;
+    p.MHZ = c.mhz;
+    return Module1::solve(system, p);
 }
 
-Spectrum solverLines(std::initializer_list<int> indices)
+Spectrum solverLines(const Module1::LineList &solution, std::initializer_list<int> indices)
 {
     Spectrum lines;
     for (int i : indices)
-        lines.push_back({Module1::x[i], Module1::y[i]});
+        lines.push_back({solution.x[static_cast<std::size_t>(i)], solution.y[static_cast<std::size_t>(i)]});
     return lines;
 }
 
@@ -264,12 +266,11 @@ double hz(float ppm, std::int64_t mhz) { return static_cast<double>(ppm) * stati
 
 ::testing::AssertionResult checkAB(const Case &c)
 {
-    load(c);
-    Module1::AB();
-    if (Module1::N != 4)
-        return ::testing::AssertionFailure() << "N = " << Module1::N;
+    const Module1::LineList solution = solved(Module1::SpinSystem::AB, c);
+    if (solution.N != 4)
+        return ::testing::AssertionFailure() << "N = " << solution.N;
     const Spectrum want = exactSpectrum({hz(c.csa, c.mhz), hz(c.csb, c.mhz)}, {{0, 1, c.j, false}}, 0b11);
-    return sameSpectrum(solverLines({1, 2, 3, 4}), want);
+    return sameSpectrum(solverLines(solution, {1, 2, 3, 4}), want);
 }
 
 // The single A nucleus sits at the larger of CSA and CSB, the B pair at the
@@ -277,14 +278,13 @@ double hz(float ppm, std::int64_t mhz) { return static_cast<double>(ppm) * stati
 // it has no counterpart for); everything else must match.
 ::testing::AssertionResult checkABB(const Case &c, double *combination = nullptr)
 {
-    load(c);
-    Module1::ABB();
-    if (Module1::N != 8)
-        return ::testing::AssertionFailure() << "N = " << Module1::N;
+    const Module1::LineList solution = solved(Module1::SpinSystem::ABB, c);
+    if (solution.N != 8)
+        return ::testing::AssertionFailure() << "N = " << solution.N;
     const double a = hz(std::max(c.csa, c.csb), c.mhz);
     const double b = hz(std::min(c.csa, c.csb), c.mhz);
     Spectrum want = exactSpectrum({a, b, b}, {{0, 1, c.j, false}, {0, 2, c.j, false}, {1, 2, c.jbb, false}}, 0b111);
-    const Spectrum got = solverLines({1, 2, 3, 4, 5, 6, 7, 8});
+    const Spectrum got = solverLines(solution, {1, 2, 3, 4, 5, 6, 7, 8});
 
     double total = 0;
     for (const Line &l : want)
@@ -312,26 +312,24 @@ double hz(float ppm, std::int64_t mhz) { return static_cast<double>(ppm) * stati
 // other with JCOUPLEBX. Line 13 (A + B - X) has zero intensity in this limit.
 ::testing::AssertionResult checkABX(const Case &c)
 {
-    load(c);
-    Module1::ABX();
-    if (Module1::N != 15)
-        return ::testing::AssertionFailure() << "N = " << Module1::N;
-    if (Module1::y[13] != 0.0f)
-        return ::testing::AssertionFailure() << "y(13) = " << Module1::y[13];
+    const Module1::LineList solution = solved(Module1::SpinSystem::ABX, c);
+    if (solution.N != 15)
+        return ::testing::AssertionFailure() << "N = " << solution.N;
+    if (solution.y[13] != 0.0f)
+        return ::testing::AssertionFailure() << "y(13) = " << solution.y[13];
     const double a = hz(std::max(c.csa, c.csb), c.mhz);
     const double b = hz(std::min(c.csa, c.csb), c.mhz);
     const Spectrum want =
         exactSpectrum({a, b, hz(c.csx, c.mhz)}, {{0, 1, c.j, false}, {0, 2, c.jax, true}, {1, 2, c.jbx, true}}, 0b111);
-    return sameSpectrum(solverLines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15}), want);
+    return sameSpectrum(solverLines(solution, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15}), want);
 }
 
 // Spins A, A', X, X'. Each half is compared with the lines of its own nuclei.
 ::testing::AssertionResult checkAAXX(const Case &c)
 {
-    load(c);
-    Module1::AAXX();
-    if (Module1::N != 20)
-        return ::testing::AssertionFailure() << "N = " << Module1::N;
+    const Module1::LineList solution = solved(Module1::SpinSystem::AAXX, c);
+    if (solution.N != 20)
+        return ::testing::AssertionFailure() << "N = " << solution.N;
     const double a = hz(c.csa, c.mhz);
     const double x = hz(c.csx, c.mhz);
     const std::vector<double> nu{a, a, x, x};
@@ -341,11 +339,11 @@ double hz(float ppm, std::int64_t mhz) { return static_cast<double>(ppm) * stati
         {0, 3, c.jaxp, true}, {1, 2, c.jaxp, true},  // AX', A'X
     };
     const ::testing::AssertionResult aHalf =
-        sameSpectrum(solverLines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), exactSpectrum(nu, couplings, 0b0011));
+        sameSpectrum(solverLines(solution, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), exactSpectrum(nu, couplings, 0b0011));
     if (!aHalf)
         return ::testing::AssertionFailure() << "A half:\n" << aHalf.message();
-    const ::testing::AssertionResult xHalf =
-        sameSpectrum(solverLines({11, 12, 13, 14, 15, 16, 17, 18, 19, 20}), exactSpectrum(nu, couplings, 0b1100));
+    const ::testing::AssertionResult xHalf = sameSpectrum(
+        solverLines(solution, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}), exactSpectrum(nu, couplings, 0b1100));
     if (!xHalf)
         return ::testing::AssertionFailure() << "X half:\n" << xHalf.message();
     return ::testing::AssertionSuccess();

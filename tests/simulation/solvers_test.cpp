@@ -16,7 +16,7 @@ namespace {
 
 using Lines = std::vector<std::pair<float, float>>;  // (x, y) of lines 1..N
 
-enum class System { AB, ABB, ABX, AAXX };
+using System = Module1::SpinSystem;
 
 struct Params {
     float csa = 1, csb = 2, csx = 6, j = 7;
@@ -25,40 +25,28 @@ struct Params {
     std::int64_t mhz = 60;
 };
 
-void load(const Params &p)
+Module1::LineList solved(System system, const Params &p)
 {
-    Module1::CSA = p.csa;
-    Module1::CSB = p.csb;
-    Module1::CSX = p.csx;
-    Module1::JCOUPLE = p.j;
-    Module1::JCOUPLEAX = p.jax;
-    Module1::JCOUPLEBX = p.jbx;
-    Module1::JCOUPLEAAPRIME = p.jaa;
-    Module1::JCOUPLEXXPRIME = p.jxx;
-    Module1::JCOUPLEAXPRIME = p.jaxp;
-    Module1::MHZ = p.mhz;
+    Module1::Parameters parameters;
+    parameters.CSA = p.csa;
+    parameters.CSB = p.csb;
+    parameters.CSX = p.csx;
+    parameters.JCOUPLE = p.j;
+    parameters.JCOUPLEAX = p.jax;
+    parameters.JCOUPLEBX = p.jbx;
+    parameters.JCOUPLEAAPRIME = p.jaa;
+    parameters.JCOUPLEXXPRIME = p.jxx;
+    parameters.JCOUPLEAXPRIME = p.jaxp;
+    parameters.MHZ = p.mhz;
+    return Module1::solve(system, parameters);
 }
 
 Lines run(System system, const Params &p)
 {
-    load(p);
-    switch (system) {
-        case System::AB:
-            Module1::AB();
-            break;
-        case System::ABB:
-            Module1::ABB();
-            break;
-        case System::ABX:
-            Module1::ABX();
-            break;
-        case System::AAXX:
-            Module1::AAXX();
-            break;
-    }
+    const Module1::LineList solution = solved(system, p);
     Lines lines;
-    for (std::int64_t i = 1; i <= Module1::N; ++i)
-        lines.emplace_back(Module1::x[i], Module1::y[i]);
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(solution.N); ++i)
+        lines.emplace_back(solution.x[i], solution.y[i]);
     return lines;
 }
 
@@ -164,10 +152,10 @@ INSTANTIATE_TEST_SUITE_P(Solvers, WorkedExample, testing::ValuesIn(kExamples),
 
 TEST(AB, SeparationAndIntensitySum)
 {
-    run(System::AB, {});
+    const Lines lines = run(System::AB, {});
     // C = sqrt(60^2 + 7^2) rounded to float: 60.40695.
-    EXPECT_NEAR(Module1::x[1] - Module1::x[3], 60.40695f, 2e-5f);
-    EXPECT_NEAR(Module1::y[1] + Module1::y[2] + Module1::y[3] + Module1::y[4], 4.0f, 1e-6f);
+    EXPECT_NEAR(lines[0].first - lines[2].first, 60.40695f, 2e-5f);
+    EXPECT_NEAR(lines[0].second + lines[1].second + lines[2].second + lines[3].second, 4.0f, 1e-6f);
 }
 
 TEST(AB, FirstOrderLimitsAndZeroCoupling)
@@ -189,13 +177,8 @@ TEST(Solvers, ExchangingAAndBGivesTheSameList)
         const Params p{.csa = 1.37f, .csb = 2.91f, .j = 6.3f, .jax = 11.2f, .jbx = 4.1f, .mhz = 90};
         Params q = p;
         std::swap(q.csa, q.csb);
-        const Lines a = run(s, p);
-        const float csdA = Module1::CSD;
-        const Lines b = run(s, q);
-        EXPECT_EQ(a, b) << "system " << static_cast<int>(s);
-        if (s != System::AB) {
-            EXPECT_EQ(csdA, Module1::CSD);
-        }
+        EXPECT_EQ(run(s, p), run(s, q)) << "system " << static_cast<int>(s);
+        EXPECT_EQ(solved(s, p).CSD, solved(s, q).CSD) << "system " << static_cast<int>(s);
     }
 }
 
@@ -220,42 +203,16 @@ TEST(Solvers, SignOfJKeepsTheSetOfLines)
     EXPECT_NEAR(minus[3].second, 0.7881, 1e-4);
 }
 
-TEST(Solvers, ElementsAboveNAndElementZeroAreUntouched)
+// CSD is |A - B| from ABB and ABX, the separation their closed forms use; AB
+// and AA'XX' give 0.
+TEST(Solvers, CsdComesFromAbbAndAbx)
 {
-    run(System::AAXX, {});
-    Module1::x[0] = -1.5f;
-    Module1::y[0] = -2.5f;
-    const auto before = std::pair{Module1::x, Module1::y};
-    struct Case {
-        System system;
-        std::int64_t n;
-    };
-    for (auto [system, n] : {Case{System::AB, 4}, Case{System::ABB, 8}, Case{System::ABX, 15}}) {
-        Module1::x = before.first;
-        Module1::y = before.second;
-        run(system, {});
-        EXPECT_EQ(Module1::N, n);
-        EXPECT_EQ(Module1::x[0], -1.5f);
-        EXPECT_EQ(Module1::y[0], -2.5f);
-        for (std::size_t i = static_cast<std::size_t>(n) + 1; i <= 20; ++i) {
-            EXPECT_EQ(Module1::x[i], before.first[i]) << i;
-            EXPECT_EQ(Module1::y[i], before.second[i]) << i;
-        }
-    }
-}
-
-TEST(Solvers, CsdIsWrittenOnlyByAbbAndAbx)
-{
-    Module1::CSD = 42;
-    run(System::AB, {});
-    EXPECT_EQ(Module1::CSD, 42);
-    run(System::AAXX, {});
-    EXPECT_EQ(Module1::CSD, 42);
-    run(System::ABB, {.csa = 3, .csb = 1.25f});
-    EXPECT_EQ(Module1::CSD, 1.75f);
-    Module1::CSD = 42;
-    run(System::ABX, {.csa = 3, .csb = 1.25f});
-    EXPECT_EQ(Module1::CSD, 1.75f);
+    const Params p{.csa = 3, .csb = 1.25f};
+    EXPECT_EQ(solved(System::AB, p).CSD, 0.0f);
+    EXPECT_EQ(solved(System::AAXX, p).CSD, 0.0f);
+    EXPECT_EQ(solved(System::ABB, p).CSD, 1.75f);
+    EXPECT_EQ(solved(System::ABX, p).CSD, 1.75f);
+    EXPECT_EQ(solved(System::ABB, {.csa = 1.25f, .csb = 3}).CSD, 1.75f);
 }
 
 TEST(ABB, ZeroCouplingGivesFirstOrderLines)
@@ -290,8 +247,9 @@ TEST(ABX, ZeroCouplingAB)
 
 TEST(ABX, EqualShiftsCollapseTowardsTheCommonShift)
 {
-    const Lines lines = run(System::ABX, {.csa = 1, .csb = 1, .jax = 13, .jbx = 12});
-    EXPECT_EQ(Module1::CSD, 0.0f);
+    const Params p{.csa = 1, .csb = 1, .jax = 13, .jbx = 12};
+    const Lines lines = run(System::ABX, p);
+    EXPECT_EQ(solved(System::ABX, p).CSD, 0.0f);
     std::vector<float> ab;
     for (int i = 0; i < 8; ++i)
         ab.push_back(lines[i].second);
