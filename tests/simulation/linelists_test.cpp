@@ -106,14 +106,16 @@ TEST(LineLists, MatchReferenceBitForBit)
             ++failures;
             continue;
         }
-        bool ok = info.writesCSD == !ref["CSD"].is_null();
+        // ABB and ABX give |A - B| with their lines; AB and AA'XX' give 0.
+        const bool setsCSD = c.system == Module1::SpinSystem::ABB || c.system == Module1::SpinSystem::ABX;
+        bool ok = setsCSD == !ref["CSD"].is_null();
         if (!ok)
             ADD_FAILURE() << where << ": whether the solver sets CSD";
-        if (!info.writesCSD && got.CSD != 0.0f) {
+        if (!setsCSD && got.CSD != 0.0f) {
             ADD_FAILURE() << where << ": CSD = " << describe(got.CSD) << ", want 0";
             ok = false;
         }
-        if (info.writesCSD && !sameBits(got.CSD, bitsToFloat(ref["CSD"]))) {
+        if (setsCSD && !sameBits(got.CSD, bitsToFloat(ref["CSD"]))) {
             ADD_FAILURE() << where << ": CSD = " << describe(got.CSD) << ", want " << describe(bitsToFloat(ref["CSD"]));
             ok = false;
         }
