@@ -69,8 +69,10 @@ GreyPicture plotPicture(const Scene &windowScene, const QString &stamp)
 void drawPage(QPainter &painter, const Scene &windowScene, std::int64_t width, std::int64_t height,
               const QString &stamp)
 {
+    // The whole printable area, portrait or landscape.
     Scene scene = windowScene;
     scene.view = surfaceView(windowScene.view, width, height, width < height ? 3 : 5);
+    scene.view.canvasheight = height;
     if (windowScene.view.canvaswidth >= 1)
         scene.view.zoom = shownRange(windowScene.view);
     // Scale labels beyond the plot's left edge stay off the margin, as they

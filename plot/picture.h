@@ -53,8 +53,8 @@ inline constexpr std::int64_t kMaxPictureSide = 64000;
 GreyPicture plotPicture(const Scene &windowScene, const QString &stamp);
 
 // Draws the scene the window shows on a printer page of width x height
-// device pixels: the top half of a portrait page (pf 3) or the whole of a
-// landscape one (pf 5), showing the window's ppm range, with the stamp.
+// device pixels, filling it (pf 3 on a portrait page, 5 on a landscape one),
+// showing the window's ppm range, with the stamp.
 void drawPage(QPainter &painter, const Scene &windowScene, std::int64_t width, std::int64_t height,
               const QString &stamp);
 

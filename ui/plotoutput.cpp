@@ -114,10 +114,12 @@ bool askSharedPageSetup(Program &program, QPrinter &printer, QWidget *parent)
 }
 
 void printOnePage(Program &program, QWidget *parent, const QString &docName, const QString &what,
-                  const std::function<void(QPainter &painter, const QRectF &page)> &draw)
+                  const std::function<void(QPainter &painter, const QRectF &page)> &draw, bool landscape)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(docName);
+    if (landscape)
+        printer.setPageOrientation(QPageLayout::Landscape);
     if (!askSharedPageSetup(program, printer, parent) || !askPrint(printer, parent))
         return;
     QString failure;
@@ -171,12 +173,15 @@ void printPlot(Window1 &window)
 {
     const Plot::Scene scene = window.scene();
     const QString stamp = Plot::dateStamp(QDateTime::currentDateTime());
-    printOnePage(window.model().program(), &window, QStringLiteral("NMR"), QStringLiteral("The plot"),
-                 [&](QPainter &painter, const QRectF &page) {
-                     // The printable area in whole device pixels.
-                     Plot::drawPage(painter, scene, static_cast<std::int64_t>(page.width()),
-                                    static_cast<std::int64_t>(page.height()), stamp);
-                 });
+    // A plot is wider than high: landscape until a page set-up is chosen.
+    printOnePage(
+        window.model().program(), &window, QStringLiteral("NMR"), QStringLiteral("The plot"),
+        [&](QPainter &painter, const QRectF &page) {
+            // The printable area in whole device pixels.
+            Plot::drawPage(painter, scene, static_cast<std::int64_t>(page.width()),
+                           static_cast<std::int64_t>(page.height()), stamp);
+        },
+        true);
 }
 
 }  // namespace Ui

@@ -26,19 +26,20 @@ class Window1;
 // the reason.
 void savePlot(Window1 &window);
 
-// Print: the plot the window shows on one page with a date stamp, showing the
-// window's ppm range.
+// Print: the plot the window shows on one page (landscape by default), filling
+// it, with a date stamp, showing the window's ppm range.
 void printPlot(Window1 &window);
 
 // The page set-up dialog, starting from the set-up accepted last in this run
 // (program.pageSetup), which keeps the accepted one; false when cancelled.
 bool askSharedPageSetup(Program &program, QPrinter &printer, QWidget *parent);
 
-// Every printed page: the shared page set-up, the print dialog, then draw on
-// one page (given its printable area in device pixels) named docName. A
-// failure is reported as "<what> could not be printed: <reason>". Cancelling
-// either dialog prints nothing.
+// Every printed page: the shared page set-up (landscape, where none was
+// accepted yet in this run, when asked), the print dialog, then draw on one
+// page (given its printable area in device pixels) named docName. A failure
+// is reported as "<what> could not be printed: <reason>". Cancelling either
+// dialog prints nothing.
 void printOnePage(Program &program, QWidget *parent, const QString &docName, const QString &what,
-                  const std::function<void(QPainter &painter, const QRectF &page)> &draw);
+                  const std::function<void(QPainter &painter, const QRectF &page)> &draw, bool landscape = false);
 
 }  // namespace Ui

@@ -128,6 +128,7 @@ private slots:
     void failedSaveIsReportedAndKeepsTheFiles_data();
     void failedSaveIsReportedAndKeepsTheFiles();
     void printsThePlotOnOnePage();
+    void landscapeUntilAPageSetupIsChosen();
     void nextPrintStartsFromTheAcceptedPageSetup_data();
     void nextPrintStartsFromTheAcceptedPageSetup();
     void cancelledPageSetupChangesNothing();
@@ -451,31 +452,48 @@ void ExportTest::printsThePlotOnOnePage()
     QVERIFY2(!page.isNull(), "pdftoppm failed");
 
     // A4 at 1200 dpi: the 190 x 277 mm printable area is 8976 x 13086 pixels;
-    // the plot takes its top half, 8976 x 6543, with pf 3 and font size 164.
+    // the plot fills it with pf 3 and font size 224.
     const double dot = 50.0 / 1200.0;      // one printer pixel in page pixels
     const double margin = 10 / 25.4 * 50;  // 10 mm in page pixels
     // The page shows the ppm range the 800-pixel window shows.
     const Plot::View shown = sceneAt(plotWindow(), 800, 600, 1).view;
-    const auto [spectrum, k] = tallestColumn(plotWindow(), 8976, 6543, 3, Plot::shownRange(shown));
+    const auto [spectrum, k] = tallestColumn(plotWindow(), 8976, 13086, 3, Plot::shownRange(shown));
     const int columnX = static_cast<int>(margin + static_cast<double>(k) * dot);
     const int columnY =
         static_cast<int>(margin + (spectrum.top[static_cast<std::size_t>(k)] + spectrum.baseline) / 2 * dot);
     QVERIFY(isDark(page.pixel(columnX, columnY)));
 
-    // Nothing above or left of the printable area; the date stamp at its
-    // top-left within one font size; nothing in the bottom half of the page.
+    // Nothing outside the printable area; the date stamp at its top-left
+    // within one font size; the labels near its bottom.
     const int top = static_cast<int>(margin);
-    const int stampBottom = static_cast<int>(std::ceil(margin + 164 * 1.3 * dot));
+    const int stampBottom = static_cast<int>(std::ceil(margin + 224 * 1.3 * dot));
     int stampPixels = 0;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) {
             const QRgb pixel = page.pixel(x, y);
-            if (y < top || x < top || y > static_cast<int>(margin + 6543 * dot) + 2)
+            if (y < top || x < top || y > static_cast<int>(margin + 13086 * dot) + 2)
                 QVERIFY2(isWhite(pixel), qPrintable(QStringLiteral("x %1, y %2").arg(x).arg(y)));
             else if (y <= stampBottom && x < page.width() / 3 && qGray(pixel) < 200)
                 ++stampPixels;
         }
     QVERIFY(stampPixels > 20);
+    int labelPixels = 0;
+    for (int y = static_cast<int>(margin + 12400 * dot); y < static_cast<int>(margin + 13086 * dot); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            labelPixels += qGray(page.pixel(x, y)) < 200;
+    QVERIFY(labelPixels > 20);
+}
+
+// Until a page set-up is accepted the plot is offered a landscape page.
+void ExportTest::landscapeUntilAPageSetupIsChosen()
+{
+    std::optional<QPageLayout::Orientation> offered;
+    pageSetupAnswer_ = [&](QPrinter &printer) {
+        offered = printer.pageLayout().orientation();
+        return false;
+    };
+    Ui::printPlot(plotWindow());
+    QCOMPARE(offered, std::optional(QPageLayout::Landscape));
 }
 
 void ExportTest::nextPrintStartsFromTheAcceptedPageSetup_data()
