@@ -82,18 +82,30 @@ void drawCurve(QPainter &painter, const std::vector<Plot::ColumnRange> &columns,
         tallest = std::max(tallest, c.high);
     const double baseline = kHeight - 0.075 * kHeight;
     const double perUnit = tallest > 0 ? 0.9 * baseline / tallest : 0;
-    outline.resize(static_cast<qsizetype>(2 * columns.size()));
+    // One vertex pair per column; a run of columns that stays within half a
+    // pixel of one height (the baseline, mostly) is one horizontal segment.
+    outline.clear();
     double previous = baseline;
+    double runEnd = -1;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const double x = static_cast<double>(c) + 0.5;
         const double low = baseline - columns[c].low * perUnit;
         const double high = baseline - columns[c].high * perUnit;
+        if (!outline.isEmpty() && std::fabs(low - previous) < 0.5 && std::fabs(high - previous) < 0.5) {
+            runEnd = x;
+            continue;
+        }
+        if (runEnd >= 0) {
+            outline << QPointF(runEnd, previous);
+            runEnd = -1;
+        }
         // The end nearer the previous column's last vertex first.
         const bool lowFirst = std::fabs(low - previous) <= std::fabs(high - previous);
-        outline[static_cast<qsizetype>(2 * c)] = QPointF(x, lowFirst ? low : high);
-        outline[static_cast<qsizetype>(2 * c + 1)] = QPointF(x, lowFirst ? high : low);
+        outline << QPointF(x, lowFirst ? low : high) << QPointF(x, lowFirst ? high : low);
         previous = lowFirst ? high : low;
     }
+    if (runEnd >= 0)
+        outline << QPointF(runEnd, previous);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(1, 1, 1), 0));
     painter.drawPolyline(outline);
