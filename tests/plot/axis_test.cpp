@@ -88,8 +88,9 @@ void checkAxis(double high, double low, double width)
         EXPECT_GE(tick.x, -1e-6);
         EXPECT_LE(tick.x, width + 1e-6);
         EXPECT_NEAR(tick.x, (high - tick.ppm) * width / (high - low), 1e-6);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(tick.x, axis.ticks[i - 1].x);
+        }
         if (tick.major) {
             EXPECT_NEAR(std::remainder(tick.ppm, axis.step), 0.0, 1e-9 * axis.step);
             majors.push_back(&tick);
@@ -117,11 +118,13 @@ void checkAxis(double high, double low, double width)
         // Inside the surface, clear of the unit and of the next label.
         EXPECT_GE(label.left, 0);
         EXPECT_LT(label.right, axis.unitLeft);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(axis.labels[i - 1].right, label.left);
+        }
     }
-    if (twoCanFit(high, low, width, text, unitWidth, gap))
+    if (twoCanFit(high, low, width, text, unitWidth, gap)) {
         EXPECT_GE(axis.labels.size(), 2u);
+    }
 }
 
 TEST(Axis, EveryZoomStepAtEveryWidth)
