@@ -15,9 +15,10 @@
 //
 // Accuracy: every value the curve functions return is the sum of the
 // profiles to within 1e-7 of the curve of the lines' absolute intensities at
-// that position (in practice near 1e-9), far out in the Lorentzian tails as
-// at the peaks; the Gaussian is left out where it is below 1e-16 of its
-// peak. So the area and the peak heights are kept to far better than 1e-6.
+// that position or 1e-9 of the tallest line's peak, whichever is larger (in
+// practice near 1e-9 for the Lorentzian), far out in the tails as at the
+// peaks; the Gaussian is left out where it is below 1e-16 of its peak. So
+// the area and the peak heights are kept to far better than 1e-6.
 // Sums over many lines use a fast multipole method for the Lorentzian tails
 // (Chebyshev interpolation of the far field, Fong & Darve, J. Comput. Phys.
 // 228 (2009) 8712) and a recurrence for the Gaussian on uniform grids.
