@@ -16,6 +16,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
@@ -423,11 +425,27 @@ void Window1::dropEvent(QDropEvent *event)
 
 void Window1::ViewEnergyLevels_Action()
 {
-    if (!levels_)
+    if (!levels_) {
         levels_ = new WindowLevels(model_, this);
+        levels_->addActions(sharedActions());
+        levels_->adjustSize();
+        placeBeside(*levels_);
+    }
     levels_->show();
     levels_->raise();
     levels_->activateWindow();
+}
+
+void Window1::placeBeside(QWidget &window) const
+{
+    // As the parameter window is placed: beside the plot window's frame; on
+    // the other side, or below it, when the parameter window stands there.
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 15, 1 << 15);
+    const int menuBottom = mapToGlobal(QPoint(0, centralWidget()->y())).y();
+    const QSize own = window.frameGeometry().size().expandedTo(window.size());
+    const QRect taken = parameters_ && parameters_->isVisible() ? parameters_->frameGeometry() : QRect();
+    window.move(besidePosition(frameGeometry(), menuBottom, own, area, taken));
 }
 
 void Window1::closeEvent(QCloseEvent *event)

@@ -116,6 +116,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Moves a window of the document beside the plot window.
+    void placeBeside(QWidget &window) const;
     void follow(DocumentModel::Changes what);
     // Shows the renderer's warning once the current paint has finished; at most
     // one box at a time.

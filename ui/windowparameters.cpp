@@ -226,6 +226,24 @@ QPoint parametersPosition(const QRect &plotFrame, int menuBarBottom, const QSize
     return {left, std::max(top, menuBarBottom + gap)};
 }
 
+QPoint besidePosition(const QRect &plotFrame, int menuBarBottom, const QSize &ownFrame, const QRect &screen,
+                      const QRect &taken)
+{
+    constexpr int gap = 10;
+    const QPoint first = parametersPosition(plotFrame, menuBarBottom, ownFrame, screen);
+    if (taken.isNull() || !QRect(first, ownFrame).intersects(taken))
+        return first;
+    const QPoint left(plotFrame.left() - gap - ownFrame.width(), first.y());
+    const QPoint right(plotFrame.right() + 1 + gap, first.y());
+    for (const QPoint &side : {left, right})
+        if (screen.contains(QRect(side, ownFrame)) && !QRect(side, ownFrame).intersects(taken))
+            return side;
+    const QPoint below(taken.left(), taken.bottom() + 1 + gap);
+    if (screen.contains(QRect(below, ownFrame)))
+        return below;
+    return first;
+}
+
 WindowParameters::WindowParameters(Window1 &plot) : QDialog(&plot), plot_(plot), model_(plot.model())
 {
     setObjectName(QStringLiteral("WindowParameters"));

@@ -33,6 +33,13 @@ namespace Ui {
 // right edge and below the plot window's menu bar (menuBarBottom, global y).
 QPoint parametersPosition(const QRect &plotFrame, int menuBarBottom, const QSize &ownFrame, const QRect &screen);
 
+// Where another window of the document goes: as parametersPosition(), but
+// where that would cover the frame taken (the parameter window's), on the
+// plot window's other side, else below taken, else where
+// parametersPosition() puts it.
+QPoint besidePosition(const QRect &plotFrame, int menuBarBottom, const QSize &ownFrame, const QRect &screen,
+                      const QRect &taken);
+
 class Window1;
 
 // The parameter window of a document, owned by its plot window.
