@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <mutex>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,6 +14,7 @@
 #include <QPolygonF>
 #include <QString>
 
+#include "plot/textcache.h"
 #include "simulation/systems.h"
 
 namespace Plot {
@@ -44,7 +47,7 @@ void drawParameterLine(QPainter &painter, const Scene &scene)
     const QFontMetricsF metrics(font, painter.device());
     const double margin = metrics.averageCharWidth();
     const double x = std::max(0.0, cw - margin - metrics.horizontalAdvance(text));
-    painter.drawText(QPointF(x, margin + metrics.ascent()), text);
+    drawLargeText(painter, QPointF(x, margin + metrics.ascent()), text);
     painter.restore();
 }
 
@@ -132,7 +135,7 @@ void drawKey(QPainter &painter, const std::vector<KeyEntry> &entries)
         const double mid = y - metrics.ascent() / 3;
         painter.drawLine(QPointF(margin, mid), QPointF(margin + 2 * metrics.height(), mid));
         painter.setPen(QColor(1, 1, 1));
-        painter.drawText(QPointF(margin * 2 + 2 * metrics.height(), y), entry.text);
+        drawLargeText(painter, QPointF(margin * 2 + 2 * metrics.height(), y), entry.text);
         y += metrics.lineSpacing();
     }
     painter.restore();
@@ -147,75 +150,114 @@ QString describe(Module1::SpinSystem system, const Module1::Parameters &paramete
 
 }  // namespace
 
-QPolygonF measuredTrace(const Scene &scene, double baseline)
-{
-    QPolygonF trace;
-    if (!scene.measured)
-        return trace;
-    const View &view = scene.view;
-    const Measured::Spectrum &spectrum = scene.measured->spectrum;
-    const std::int64_t cw = view.canvaswidth;
-    if (cw < 1 || cw > kMaxCanvasWidth || !(baseline > 0))
-        return trace;
-    const std::size_t points = std::min(spectrum.ppm.size(), spectrum.intensity.size());
-    const double dCw = static_cast<double>(cw);
+namespace {
 
-    // columnOfPpm as one affine map, worked out once for the many points.
-    const double origin = columnOfPpm(view, 0.0);
-    const double perPpm = columnOfPpm(view, 1.0) - origin;
-    if (!std::isfinite(origin) || !std::isfinite(perPpm))
-        return trace;
-
-    // One pass: the tallest point in view and, per column, the lowest and
-    // highest intensity.
-    constexpr double none = std::numeric_limits<double>::quiet_NaN();
-    std::vector<double> low(static_cast<std::size_t>(cw) + 1, none);
-    std::vector<double> high(static_cast<std::size_t>(cw) + 1, none);
+// Per column, the lowest and highest intensity of the points in view, and the
+// tallest of them; columnOfPpm as one affine map, worked out once for the
+// many points.
+struct ColumnExtremes {
+    std::vector<double> low, high;  // NaN where no point falls
     double tallest = 0;
     std::size_t inView = 0;
+    double origin = 0;  // the column of 0 ppm
+    double perPpm = 0;
+};
+
+ColumnExtremes columnExtremes(const Measured::Spectrum &spectrum, const View &view)
+{
+    ColumnExtremes out;
+    const std::int64_t cw = view.canvaswidth;
+    const double dCw = static_cast<double>(cw);
+    out.origin = columnOfPpm(view, 0.0);
+    out.perPpm = columnOfPpm(view, 1.0) - out.origin;
+    if (!std::isfinite(out.origin) || !std::isfinite(out.perPpm))
+        return out;
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    out.low.assign(static_cast<std::size_t>(cw) + 1, none);
+    out.high.assign(static_cast<std::size_t>(cw) + 1, none);
+    const std::size_t points = std::min(spectrum.ppm.size(), spectrum.intensity.size());
     for (std::size_t i = 0; i < points; ++i) {
-        const double column = origin + perPpm * spectrum.ppm[i];
+        const double column = out.origin + out.perPpm * spectrum.ppm[i];
         const double v = spectrum.intensity[i];
         if (!(column >= 0 && column <= dCw) || !std::isfinite(v))
             continue;
-        ++inView;
-        tallest = std::max(tallest, v);
+        ++out.inView;
+        out.tallest = std::max(out.tallest, v);
         const auto k = static_cast<std::size_t>(column);
-        low[k] = std::isnan(low[k]) ? v : std::min(low[k], v);
-        high[k] = std::isnan(high[k]) ? v : std::max(high[k], v);
+        out.low[k] = std::isnan(out.low[k]) ? v : std::min(out.low[k], v);
+        out.high[k] = std::isnan(out.high[k]) ? v : std::max(out.high[k], v);
     }
-    if (inView == 0 || !(tallest > 0))
-        return trace;
-    const double yPerUnit = 0.9 * baseline / tallest;
-    const auto yOf = [&](double v) { return baseline - v * yPerUnit; };
+    return out;
+}
 
-    if (inView < 2 * static_cast<std::size_t>(cw)) {
-        // Fewer points than columns: the points themselves, joined, with the
-        // points beyond the edges so the line runs to them.
-        for (std::size_t i = 0; i < points; ++i) {
-            const double column = origin + perPpm * spectrum.ppm[i];
-            if (column >= -dCw && column <= 2 * dCw && std::isfinite(spectrum.intensity[i]))
-                trace << QPointF(column, yOf(spectrum.intensity[i]));
-        }
-        return trace;
-    }
-    // Decimated: a stroke per column from its lowest to its highest point,
-    // reaching over to where its neighbour's ends, so the strokes join.
+// Decimated: a stroke per column from its lowest to its highest point,
+// reaching over to where its neighbour's ends, so the strokes join.
+QPolygonF columnStrokes(const ColumnExtremes &extremes, const std::function<double(double)> &yOf)
+{
+    QPolygonF trace;
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
     double previousLow = none;
     double previousHigh = none;
-    for (std::size_t k = 0; k < low.size(); ++k) {
-        if (std::isnan(low[k])) {
+    for (std::size_t k = 0; k < extremes.low.size(); ++k) {
+        const double low = extremes.low[k];
+        const double high = extremes.high[k];
+        if (std::isnan(low)) {
             previousLow = previousHigh = none;
             continue;
         }
-        const double lo = std::isnan(previousHigh) ? low[k] : std::min(low[k], previousHigh);
-        const double hi = std::isnan(previousLow) ? high[k] : std::max(high[k], previousLow);
+        const double lo = std::isnan(previousHigh) ? low : std::min(low, previousHigh);
+        const double hi = std::isnan(previousLow) ? high : std::max(high, previousLow);
         const double x = static_cast<double>(k) + 0.5;
         trace << QPointF(x, yOf(lo)) << QPointF(x, yOf(hi));
-        previousLow = low[k];
-        previousHigh = high[k];
+        previousLow = low;
+        previousHigh = high;
     }
     return trace;
+}
+
+}  // namespace
+
+QPolygonF measuredTrace(const Scene &scene, double baseline)
+{
+    QPolygonF trace;
+    const View &view = scene.view;
+    const std::int64_t cw = view.canvaswidth;
+    if (!scene.measured || cw < 1 || cw > kMaxCanvasWidth || !(baseline > 0))
+        return trace;
+    const Measured::Spectrum &spectrum = scene.measured->spectrum;
+    const ColumnExtremes extremes = columnExtremes(spectrum, view);
+    if (extremes.inView == 0 || !(extremes.tallest > 0))
+        return trace;
+    const double yPerUnit = 0.9 * baseline / extremes.tallest;
+    const auto yOf = [&](double v) { return baseline - v * yPerUnit; };
+    if (extremes.inView >= 2 * static_cast<std::size_t>(cw))
+        return columnStrokes(extremes, yOf);
+    // Fewer points than columns: the points themselves, joined, with the
+    // points beyond the edges so the line runs to them.
+    const double dCw = static_cast<double>(cw);
+    for (std::size_t i = 0; i < std::min(spectrum.ppm.size(), spectrum.intensity.size()); ++i) {
+        const double column = extremes.origin + extremes.perPpm * spectrum.ppm[i];
+        if (column >= -dCw && column <= 2 * dCw && std::isfinite(spectrum.intensity[i]))
+            trace << QPointF(column, yOf(spectrum.intensity[i]));
+    }
+    return trace;
+}
+
+QPolygonF TraceCache::trace(const Scene &scene, double baseline)
+{
+    const std::lock_guard lock(mutex_);
+    const View &view = scene.view;
+    const bool same = scene.measured && measured_.lock() == scene.measured && baseline_ == baseline &&
+                      view_.SPECWIDTH == view.SPECWIDTH && view_.pf == view.pf &&
+                      view_.canvaswidth == view.canvaswidth && view_.zoom.has_value() == view.zoom.has_value() &&
+                      (!view.zoom || (view_.zoom->low == view.zoom->low && view_.zoom->high == view.zoom->high));
+    if (!same) {
+        polygon_ = measuredTrace(scene, baseline);
+        measured_ = scene.measured;
+        view_ = view;
+        baseline_ = baseline;
+    }
+    return polygon_;
 }
 
 unsigned keptColour(std::size_t index)
@@ -332,7 +374,8 @@ Spectrum drawScene(QPainter &painter, const Scene &scene)
 {
     std::vector<KeyEntry> key;
     const float baseline = baselineOf(scene.view.canvasheight);
-    if (const QPolygonF trace = measuredTrace(scene, baseline); !trace.isEmpty()) {
+    const QPolygonF trace = scene.traceCache ? scene.traceCache->trace(scene, baseline) : measuredTrace(scene, baseline);
+    if (!trace.isEmpty()) {
         painter.save();
         painter.setClipRect(QRectF(0, 0, static_cast<double>(scene.view.canvaswidth),
                                    static_cast<double>(scene.view.canvasheight)));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 #include <string>
@@ -15,14 +16,17 @@
 #include "simulation/exact.h"
 #include "simulation/module1.h"
 
+#include <QPolygonF>
+
 class QPainter;
-class QPolygonF;
 
 namespace Plot {
 
 using KeptSpectrum = Doc::KeptSpectrum;
 using MeasuredTrace = Doc::MeasuredTrace;
 inline constexpr std::size_t kMaxKept = Doc::kMaxKept;
+
+class TraceCache;
 
 struct Scene {
     Module1::SpinSystem system = Module1::SpinSystem::AB;
@@ -41,6 +45,9 @@ struct Scene {
     // A measured spectrum drawn in grey behind everything, on the same ppm
     // axis, its tallest point in view as high as the tallest line.
     std::shared_ptr<const MeasuredTrace> measured;
+    // Where a window keeps the measured trace of the view it showed last;
+    // null: worked out on every drawing.
+    std::shared_ptr<class TraceCache> traceCache;
 };
 
 // A drawing surface: its size in pixels and the pixel factor that scales the
@@ -66,6 +73,21 @@ inline constexpr unsigned kMeasuredColour = 0x9a9a9a;
 // to its neighbours), or the points themselves where they are fewer than
 // the columns. Empty without a measured spectrum or with nothing in view.
 QPolygonF measuredTrace(const Scene &scene, double baseline);
+
+// The measured trace of the last view it was asked for: a window repaints the
+// same view again and again, and working it out walks every point of the
+// spectrum. Safe on any thread.
+class TraceCache {
+public:
+    QPolygonF trace(const Scene &scene, double baseline);
+
+private:
+    std::mutex mutex_;
+    std::weak_ptr<const MeasuredTrace> measured_;
+    View view_;
+    double baseline_ = 0;
+    QPolygonF polygon_;
+};
 
 // Whether the scene draws anything in colour (the exact or kept spectra);
 // otherwise it is all grey.

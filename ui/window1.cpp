@@ -270,7 +270,10 @@ void Window1::follow(DocumentModel::Changes what)
 
 Plot::Scene Window1::scene() const
 {
-    return Plot::sceneOf(model_.document(), model_.solution(), Plot::Surface{Canvas1_->width(), Canvas1_->height(), 1});
+    Plot::Scene scene =
+        Plot::sceneOf(model_.document(), model_.solution(), Plot::Surface{Canvas1_->width(), Canvas1_->height(), 1});
+    scene.traceCache = traceCache_;
+    return scene;
 }
 
 WindowParameters &Window1::parameters()

@@ -138,6 +138,7 @@ private:
     QPointer<WindowParameters> parameters_;
     QPointer<WindowLineList> lineList_;
     QPointer<WindowLevels> levels_;
+    std::shared_ptr<Plot::TraceCache> traceCache_ = std::make_shared<Plot::TraceCache>();
     // The lines outside at the last paint and the system they belonged to: the
     // box comes only when a line falls outside that was not outside before.
     std::array<bool, Module1::kMaxLines + 1> outside_{};
