@@ -2,7 +2,28 @@
 
 #include "document/edits.h"
 
+#include <array>
+#include <cmath>
+
 namespace Doc {
+
+Problem problemOf(const Inputs &inputs)
+{
+    const Module1::Parameters &p = inputs.parameters;
+    if (p.MHZ <= 0)
+        return Problem::FrequencyNotAbove0;
+    const std::array<float, 9> values = {p.CSA,       p.CSB,       p.CSX,           p.JCOUPLE,       p.JCOUPLEAX,
+                                         p.JCOUPLEBX, p.JCOUPLEAAPRIME, p.JCOUPLEXXPRIME, p.JCOUPLEAXPRIME};
+    for (const float value : values)
+        if (!std::isfinite(value))
+            return Problem::ValueNotFinite;
+    for (const float shift : {p.CSA, p.CSB, p.CSX})
+        if (std::fabs(shift) > kFarShift)
+            return Problem::ShiftFarOutside;
+    if (!(inputs.scanWidth > 0))
+        return Problem::ScanWidthNotAbove0;
+    return Problem::None;
+}
 
 Solution solve(const Document &document)
 {

@@ -72,6 +72,20 @@ struct Solution {
     std::optional<Module1::Comparison> comparison;
 };
 
+// What makes inputs unusable for a spectrum, worst first; the windows and the
+// command line word it.
+enum class Problem {
+    None,
+    FrequencyNotAbove0,  // MHZ <= 0: no line can be placed (0) or the axis runs backwards
+    ValueNotFinite,      // a shift or coupling is infinite or not a number
+    ShiftFarOutside,     // a shift beyond +-kFarShift ppm: no proton absorbs there
+    ScanWidthNotAbove0,  // nothing to draw across
+};
+inline constexpr double kFarShift = 1000;  // ppm
+
+// The first problem of the inputs, or Problem::None.
+Problem problemOf(const Inputs &inputs);
+
 // Solves the document's inputs. Reads nothing but its argument: safe on any
 // thread, for any values.
 Solution solve(const Document &document);

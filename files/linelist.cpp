@@ -12,7 +12,7 @@
 namespace Files {
 namespace {
 
-std::int64_t lineCount(const Module1::LineList &lines) { return std::clamp<std::int64_t>(lines.N, 0, 20); }
+std::int64_t lineCount(const Module1::LineList &lines) { return std::clamp<std::int64_t>(lines.N, 0, Module1::kMaxLines); }
 
 }  // namespace
 

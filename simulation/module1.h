@@ -32,8 +32,8 @@ inline constexpr std::int64_t kMaxLines = 20;
 // drawn).
 struct LineList {
     std::int64_t N = 0;
-    std::array<float, 21> x{};  // Hz from 0 ppm
-    std::array<float, 21> y{};  // relative intensities
+    std::array<float, kMaxLines + 1> x{};  // Hz from 0 ppm
+    std::array<float, kMaxLines + 1> y{};  // relative intensities
     float CSD = 0;  // |A - B| in ppm from the ABB and ABX solvers; 0 from AB and AAXX
 };
 
