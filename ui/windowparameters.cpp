@@ -582,9 +582,11 @@ void WindowParameters::load(const Files::ParameterSet &set) { model_.setInputs(s
 void WindowParameters::follow(DocumentModel::Changes what)
 {
     if (what & DocumentModel::Inputs) {
-        // A parameter set shown, an example or a file: the fields show it. A
-        // command of this window leaves them as typed.
-        if (!commanding_)
+        // A parameter set shown, an example or a file (inputs and entries
+        // replaced together): the fields show it. A command of this window
+        // leaves them as typed, and so does a new line width or scan width
+        // alone: what is typed and not yet applied stays.
+        if (what.testFlags(DocumentModel::Inputs | DocumentModel::Entries) && !commanding_)
             fillFields();
         {
             const QSignalBlocker blocker(Slider1);

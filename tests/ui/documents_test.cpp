@@ -4,11 +4,13 @@
 // and the line list window, with the dialogs answered by the test.
 
 #include <cstring>
+#include <memory>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,27 +20,26 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QLabel>
 #include <QtTest>
 
 #include "files/linelist.h"
 #include "files/parameterfile.h"
-#include "plot/dialogs.h"
 #include "plot/renderer.h"
+#include "plot/scene.h"
 #include "simulation/examples.h"
 #include "simulation/parameters.h"
 #include "simulation/systems.h"
+#include "ui/dialogs.h"
+#include "ui/documentmodel.h"
 #include "ui/documents.h"
-#include "plot/scene.h"
+#include "ui/program.h"
 #include "ui/window1.h"
 #include "ui/windowlinelist.h"
 #include "ui/windowparameters.h"
 
 namespace {
 
-QAction *findAction(const QString &name) { return Ui::plotWindow().findChild<QAction *>(name); }
-
-// Lines 1..N to the bit (the globals keep older values above N).
+// Lines 1..N to the bit.
 bool sameLines(const Module1::LineList &a, const Module1::LineList &b)
 {
     const auto count = static_cast<std::size_t>(a.N);
@@ -84,11 +85,18 @@ private slots:
     void startDocumentOpensWithTheSet();
 
 private:
+    std::unique_ptr<Ui::Program> program_;
+    Ui::Window1 *window_ = nullptr;
     QTemporaryDir dir_;
     QString saveAnswer_;
     QString openAnswer_;
     QString proposed_;
     QStringList messages_;
+
+    QAction *findAction(const QString &name) { return window_->findChild<QAction *>(name); }
+    Ui::DocumentModel &model() { return window_->model(); }
+    const Module1::LineList &lines() { return model().solution()->lines; }
+    const Doc::Inputs &inputs() { return model().document().inputs; }
 };
 
 void DocumentsTest::initTestCase()
@@ -101,32 +109,29 @@ void DocumentsTest::initTestCase()
 
 void DocumentsTest::init()
 {
-    Module1::setDefaults();
-    Module1::s = 0;
-    Ui::Window1 &window = Ui::plotWindow();
-    Module1::canvaswidth = window.canvas()->width();
-    Module1::canvasheight = window.canvas()->height();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    Ui::windowParameters().PushButton1->click();
+    // A document of its own for each test, shown with the AB spectrum of the
+    // defaults as after the intro window's OK.
+    program_ = std::make_unique<Ui::Program>();
+    window_ = &program_->newDocument();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    window_->parameters().PushButton1->click();
     messages_.clear();
-    Plot::setDialogs({
-        .saveFileName =
-            [this](QWidget *, const QString &proposed, const QString &) {
-                proposed_ = proposed;
-                return saveAnswer_;
-            },
-        .openFileName = [this](QWidget *, const QString &) { return openAnswer_; },
-        .pageSetup = {},
-        .printDialog = {},
-        .message = [this](QWidget *, const QString &text) { messages_ << text; },
-    });
+    Ui::Dialogs dialogs;
+    dialogs.saveFileName = [this](QWidget *, const QString &proposed, const QString &) {
+        proposed_ = proposed;
+        return saveAnswer_;
+    };
+    dialogs.openFileName = [this](QWidget *, const QString &) { return openAnswer_; };
+    dialogs.message = [this](QWidget *, const QString &text) { messages_ << text; };
+    Ui::setDialogs(dialogs);
 }
 
 void DocumentsTest::cleanup()
 {
-    Plot::setDialogs({});
-    delete &Ui::plotWindow();  // and the windows it owns
+    Ui::setDialogs({});
+    window_ = nullptr;
+    program_.reset();  // and the windows of its documents
 }
 
 void DocumentsTest::menus_data()
@@ -168,37 +173,33 @@ void DocumentsTest::menus()
     QVERIFY(action);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->shortcut(), shortcut);
-    QVERIFY(action->associatedObjects().contains(Ui::plotWindow().findChild<QMenu *>(menu)));
+    QVERIFY(action->associatedObjects().contains(window_->findChild<QMenu *>(menu)));
 
     QStringList titles;
-    for (QAction *each : Ui::plotWindow().menuBar()->actions())
+    for (QAction *each : window_->menuBar()->actions())
         titles << each->menu()->objectName();
     QCOMPARE(titles.mid(0, 2), QStringList({"FileMenu", "EditMenu"}));
     QVERIFY(titles.contains("ViewMenu"));
-    auto *examples = Ui::plotWindow().findChild<QMenu *>(QStringLiteral("FileExamplesMenu"));
+    auto *examples = window_->findChild<QMenu *>(QStringLiteral("FileExamplesMenu"));
     QVERIFY(examples);
     QCOMPARE(examples->actions().size(), static_cast<qsizetype>(Module1::kExamples.size()));
-    QVERIFY(Ui::plotWindow().findChild<QMenu *>(QStringLiteral("FileOpenRecentMenu")));
+    QVERIFY(window_->findChild<QMenu *>(QStringLiteral("FileOpenRecentMenu")));
 }
 
 void DocumentsTest::savedSetOpensToTheSameLines()
 {
-    Ui::WindowParameters &parameters = Ui::windowParameters();
-    parameters.load(
-        Module1::SpinSystem::ABX,
-        [] {
-            Module1::Parameters p = Module1::defaultParameters();
-            p.CSB = 1.3f;
-            p.JCOUPLEAX = 0.1f;
-            p.JCOUPLEBX = -3.7f;
-            p.MHZ = 123;
-            return p;
-        }(),
-        9.5f, 17);
-    const Module1::LineList saved = Module1::currentLineList();
-    QCOMPARE(Ui::plotWindow().windowTitle(), label(Module1::SpinSystem::ABX));
+    Ui::WindowParameters &parameters = window_->parameters();
+    Module1::Parameters p = Module1::defaultParameters();
+    p.CSB = 1.3f;
+    p.JCOUPLEAX = 0.1f;
+    p.JCOUPLEBX = -3.7f;
+    p.MHZ = 123;
+    parameters.load({Module1::SpinSystem::ABX, p, 9.5f, 17});
+    const Module1::LineList saved = lines();
+    QCOMPARE(window_->windowTitle(), label(Module1::SpinSystem::ABX));
     QCOMPARE(parameters.TextField6->text(), QStringLiteral("0.1"));
-    QCOMPARE(Module1::s, 17.0f);
+    QCOMPARE(parameters.Slider1->value(), 17);
+    QCOMPARE(inputs().lineWidth, 17);
 
     saveAnswer_ = dir_.filePath(QStringLiteral("abx.vesmarq"));
     findAction(QStringLiteral("FileSave"))->trigger();
@@ -206,21 +207,25 @@ void DocumentsTest::savedSetOpensToTheSameLines()
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
 
     parameters.PushButton3->click();  // another system and other lines
-    QVERIFY(!sameLines(Module1::currentLineList(), saved));
+    QVERIFY(!sameLines(lines(), saved));
+    parameters.Slider1->setValue(0);
     openAnswer_ = saveAnswer_;
     findAction(QStringLiteral("FileOpen"))->trigger();
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
-    QCOMPARE(Ui::plotWindow().windowTitle(), label(Module1::SpinSystem::ABX));
-    QVERIFY(sameLines(Module1::currentLineList(), saved));
-    QCOMPARE(Module1::SPECWIDTH, 9.5f);
-    QCOMPARE(Ui::windowParameters().Slider1->value(), 17);
+    QCOMPARE(window_->windowTitle(), label(Module1::SpinSystem::ABX));
+    QVERIFY(sameLines(lines(), saved));
+    QVERIFY(sameParameters(inputs().parameters, p));
+    QCOMPARE(inputs().scanWidth, 9.5f);
+    QCOMPARE(inputs().lineWidth, 17);
+    QCOMPARE(window_->parameters().Slider1->value(), 17);
+    QCOMPARE(window_->parameters().textfield8->text(), QStringLiteral("1.3"));
     QCOMPARE(Ui::recentFiles().value(0), QFileInfo(saveAnswer_).absoluteFilePath());
 
     // Dropped on the plot, the file opens as a parameter set too.
     parameters.PushButton1->click();
-    Ui::plotWindow().openDropped(saveAnswer_);
-    QCOMPARE(Ui::plotWindow().windowTitle(), label(Module1::SpinSystem::ABX));
-    QVERIFY(sameLines(Module1::currentLineList(), saved));
+    window_->openDropped(saveAnswer_);
+    QCOMPARE(window_->windowTitle(), label(Module1::SpinSystem::ABX));
+    QVERIFY(sameLines(lines(), saved));
 }
 
 void DocumentsTest::refusedFileChangesNothing_data()
@@ -242,23 +247,26 @@ void DocumentsTest::refusedFileChangesNothing()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
     file.close();
-    const Module1::LineList before = Module1::currentLineList();
-    const Module1::Parameters parameters = Module1::currentParameters();
+    const Module1::LineList before = lines();
+    const Doc::Inputs inputsBefore = inputs();
     const QStringList recent = Ui::recentFiles();
 
     openAnswer_ = path;
     findAction(QStringLiteral("FileOpen"))->trigger();
     QCOMPARE(messages_.size(), 1);
     QVERIFY2(messages_.first().contains(mentions), qPrintable(messages_.first()));
-    QVERIFY(sameLines(Module1::currentLineList(), before));
-    QVERIFY(sameParameters(Module1::currentParameters(), parameters));
-    QCOMPARE(Ui::plotWindow().windowTitle(), label(Module1::SpinSystem::AB));
+    QVERIFY(sameLines(lines(), before));
+    QVERIFY(sameParameters(inputs().parameters, inputsBefore.parameters));
+    QCOMPARE(inputs().system, inputsBefore.system);
+    QCOMPARE(inputs().scanWidth, inputsBefore.scanWidth);
+    QCOMPARE(inputs().lineWidth, inputsBefore.lineWidth);
+    QCOMPARE(window_->windowTitle(), label(Module1::SpinSystem::AB));
     QCOMPARE(Ui::recentFiles(), recent);
 }
 
 void DocumentsTest::examplesShowTheirSets()
 {
-    auto *menu = Ui::plotWindow().findChild<QMenu *>(QStringLiteral("FileExamplesMenu"));
+    auto *menu = window_->findChild<QMenu *>(QStringLiteral("FileExamplesMenu"));
     const QList<QAction *> items = menu->actions();
     for (std::size_t k = 0; k < Module1::kExamples.size(); ++k) {
         const Module1::Example &example = Module1::kExamples[k];
@@ -266,15 +274,16 @@ void DocumentsTest::examplesShowTheirSets()
         QVERIFY(item->text().startsWith(QString::fromUtf8(example.name.data())));
         QVERIFY(!item->toolTip().isEmpty());
         item->trigger();
-        QCOMPARE(Ui::plotWindow().windowTitle(), label(example.system));
-        QVERIFY(sameLines(Module1::currentLineList(), Module1::solve(example.system, example.parameters)));
-        QCOMPARE(Module1::SPECWIDTH, example.scanWidth);
+        QCOMPARE(window_->windowTitle(), label(example.system));
+        QVERIFY(sameLines(lines(), Module1::solve(example.system, example.parameters)));
+        QCOMPARE(inputs().scanWidth, example.scanWidth);
+        QCOMPARE(inputs().lineWidth, example.lineWidth);
         // Every example fits the designed plot: no warning.
-        Plot::View view = Plot::currentView();
+        Plot::View view = window_->scene().view;
         view.pf = 1;
         view.canvaswidth = 800;
         view.canvasheight = 600;
-        QVERIFY2(!Plot::computeSpectrum(Module1::currentLineList(), Module1::MHZ, view).warning, example.name.data());
+        QVERIFY2(!Plot::computeSpectrum(lines(), inputs().parameters.MHZ, view).warning, example.name.data());
     }
 }
 
@@ -300,13 +309,14 @@ void DocumentsTest::plotAsSvgAndPdf()
 
 void DocumentsTest::exportedLineListIsTheCurrentOne()
 {
-    Ui::windowParameters().PushButton3->click();
+    window_->parameters().PushButton3->click();
     saveAnswer_ = dir_.filePath(QStringLiteral("lines.csv"));
     findAction(QStringLiteral("FileExportLineList"))->trigger();
     QCOMPARE(proposed_, QStringLiteral("NMR.csv"));
     QFile file(saveAnswer_);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), Files::lineListCsv(Module1::currentLineList(), Module1::MHZ));
+    QCOMPARE(lines().N, 20);
+    QCOMPARE(file.readAll(), Files::lineListCsv(lines(), inputs().parameters.MHZ));
 }
 
 void DocumentsTest::copyPlotPutsThePictureOnTheClipboard()
@@ -316,7 +326,7 @@ void DocumentsTest::copyPlotPutsThePictureOnTheClipboard()
     QVERIFY(data);
     QVERIFY(data->hasImage());
     const QImage picture = qvariant_cast<QImage>(data->imageData());
-    const double ratio = Ui::plotWindow().canvas()->devicePixelRatioF();
+    const double ratio = window_->canvas()->devicePixelRatioF();
     QCOMPARE(picture.size(), (QSizeF(800, 600) * ratio).toSize());
     QCOMPARE(QColor(picture.pixel(1, 1)), QColor(Qt::white));
     QVERIFY(data->data(QStringLiteral("image/svg+xml")).contains("<svg"));
@@ -325,13 +335,13 @@ void DocumentsTest::copyPlotPutsThePictureOnTheClipboard()
 void DocumentsTest::lineListWindowFollowsThePlot()
 {
     findAction(QStringLiteral("ViewLineList"))->trigger();
-    Ui::WindowLineList *list = Ui::windowLineListIfOpen();
+    Ui::WindowLineList *list = window_->lineList();
     QVERIFY(list);
     QTRY_VERIFY(list->isVisible());
     QCOMPARE(list->Table->rowCount(), 4);
     QCOMPARE(list->Table->item(0, 4)->text(), QStringLiteral("B"));
 
-    Ui::windowParameters().PushButton4->click();  // ABX
+    window_->parameters().PushButton4->click();  // ABX
     QTRY_COMPARE(list->Table->rowCount(), 15);
     QCOMPARE(list->Table->item(12, 4)->text(), QStringLiteral("A+B\u2212X"));
     QCOMPARE(list->Table->item(8, 4)->text(), QStringLiteral("X"));
@@ -353,7 +363,7 @@ void DocumentsTest::lineListWindowFollowsThePlot()
     // each with its transition, and the difference of the two is said.
     QAction *exact = findAction(QStringLiteral("ViewShowExact"));
     exact->trigger();
-    const Plot::Scene scene = Ui::plotWindow().scene();
+    const Plot::Scene scene = window_->scene();
     QVERIFY(scene.exact);
     QTRY_COMPARE(list->Table->rowCount(), 15 + static_cast<int>(scene.exact->lines.size()));
     QCOMPARE(list->Table->item(15, 0)->text(), QStringLiteral("exact 1"));
@@ -371,17 +381,26 @@ void DocumentsTest::startDocumentOpensWithTheSet()
     set.lineWidth = 4;
     const QString path = dir_.filePath(QStringLiteral("start.vesmarq"));
     QVERIFY(Files::writeFileAtomically(path, Files::parameterSetText(set)).isEmpty());
-    Ui::setStartDocument({path, [](Files::ParameterSet each) {
-                              each.parameters.MHZ = 90;
-                              return each;
-                          }});
-    Ui::openStartDocument();
-    QCOMPARE(Ui::plotWindow().windowTitle(), label(Module1::SpinSystem::ABB));
-    QCOMPARE(Module1::CSA, 3.25f);
-    QCOMPARE(Module1::MHZ, 90);
-    QCOMPARE(Module1::s, 4.0f);
-    Ui::openStartDocument();  // once only
+    program_->openStartDocument({path, [](Files::ParameterSet each) {
+                                     each.parameters.MHZ = 90;
+                                     return each;
+                                 }});
+    QCOMPARE(window_->windowTitle(), label(Module1::SpinSystem::ABB));
+    QCOMPARE(inputs().parameters.CSA, 3.25f);
+    QCOMPARE(inputs().parameters.MHZ, 90);
+    QCOMPARE(inputs().lineWidth, 4);
+    QCOMPARE(window_->parameters().textfield3->text(), QStringLiteral("90"));
+    QCOMPARE(window_->parameters().Slider1->value(), 4);
+    QCOMPARE(program_->documents().size(), 1);  // in the first document
     QVERIFY(messages_.isEmpty());
+
+    // A start file that cannot be read is said, and the document stays.
+    const Doc::Inputs before = inputs();
+    program_->openStartDocument({dir_.filePath(QStringLiteral("missing.vesmarq")), {}});
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY2(messages_.first().contains(QStringLiteral("missing.vesmarq")), qPrintable(messages_.first()));
+    QVERIFY(sameParameters(inputs().parameters, before.parameters));
+    QCOMPARE(inputs().system, before.system);
 }
 
 QTEST_MAIN(DocumentsTest)

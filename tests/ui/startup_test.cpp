@@ -1,5 +1,7 @@
 // Start-up and the intro window: what the user meets first, and the About box.
 
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -12,14 +14,18 @@
 #include "simulation/module1.h"
 #include "simulation/version.h"
 #include "ui/app.h"
+#include "ui/documentmodel.h"
+#include "ui/program.h"
 #include "ui/window1.h"
 #include "ui/windowintro.h"
 #include "ui/windowparameters.h"
+#include "update/updateseams.h"
 
 class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void startUpShowsOnlyTheIntroWindow();
@@ -33,58 +39,70 @@ private slots:
     void versionTextFollowsTheAppearance();
     void leftEdgeIsNeverNegative();
     void introPictureIsLoaded();
+
+private:
+    std::unique_ptr<Ui::Program> program_;
+    Ui::Window1 *plot_ = nullptr;  // the first document's plot window
+    Ui::WindowIntro *intro() const { return program_->intro(); }
+    Ui::DocumentModel &model() const { return plot_->model(); }
 };
+
+void StartupTest::initTestCase()
+{
+    // As the program runs: the windows decide when it ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
 
 void StartupTest::init()
 {
-    Module1::N = 0;
-    Ui::startUp();
+    program_ = std::make_unique<Ui::Program>();
+    plot_ = &Ui::startUp(*program_);
 }
 
 void StartupTest::cleanup()
 {
-    if (auto *intro = Ui::windowIntroIfOpen())
-        delete intro;
-    if (Ui::hasWindowParameters())
-        delete &Ui::windowParameters();
-    delete &Ui::plotWindow();
+    plot_ = nullptr;
+    program_.reset();  // the intro window and the windows of every document
     QApplication::setPalette(QPalette());
 }
 
 void StartupTest::startUpShowsOnlyTheIntroWindow()
 {
-    QCOMPARE(Module1::N, 0);
-    QVERIFY(!Ui::plotWindow().isVisible());
-    QVERIFY(!Ui::hasWindowParameters());
-    QVERIFY(Ui::windowIntroIfOpen());
-    QVERIFY(Ui::windowIntroIfOpen()->isVisible());
-    QCOMPARE(Module1::version, std::string(Module1::kVersionText));
-    QVERIFY(Module1::websource.starts_with("https://"));
-    QVERIFY(Module1::websource.ends_with("/classes/programs/"));
-    QCOMPARE(Module1::canvaswidth, 800);
-    QCOMPARE(Module1::canvasheight, 600);
-    QCOMPARE(Module1::MHZ, 60);
-    QCOMPARE(Ui::windowIntroIfOpen()->windowTitle(), QStringLiteral("Vesmarq"));
-    QVERIFY(Ui::windowIntroIfOpen()->Label2->text().contains(QStringLiteral("spectrum? \n\nAn AB spectrum")));
+    QCOMPARE(program_->documents(), QList<Ui::Window1 *>{plot_});
+    QVERIFY(!model().commanded());  // no command has run
+    QCOMPARE(plot_->windowTitle(), QStringLiteral("NMR"));
+    QVERIFY(!plot_->isVisible());
+    QVERIFY(!plot_->hasParameters());
+    QVERIFY(intro());
+    QVERIFY(intro()->isVisible());
+    QCOMPARE(Update::services().runningVersion, std::string(Module1::kVersionText));
+    QVERIFY(Update::services().websource.starts_with("https://"));
+    QVERIFY(Update::services().websource.ends_with("/classes/programs/"));
+    QCOMPARE(plot_->scene().view.canvaswidth, 800);
+    QCOMPARE(plot_->scene().view.canvasheight, 600);
+    QCOMPARE(model().document().inputs.parameters.MHZ, 60);
+    QCOMPARE(intro()->windowTitle(), QStringLiteral("Vesmarq"));
+    QVERIFY(intro()->Label2->text().contains(QStringLiteral("spectrum? \n\nAn AB spectrum")));
 }
 
 void StartupTest::okShowsTheAbSpectrumOfTheDefaults()
 {
-    QTest::mouseClick(Ui::windowIntroIfOpen()->PushButton1, Qt::LeftButton);
-    QVERIFY(Ui::plotWindow().isVisible());
-    QVERIFY(Ui::hasWindowParameters());
-    QCOMPARE(Module1::N, 4);
-    QCOMPARE(Module1::x[1], 123.703476f);
-    QCOMPARE(Ui::plotWindow().windowTitle(), QStringLiteral("AB NMR spectrum"));
-    QTRY_VERIFY(!Ui::windowIntroIfOpen());
+    QTest::mouseClick(intro()->PushButton1, Qt::LeftButton);
+    QVERIFY(plot_->isVisible());
+    QVERIFY(plot_->hasParameters());
+    QVERIFY(plot_->parameters().isVisible());
+    QCOMPARE(model().solution()->lines.N, 4);
+    QCOMPARE(model().solution()->lines.x[1], 123.703476f);
+    QCOMPARE(plot_->windowTitle(), QStringLiteral("AB NMR spectrum"));
+    QTRY_VERIFY(!intro());
 }
 
 void StartupTest::returnPressesOk()
 {
-    Ui::WindowIntro *intro = Ui::windowIntroIfOpen();
-    QTest::keyClick(intro, Qt::Key_Return);
-    QCOMPARE(Module1::N, 4);
-    QVERIFY(Ui::plotWindow().isVisible());
+    QTest::keyClick(intro(), Qt::Key_Return);
+    QVERIFY(model().commanded());
+    QCOMPARE(model().solution()->lines.N, 4);
+    QVERIFY(plot_->isVisible());
 }
 
 void StartupTest::closeBoxRunsNoCommandAndEndsTheProgram()
@@ -92,54 +110,54 @@ void StartupTest::closeBoxRunsNoCommandAndEndsTheProgram()
     // Without an application menu, closing the only window ends the program:
     // the event loop returns instead of running on with nothing shown.
     bool timedOut = false;
-    QTimer::singleShot(0, Ui::windowIntroIfOpen(), &QWidget::close);
+    QTimer::singleShot(0, intro(), &QWidget::close);
     QTimer::singleShot(5000, [&] {
         timedOut = true;
         QApplication::exit(1);
     });
     QApplication::exec();
     QVERIFY(!timedOut);
-    QCOMPARE(Module1::N, 0);
-    QVERIFY(!Ui::plotWindow().isVisible());
-    QVERIFY(!Ui::hasWindowParameters());
+    QVERIFY(!model().commanded());
+    QVERIFY(!plot_->isVisible());
+    QVERIFY(!plot_->hasParameters());
 }
 
 void StartupTest::aboutWhileOpenReusesTheWindow()
 {
-    Ui::WindowIntro *intro = Ui::windowIntroIfOpen();
-    const QPoint where(intro->pos());
-    Ui::plotWindow().FileAbout_Action();
-    QCOMPARE(Ui::windowIntroIfOpen(), intro);
-    QCOMPARE(intro->pos(), where);
-    QCOMPARE(Ui::plotWindow().findChildren<Ui::WindowIntro *>().size(), 1);
+    Ui::WindowIntro *open = intro();
+    const QPoint where(open->pos());
+    plot_->FileAbout_Action();
+    QCOMPARE(intro(), open);
+    QCOMPARE(open->pos(), where);
+    QCOMPARE(plot_->findChildren<Ui::WindowIntro *>().size(), 1);
 }
 
 // OK of the About box opened from the menu only closes it: the ABX spectrum,
 // its fields and a closed parameter window stay as they were.
 void StartupTest::aboutFromTheMenuKeepsTheWork()
 {
-    QTest::mouseClick(Ui::windowIntroIfOpen()->PushButton1, Qt::LeftButton);
-    QTRY_VERIFY(!Ui::windowIntroIfOpen());
-    Ui::WindowParameters &parameters = Ui::windowParameters();
+    QTest::mouseClick(intro()->PushButton1, Qt::LeftButton);
+    QTRY_VERIFY(!intro());
+    Ui::WindowParameters &parameters = plot_->parameters();
     parameters.textfield1->setText(QStringLiteral("1.5"));
     QTest::mouseClick(parameters.PushButton4, Qt::LeftButton);  // ABX
-    QCOMPARE(Module1::N, 15);
-    const auto x = Module1::x;
+    QCOMPARE(model().solution()->lines.N, 15);
+    const auto solution = model().solution();
     parameters.close();
-    QTRY_VERIFY(!Ui::hasWindowParameters());
+    QTRY_VERIFY(!plot_->hasParameters());
 
-    Ui::plotWindow().FileAbout_Action();
-    QTest::mouseClick(Ui::windowIntroIfOpen()->PushButton1, Qt::LeftButton);
-    QTRY_VERIFY(!Ui::windowIntroIfOpen());
-    QCOMPARE(Module1::N, 15);
-    QVERIFY(Module1::x == x);
-    QCOMPARE(Ui::plotWindow().windowTitle(), QStringLiteral("ABX NMR spectrum"));
-    QVERIFY(!Ui::hasWindowParameters());
+    plot_->FileAbout_Action();
+    QTest::mouseClick(intro()->PushButton1, Qt::LeftButton);
+    QTRY_VERIFY(!intro());
+    QVERIFY(model().solution() == solution);
+    QCOMPARE(plot_->windowTitle(), QStringLiteral("ABX NMR spectrum"));
+    QVERIFY(!plot_->hasParameters());
 
     // View > Parameters brings the parameter window back, with the fields.
-    Ui::plotWindow().findChild<QAction *>(QStringLiteral("ViewParameters"))->trigger();
-    QVERIFY(Ui::hasWindowParameters());
-    QCOMPARE(Ui::windowParameters().textfield1->text(), QStringLiteral("1.5"));
+    plot_->findChild<QAction *>(QStringLiteral("ViewParameters"))->trigger();
+    QVERIFY(plot_->hasParameters());
+    QCOMPARE(plot_->parameters().textfield1->text(), QStringLiteral("1.5"));
+    QVERIFY(plot_->parameters().PushButton4->isDefault());
 }
 
 void StartupTest::introTextWrapsWholeAtLargerFonts_data()
@@ -159,21 +177,20 @@ void StartupTest::introTextWrapsWholeAtLargerFonts()
     QFont font = original;
     font.setPointSizeF(points);
     QApplication::setFont(font);
-    delete Ui::windowIntroIfOpen();
-    Module1::about();
+    delete intro();
+    program_->about();
     QApplication::setFont(original);
-    Ui::WindowIntro *intro = Ui::windowIntroIfOpen();
-    QLabel *text = intro->Label2;
+    QLabel *text = intro()->Label2;
     QVERIFY(text->heightForWidth(text->width()) <= text->height());
-    QVERIFY(text->geometry().bottom() < intro->PushButton1->geometry().top());
-    QVERIFY(intro->Label3->geometry().bottom() < intro->height());
+    QVERIFY(text->geometry().bottom() < intro()->PushButton1->geometry().top());
+    QVERIFY(intro()->Label3->geometry().bottom() < intro()->height());
     if (const QByteArray where = qgetenv("VESMARQ_SCREENSHOTS"); !where.isEmpty())
-        intro->grab().save(QString::fromLocal8Bit(where) + QStringLiteral("/intro-%1pt.png").arg(points));
+        intro()->grab().save(QString::fromLocal8Bit(where) + QStringLiteral("/intro-%1pt.png").arg(points));
 }
 
 void StartupTest::versionTextFollowsTheAppearance()
 {
-    const QString light = Ui::windowIntroIfOpen()->Label3->text();
+    const QString light = intro()->Label3->text();
     QVERIFY(light.contains(QStringLiteral("\nVersion ") + QString::fromUtf8(Module1::kVersionText.data()) +
                            QStringLiteral("  (64 bit) HiDPI.\n\n.")));
     QVERIFY(light.endsWith(QStringLiteral("\n\n.")));
@@ -181,27 +198,27 @@ void StartupTest::versionTextFollowsTheAppearance()
     dark.setColor(QPalette::Window, QColor(30, 30, 30));
     dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
     QApplication::setPalette(dark);
-    Module1::about();
-    QVERIFY(Ui::windowIntroIfOpen()->Label3->text().endsWith(QStringLiteral("\n\n dark mode.")));
+    program_->about();
+    QVERIFY(intro()->Label3->text().endsWith(QStringLiteral("\n\n dark mode.")));
 }
 
 void StartupTest::leftEdgeIsNeverNegative()
 {
-    delete Ui::windowIntroIfOpen();
-    Ui::plotWindow().move(0, 0);
-    Module1::about();
-    QCOMPARE(Ui::windowIntroIfOpen()->x(), 175);  // 0 + 800 / 2 - 450 / 2
-    delete Ui::windowIntroIfOpen();
-    Ui::plotWindow().move(-300, 0);
-    Module1::about();
-    QCOMPARE(Ui::windowIntroIfOpen()->x(), 0);
+    delete intro();
+    plot_->move(0, 0);
+    program_->about();
+    QCOMPARE(intro()->x(), 175);  // 0 + 800 / 2 - 450 / 2
+    delete intro();
+    plot_->move(-300, 0);
+    program_->about();
+    QCOMPARE(intro()->x(), 0);
 }
 
 void StartupTest::introPictureIsLoaded()
 {
     QVERIFY(!Ui::nmrPicture().isNull());
     QCOMPARE(&Ui::nmrPicture(), &Ui::nmrPicture());
-    QCOMPARE(Ui::windowIntroIfOpen()->Canvas1->size(), QSize(64, 64));
+    QCOMPARE(intro()->Canvas1->size(), QSize(64, 64));
 }
 
 QTEST_MAIN(StartupTest)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include <QApplication>
@@ -16,17 +17,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSlider>
-#include <QMenuBar>
 #include <QtTest>
 
-#include "plot/dialogs.h"
 #include "simulation/module1.h"
-#include "ui/messagebox.h"
+#include "simulation/parameters.h"
+#include "ui/dialogs.h"
+#include "ui/documentmodel.h"
 #include "ui/numbers.h"
+#include "ui/program.h"
 #include "ui/window1.h"
 #include "ui/windowparameters.h"
 
@@ -58,22 +62,39 @@ std::map<QString, QWidget *> members(Ui::WindowParameters *w)
             {"textfield9", w->textfield9}};
 }
 
-double global(const QString &name)
+// The value of the input named name in p.
+double input(const Module1::Parameters &p, const QString &name)
 {
     const std::map<QString, double> values = {
-        {"CSA", Module1::CSA},
-        {"CSB", Module1::CSB},
-        {"CSX", Module1::CSX},
-        {"CSD", Module1::CSD},
-        {"JCOUPLE", Module1::JCOUPLE},
-        {"MHZ", double(Module1::MHZ)},
-        {"SPECWIDTH", Module1::SPECWIDTH},
+        {"CSA", p.CSA}, {"CSB", p.CSB}, {"CSX", p.CSX}, {"JCOUPLE", p.JCOUPLE}, {"MHZ", double(p.MHZ)},
     };
     return values.at(name);
 }
 
 bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+// Every input to the bit.
+bool sameParameters(const Module1::Parameters &a, const Module1::Parameters &b)
+{
+    for (const Module1::ParameterField &field : Module1::kParameterFields)
+        if (field.single ? !sameBits(a.*field.single, b.*field.single) : a.*field.integer != b.*field.integer)
+            return false;
+    return true;
+}
+
+// Every input set to value.
+Module1::Parameters allSetTo(float value)
+{
+    Module1::Parameters p;
+    for (const Module1::ParameterField &field : Module1::kParameterFields) {
+        if (field.single)
+            p.*field.single = value;
+        else
+            p.*field.integer = static_cast<std::int64_t>(value);
+    }
+    return p;
+}
 
 // Replaces a field's text the way a user does: select all, then type (or
 // delete).
@@ -92,7 +113,12 @@ void retype(QLineEdit *field, const QString &text)
 class WindowParametersTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<Ui::Program> program;
+    Ui::Window1 *plot = nullptr;
     Ui::WindowParameters *window = nullptr;
+    Ui::DocumentModel &model() { return plot->model(); }
+    const Module1::Parameters &applied() { return model().document().inputs.parameters; }
+    const Module1::Parameters &entries() { return model().entries(); }
     QWidget *control(const QString &name) { return window->findChild<QWidget *>(name); }
     QPushButton *button(const QString &name) { return window->findChild<QPushButton *>(name); }
     QLineEdit *field(const QString &name) { return window->findChild<QLineEdit *>(name); }
@@ -155,35 +181,32 @@ private slots:
 
 void WindowParametersTest::initTestCase()
 {
-    Plot::setDialogs({.message = [](QWidget *, const QString &) {}});
-    Module1::setDefaults();
-    Ui::plotWindow();  // hidden, as at start-up
+    Ui::Dialogs dialogs;
+    dialogs.message = [](QWidget *, const QString &) {};
+    Ui::setDialogs(dialogs);
 }
 
 void WindowParametersTest::init()
 {
-    Module1::setDefaults();
-    Module1::canvaswidth = 800;
-    Module1::canvasheight = 600;
-    Module1::CSD = 0;
-    Module1::s = 0;
-    Module1::N = 0;
-    Ui::plotWindow().setWindowTitle(QStringLiteral("NMR"));
-    window = &Ui::windowParameters();
+    // A document of its own for each test; its plot window hidden, as at
+    // start-up.
+    program = std::make_unique<Ui::Program>();
+    plot = &program->newDocument();
+    window = &plot->parameters();
 }
 
 void WindowParametersTest::cleanup()
 {
-    if (Ui::hasWindowParameters())
-        delete &Ui::windowParameters();
     window = nullptr;
+    plot = nullptr;
+    program.reset();  // and the windows of its documents
     QLocale::setDefault(QLocale::c());
 }
 
 void WindowParametersTest::reopen()
 {
     delete window;
-    window = &Ui::windowParameters();
+    window = &plot->parameters();
 }
 
 // --- Conversions ---------------------------------------------------------
@@ -388,8 +411,7 @@ void WindowParametersTest::parametersPosition_data()
     QTest::newRow("narrow screen: below the menu bar")
         << QRect(100, 40, 802, 630) << QRect(0, 0, 1280, 1024) << QPoint(798, 102);
     QTest::newRow("panel at the top") << QRect(0, 0, 802, 630) << QRect(0, 30, 1920, 1050) << QPoint(812, 30);
-    QTest::newRow("kept on a short screen")
-        << QRect(100, 500, 802, 630) << QRect(0, 0, 1920, 800) << QPoint(912, 380);
+    QTest::newRow("kept on a short screen") << QRect(100, 500, 802, 630) << QRect(0, 0, 1920, 800) << QPoint(912, 380);
 }
 
 void WindowParametersTest::parametersPosition()
@@ -438,7 +460,7 @@ void WindowParametersTest::controlsAsDesigned_data()
     row("Label12", 358, 64, 30, 20, "AA'", false);
     row("Label14", 333, 110, 55, 20, "AX'=A'X", false);
     row("Label13", 358, 87, 30, 20, "XX'", false);
-    row("Label15", 371, 177, 100, 20, kPrefix + "0", true);
+    row("Label15", 371, 177, 100, 20, kPrefix + "8.6", true);
     row("Slider1", 151, 357, 309, 23, "", true);
     row("Label16", 20, 352, 119, 20, "Line width?", true);
     row("Label17", 189, 294, 109, 15, hint, false);
@@ -495,21 +517,20 @@ void WindowParametersTest::windowSettings()
     QCOMPARE(window->minimumSize(), window->size());
     QCOMPARE(window->maximumSize(), window->size());
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(window->parentWidget(), &Ui::plotWindow());
+    QCOMPARE(window->parentWidget(), plot);
     QVERIFY(window->isWindow());
     QVERIFY(!window->isModal());
     QVERIFY(window->isVisible());
-    QCOMPARE(&Ui::windowParameters(), window);  // at most one
+    QCOMPARE(&plot->parameters(), window);  // at most one
     // The keyboard's End and Home reach the ends of the line-width range.
     window->Slider1->setFocus();
     QTest::keyClick(window->Slider1, Qt::Key_End);
-    QCOMPARE(Module1::s, 100.0f);
+    QCOMPARE(model().document().inputs.lineWidth, 100);
     QTest::keyClick(window->Slider1, Qt::Key_Home);
-    QCOMPARE(Module1::s, 0.0f);
+    QCOMPARE(model().document().inputs.lineWidth, 0);
 
     // Never over the plot window's menu bar.
-    const Ui::Window1 &plot = Ui::plotWindow();
-    const QRect menuBar(plot.menuBar()->mapToGlobal(QPoint(0, 0)), plot.menuBar()->size());
+    const QRect menuBar(plot->menuBar()->mapToGlobal(QPoint(0, 0)), plot->menuBar()->size());
     QVERIFY(!window->frameGeometry().intersects(menuBar));
 }
 
@@ -517,8 +538,8 @@ void WindowParametersTest::tabOrder()
 {
     // Tab goes through every focusable control once, in reading order: top
     // to bottom, left to right.
-    const QStringList expected = {"textfield1",  "textfield8",  "textfield9",  "TextField5",  "TextField6",
-                                  "textfield2",  "TextField7",  "textfield3",  "textfield4",  "PushButton1",
+    const QStringList expected = {"textfield1",  "textfield8",  "textfield9",  "TextField5", "TextField6",
+                                  "textfield2",  "TextField7",  "textfield3",  "textfield4", "PushButton1",
                                   "PushButton2", "PushButton4", "PushButton3", "Slider1"};
     QStringList order;
     QWidget *widget = window->textfield1;
@@ -585,36 +606,39 @@ void WindowParametersTest::captionsFitTheFont()
 
 void WindowParametersTest::openingFillsTheFieldsQuietly()
 {
-    // Filling is not typing: CSD keeps its value and the readout uses it.
-    Module1::CSD = 3;
-    Module1::MHZ = -5;
-    Module1::JCOUPLE = 7.5f;
+    // Filling is not typing: the entries keep their values (nothing is
+    // entered while the fields are filled) and the readout uses them.
+    Module1::Parameters typed = entries();
+    typed.MHZ = -5;
+    typed.JCOUPLE = 7.5f;
+    model().setEntries(typed);
+    QSignalSpy changes(&model(), &Ui::DocumentModel::changed);
     reopen();
+    QCOMPARE(changes.count(), 0);
     QCOMPARE(window->textfield3->text(), QStringLiteral("-5"));
     QCOMPARE(window->textfield2->text(), QStringLiteral("7.5"));
-    QCOMPARE(Module1::CSD, 3.0f);
-    QCOMPARE(window->Label15->text(), kPrefix + "-2.0");
+    QVERIFY(sameParameters(entries(), typed));
+    QCOMPARE(window->Label15->text(), kPrefix + "-0.67");  // |1 - 2| x -5 / 7.5
 
-    Ui::plotWindow().setWindowTitle(QStringLiteral("ABX NMR spectrum"));  // the opening always uses the plain prefix
-    Module1::CSD = 1;
-    Module1::MHZ = 60;
-    Module1::JCOUPLE = 7;
+    // The readout's prefix is that of the document's system.
+    typed.MHZ = 60;
+    typed.JCOUPLE = 7;
+    model().runCommand(Module1::SpinSystem::ABX, typed, 8);
     reopen();
-    QCOMPARE(window->Label15->text(), kPrefix + "8.6");
+    QCOMPARE(window->Label15->text(), kPrefixABX + "8.6");
 }
 
 void WindowParametersTest::commands_data()
 {
     QTest::addColumn<QString>("pushed");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<float>("csd");
     QTest::addColumn<QString>("readout");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("coupling");  // Label4
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("captions");  // Label12, Label13, Label14
     QTest::addColumn<qint64>("lines");
-    QTest::addColumn<QList<float>>("further");  // AA', XX', AX', AX, BX (-1: unchanged)
+    QTest::addColumn<QList<float>>("further");  // AA', XX', AX', AX, BX (-1: not read, the entry stays)
 
     // Hidden captions keep what the previous command (ABX, or AA'XX' before
     // ABX) left in them.
@@ -622,24 +646,24 @@ void WindowParametersTest::commands_data()
     const QStringList abxCaptions = {"AA'", "AX", "BX"};
     const QList<float> primes = {13, 13, 12, -1, -1};
     QTest::newRow("AB") << "PushButton1"
-                        << "AB NMR spectrum" << 1.0f << kPrefix + "8.6"
+                        << "AB NMR spectrum" << kPrefix + "8.6"
                         << "Label17"
                         << "AB Coupling Constant (Hz)" << QStringList{"textfield8"} << abxCaptions << qint64(4)
                         << primes;
     QTest::newRow("ABB") << "PushButton2"
-                         << "ABB NMR spectrum" << 1.0f << kPrefix + "8.6"
+                         << "ABB NMR spectrum" << kPrefix + "8.6"
                          << "Label18"
                          << "AB Coupling Constant (Hz)" << QStringList{"textfield8"} << abxCaptions << qint64(8)
                          << primes;
     QTest::newRow("ABX") << "PushButton4"
-                         << "ABX NMR spectrum" << 1.0f << kPrefixABX + "8.6"
+                         << "ABX NMR spectrum" << kPrefixABX + "8.6"
                          << "Label21"
                          << "AB Coupling Constant (Hz)"
                          << QStringList{"Label11",    "Label13",    "Label14",   "TextField6",
                                         "TextField7", "textfield8", "textfield9"}
                          << abxCaptions << qint64(15) << QList<float>{-1, -1, -1, 13, 12};
     QTest::newRow("AA'XX'") << "PushButton3"
-                            << "AA'XX' NMR spectrum" << 5.0f << kPrefix + "43"
+                            << "AA'XX' NMR spectrum" << kPrefix + "43"
                             << "Label19"
                             << "AX Coupling Constant (Hz)"
                             << QStringList{"Label11",    "Label12",    "Label13",    "Label14",
@@ -651,7 +675,6 @@ void WindowParametersTest::commands()
 {
     QFETCH(QString, pushed);
     QFETCH(QString, title);
-    QFETCH(float, csd);
     QFETCH(QString, readout);
     QFETCH(QString, hint);
     QFETCH(QString, coupling);
@@ -660,27 +683,27 @@ void WindowParametersTest::commands()
     QFETCH(qint64, lines);
     QFETCH(QList<float>, further);
 
-    // Start from another arrangement, so that every row has something to undo.
+    // Start from another arrangement, so that every row has something to undo,
+    // and from entries and a scan width the fields do not show: the command
+    // reads what the fields show.
     QTest::mouseClick(pushed == "PushButton4" ? window->PushButton3 : window->PushButton4, Qt::LeftButton);
-    Module1::JCOUPLEAAPRIME = Module1::JCOUPLEXXPRIME = Module1::JCOUPLEAXPRIME = -1;
-    Module1::JCOUPLEAX = Module1::JCOUPLEBX = -1;
-    Module1::CSA = Module1::CSB = Module1::CSX = Module1::JCOUPLE = Module1::SPECWIDTH = -1;
-    Module1::MHZ = -1;
+    model().setEntries(allSetTo(-1));
+    model().setScanWidth(-1);
 
     QTest::mouseClick(button(pushed), Qt::LeftButton);
 
-    QCOMPARE(Ui::plotWindow().windowTitle(), title);
-    QCOMPARE(Module1::CSD, csd);
-    QCOMPARE(Module1::CSA, 1.0f);
-    QCOMPARE(Module1::CSB, 2.0f);
-    QCOMPARE(Module1::CSX, 6.0f);
-    QCOMPARE(Module1::JCOUPLE, 7.0f);
-    QCOMPARE(Module1::MHZ, 60);
-    QCOMPARE(Module1::SPECWIDTH, 8.0f);
-    const QList<float> stored = {Module1::JCOUPLEAAPRIME, Module1::JCOUPLEXXPRIME, Module1::JCOUPLEAXPRIME,
-                                 Module1::JCOUPLEAX, Module1::JCOUPLEBX};
+    QCOMPARE(plot->windowTitle(), title);
+    const Module1::Parameters &p = applied();
+    QCOMPARE(p.CSA, 1.0f);
+    QCOMPARE(p.CSB, 2.0f);
+    QCOMPARE(p.CSX, 6.0f);
+    QCOMPARE(p.JCOUPLE, 7.0f);
+    QCOMPARE(p.MHZ, 60);
+    QCOMPARE(model().document().inputs.scanWidth, 8.0f);
+    const QList<float> stored = {p.JCOUPLEAAPRIME, p.JCOUPLEXXPRIME, p.JCOUPLEAXPRIME, p.JCOUPLEAX, p.JCOUPLEBX};
     QCOMPARE(stored, further);
-    QCOMPARE(Module1::N, lines);
+    QVERIFY(sameParameters(entries(), p));  // what was applied is what is typed now
+    QCOMPARE(model().solution()->lines.N, lines);
     QCOMPARE(window->Label15->text(), readout);
     QCOMPARE(window->Label4->text(), coupling);
     QCOMPARE(window->focusWidget(), button(pushed));
@@ -693,9 +716,10 @@ void WindowParametersTest::commands()
     QCOMPARE((QStringList{window->Label12->text(), window->Label13->text(), window->Label14->text()}), captions);
 
     // Pressing again with unchanged fields gives the same result.
-    const auto x = Module1::x;
+    const Module1::LineList before = model().solution()->lines;
     QTest::mouseClick(button(pushed), Qt::LeftButton);
-    QVERIFY(Module1::x == x);
+    QVERIFY(model().solution()->lines.x == before.x);
+    QVERIFY(model().solution()->lines.y == before.y);
     QCOMPARE(window->Label15->text(), readout);
 }
 
@@ -704,12 +728,13 @@ void WindowParametersTest::abAfterAbxStoresTheXCouplingsAsPrimes()
     QTest::mouseClick(window->PushButton4, Qt::LeftButton);
     retype(window->TextField6, "5");
     retype(window->TextField7, "4.5");
-    QCOMPARE(Module1::JCOUPLEAX, 13.0f);  // no live input in these fields
+    QCOMPARE(entries().JCOUPLEAX, 13.0f);  // no live input in these fields
+    QCOMPARE(applied().JCOUPLEAX, 13.0f);
     QTest::mouseClick(window->PushButton1, Qt::LeftButton);
-    QCOMPARE(Module1::JCOUPLEXXPRIME, 5.0f);
-    QCOMPARE(Module1::JCOUPLEAXPRIME, 4.5f);
-    QCOMPARE(Module1::JCOUPLEAX, 13.0f);
-    QCOMPARE(Module1::JCOUPLEBX, 12.0f);
+    QCOMPARE(applied().JCOUPLEXXPRIME, 5.0f);
+    QCOMPARE(applied().JCOUPLEAXPRIME, 4.5f);
+    QCOMPARE(applied().JCOUPLEAX, 13.0f);
+    QCOMPARE(applied().JCOUPLEBX, 12.0f);
 }
 
 void WindowParametersTest::frequencyIsTruncated_data()
@@ -727,10 +752,12 @@ void WindowParametersTest::frequencyIsTruncated()
     QFETCH(QString, text);
     QFETCH(qint64, mhz);
     retype(window->textfield3, text);
-    QCOMPARE(Module1::MHZ, mhz);
-    Module1::MHZ = 1;
+    QCOMPARE(entries().MHZ, mhz);
+    Module1::Parameters other = entries();
+    other.MHZ = 1;
+    model().setEntries(other);  // the command reads the field, not the entries
     QTest::mouseClick(window->PushButton1, Qt::LeftButton);
-    QCOMPARE(Module1::MHZ, mhz);
+    QCOMPARE(applied().MHZ, mhz);
     QVERIFY(window->Label15->text().size() > kPrefix.size() || mhz == 0);
 }
 
@@ -749,47 +776,61 @@ void WindowParametersTest::returnRunsTheDefaultCommand()
     QFETCH(int, key);
     QTest::mouseClick(window->PushButton2, Qt::LeftButton);  // ABB is the default now
     window->TextField5->show();
-    Ui::plotWindow().setWindowTitle(QStringLiteral("NMR"));
-    Module1::N = 0;
     retype(field(typedIn), "12");
-    QCOMPARE(Module1::SPECWIDTH, 8.0f);  // no live input in the width field
+    // No live input in these fields: nothing applied, nothing entered.
+    QCOMPARE(model().document().inputs.scanWidth, 8.0f);
+    QCOMPARE(entries().JCOUPLEAAPRIME, 13.0f);
+    QSignalSpy changes(&model(), &Ui::DocumentModel::changed);
     QTest::keyClick(field(typedIn), Qt::Key(key));
-    QCOMPARE(Ui::plotWindow().windowTitle(), QStringLiteral("ABB NMR spectrum"));
-    QCOMPARE(Module1::N, 8);
-    QCOMPARE(typedIn == "textfield4" ? Module1::SPECWIDTH : Module1::JCOUPLEAAPRIME, 12.0f);
+    QCOMPARE(changes.count(), 1);  // one command
+    QVERIFY(changes.at(0).at(0).value<Ui::DocumentModel::Changes>() & Ui::DocumentModel::Inputs);
+    QCOMPARE(plot->windowTitle(), QStringLiteral("ABB NMR spectrum"));
+    QCOMPARE(model().solution()->lines.N, 8);
+    QCOMPARE(typedIn == "textfield4" ? model().document().inputs.scanWidth : applied().JCOUPLEAAPRIME, 12.0f);
     QCOMPARE(window->focusWidget(), window->PushButton2);
 }
 
 void WindowParametersTest::escapeDoesNotClose()
 {
     QTest::keyClick(window->textfield1, Qt::Key_Escape);
-    QVERIFY(Ui::hasWindowParameters());
+    QVERIFY(plot->hasParameters());
     QVERIFY(window->isVisible());
 }
 
 void WindowParametersTest::slider_data()
 {
     QTest::addColumn<QList<int>>("keys");
-    QTest::addColumn<float>("s");
-    QTest::newRow("End") << QList<int>{Qt::Key_End} << 100.0f;
-    QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << 0.0f;
-    QTest::newRow("Page Up") << QList<int>{Qt::Key_PageUp} << 20.0f;
-    QTest::newRow("Right") << QList<int>{Qt::Key_Right} << 1.0f;
+    QTest::addColumn<qint64>("width");
+    QTest::newRow("End") << QList<int>{Qt::Key_End} << qint64(100);
+    QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << qint64(0);
+    QTest::newRow("Page Up") << QList<int>{Qt::Key_PageUp} << qint64(20);
+    QTest::newRow("Right") << QList<int>{Qt::Key_Right} << qint64(1);
 }
 
+// The slider sets the line width alone: it runs no command, and what is
+// typed in the fields stays as typed.
 void WindowParametersTest::slider()
 {
     QFETCH(QList<int>, keys);
-    QFETCH(float, s);
+    QFETCH(qint64, width);
     QTest::mouseClick(window->PushButton1, Qt::LeftButton);
-    const auto x = Module1::x;
-    Module1::CSA = -7;  // a solver run would show
+    const auto solution = model().solution();
+    retype(window->textfield1, "-7");  // a command would apply it
+    retype(window->textfield2, "7 Hz");
+    retype(window->textfield4, "12");
+    retype(window->TextField5, "3");
     window->Slider1->setFocus();
     for (int key : keys)
         QTest::keyClick(window->Slider1, Qt::Key(key));
-    QCOMPARE(Module1::s, s);
-    QVERIFY(Module1::x == x);
-    QCOMPARE(Module1::CSA, -7.0f);
+    QCOMPARE(model().document().inputs.lineWidth, width);
+    QVERIFY(model().solution() == solution);
+    QCOMPARE(applied().CSA, 1.0f);
+    QCOMPARE(entries().CSA, -7.0f);
+    QCOMPARE(model().document().inputs.scanWidth, 8.0f);
+    QCOMPARE(window->textfield1->text(), QStringLiteral("-7"));
+    QCOMPARE(window->textfield2->text(), QStringLiteral("7 Hz"));
+    QCOMPARE(window->textfield4->text(), QStringLiteral("12"));
+    QCOMPARE(window->TextField5->text(), QStringLiteral("3"));
 }
 
 void WindowParametersTest::sliderFollowsTheDrag()
@@ -800,13 +841,17 @@ void WindowParametersTest::sliderFollowsTheDrag()
     QCOMPARE(window->Label22->text(), QStringLiteral("lines drawn as sticks"));
     slider->setSliderDown(true);
     slider->setSliderPosition(60);
-    QCOMPARE(Module1::s, 60.0f);
+    QCOMPARE(model().document().inputs.lineWidth, 60);
     QCOMPARE(window->Label22->text(), QStringLiteral("width at half height 7.7 Hz"));
     slider->setSliderPosition(25);
-    QCOMPARE(Module1::s, 25.0f);
+    QCOMPARE(model().document().inputs.lineWidth, 25);
     slider->setSliderDown(false);
     QCOMPARE(window->Label22->text(), QStringLiteral("width at half height 5.0 Hz"));
+    // The width is that of the lines drawn: at the frequency applied, not the
+    // one typed, until a command applies it.
     retype(window->textfield3, QStringLiteral("600"));
+    QCOMPARE(window->Label22->text(), QStringLiteral("width at half height 5.0 Hz"));
+    QTest::mouseClick(window->PushButton1, Qt::LeftButton);
     QCOMPARE(window->Label22->text(), QStringLiteral("width at half height 50 Hz"));
 }
 
@@ -821,11 +866,10 @@ void WindowParametersTest::repaintsAreDeferred()
             return false;
         }
     } counter;
-    Ui::Window1 &plot = Ui::plotWindow();
-    plot.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    plot->show();
+    QVERIFY(QTest::qWaitForWindowExposed(plot));
     QCoreApplication::processEvents();
-    plot.canvas()->installEventFilter(&counter);
+    plot->canvas()->installEventFilter(&counter);
 
     const auto paintsAfter = [&](const std::function<void()> &action) {
         counter.paints = 0;
@@ -842,8 +886,8 @@ void WindowParametersTest::repaintsAreDeferred()
     QCOMPARE(sliderDuring, 0);
     QVERIFY(sliderLater >= 1);
     QCOMPARE(paintsAfter([&] { retype(window->textfield3, "90"); }), (std::pair{0, 0}));  // typing does not replot
-    plot.canvas()->removeEventFilter(&counter);
-    plot.hide();
+    plot->canvas()->removeEventFilter(&counter);
+    plot->hide();
 }
 
 void WindowParametersTest::liveInput_data()
@@ -851,67 +895,68 @@ void WindowParametersTest::liveInput_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("typedIn");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("name");  // the global the field feeds
+    QTest::addColumn<QString>("name");  // the input the field enters
     QTest::addColumn<double>("value");
-    QTest::addColumn<float>("csd");
     QTest::addColumn<QString>("readout");
 
+    // The readout compares A with B, in AA'XX' with X, whichever field was
+    // typed in.
     QTest::newRow("B 3") << "PushButton1"
                          << "textfield8"
                          << "3"
-                         << "CSB" << 3.0 << 2.0f << kPrefix + "17";
+                         << "CSB" << 3.0 << kPrefix + "17";
     QTest::newRow("A cleared") << "PushButton1"
                                << "textfield1"
                                << ""
-                               << "CSA" << 0.0 << 2.0f << kPrefix + "17";
+                               << "CSA" << 0.0 << kPrefix + "17";
     QTest::newRow("X outside AA'XX'") << "PushButton1"
                                       << "textfield9"
                                       << "4"
-                                      << "CSX" << 4.0 << 1.0f << kPrefix + "8.6";
+                                      << "CSX" << 4.0 << kPrefix + "8.6";
     QTest::newRow("X 4 in AA'XX'") << "PushButton3"
                                    << "textfield9"
                                    << "4"
-                                   << "CSX" << 4.0 << 3.0f << kPrefix + "26";
+                                   << "CSX" << 4.0 << kPrefix + "26";
     QTest::newRow("A 2 in AA'XX'") << "PushButton3"
                                    << "textfield1"
                                    << "2"
-                                   << "CSA" << 2.0 << 4.0f << kPrefix + "34";
+                                   << "CSA" << 2.0 << kPrefix + "34";
     QTest::newRow("B in AA'XX'") << "PushButton3"
                                  << "textfield8"
                                  << "4"
-                                 << "CSB" << 4.0 << 3.0f << kPrefix + "26";
+                                 << "CSB" << 4.0 << kPrefix + "43";
     QTest::newRow("coupling 10 in ABX") << "PushButton4"
                                         << "textfield2"
                                         << "10"
-                                        << "JCOUPLE" << 10.0 << 1.0f << kPrefixABX + "6.0";
+                                        << "JCOUPLE" << 10.0 << kPrefixABX + "6.0";
     QTest::newRow("coupling cleared") << "PushButton1"
                                       << "textfield2"
                                       << ""
-                                      << "JCOUPLE" << 0.0 << 1.0f << kPrefix + "\u221e";
+                                      << "JCOUPLE" << 0.0 << kPrefix + "\u221e";
     QTest::newRow("frequency 120") << "PushButton1"
                                    << "textfield3"
                                    << "120"
-                                   << "MHZ" << 120.0 << 1.0f << kPrefix + "17";
+                                   << "MHZ" << 120.0 << kPrefix + "17";
     QTest::newRow("A not a number") << "PushButton1"
                                     << "textfield1"
                                     << "A"
-                                    << "CSA" << 0.0 << 2.0f << kPrefix + "17";
+                                    << "CSA" << 0.0 << kPrefix + "17";
     QTest::newRow("B not a number") << "PushButton1"
                                     << "textfield8"
                                     << "x"
-                                    << "CSB" << 0.0 << 1.0f << kPrefix + "8.6";
+                                    << "CSB" << 0.0 << kPrefix + "8.6";
     QTest::newRow("X not a number") << "PushButton3"
                                     << "textfield9"
                                     << "?"
-                                    << "CSX" << 0.0 << 1.0f << kPrefix + "8.6";
+                                    << "CSX" << 0.0 << kPrefix + "8.6";
     QTest::newRow("coupling not a number") << "PushButton1"
                                            << "textfield2"
                                            << "J"
-                                           << "JCOUPLE" << 0.0 << 1.0f << kPrefix + "\u221e";
+                                           << "JCOUPLE" << 0.0 << kPrefix + "\u221e";
     QTest::newRow("frequency not a number") << "PushButton1"
                                             << "textfield3"
                                             << "Hz"
-                                            << "MHZ" << 0.0 << 1.0f << kPrefix + "0";
+                                            << "MHZ" << 0.0 << kPrefix + "0";
 }
 
 void WindowParametersTest::liveInput()
@@ -921,24 +966,21 @@ void WindowParametersTest::liveInput()
     QFETCH(QString, text);
     QFETCH(QString, name);
     QFETCH(double, value);
-    QFETCH(float, csd);
     QFETCH(QString, readout);
 
     QTest::mouseClick(button(command), Qt::LeftButton);
-    const QString title = Ui::plotWindow().windowTitle();
-    const auto n = Module1::N;
-    const auto x = Module1::x;
-    const auto y = Module1::y;
+    const QString title = plot->windowTitle();
+    const Doc::Inputs inputs = model().document().inputs;
+    const auto solution = model().solution();
     QLineEdit *edited = field(typedIn);
     edited->show();  // the B field is hidden in AA'XX' but still read
     retype(edited, text);
-    QCOMPARE(global(name), value);
-    QCOMPARE(Module1::CSD, csd);
+    QCOMPARE(input(entries(), name), value);
     QCOMPARE(window->Label15->text(), readout);
     // The plot is unchanged until the next command.
-    QCOMPARE(Ui::plotWindow().windowTitle(), title);
-    QCOMPARE(Module1::N, n);
-    QVERIFY(Module1::x == x && Module1::y == y);
+    QCOMPARE(plot->windowTitle(), title);
+    QVERIFY(model().solution() == solution);
+    QVERIFY(sameParameters(applied(), inputs.parameters));
 }
 
 void WindowParametersTest::frequencyFollowsEveryKeystroke()
@@ -946,35 +988,45 @@ void WindowParametersTest::frequencyFollowsEveryKeystroke()
     QTest::mouseClick(window->PushButton1, Qt::LeftButton);
     QLineEdit *frequency = window->textfield3;
     retype(frequency, "6");
-    QCOMPARE(Module1::MHZ, 6);
+    QCOMPARE(entries().MHZ, 6);
     QCOMPARE(window->Label15->text(), kPrefix + "0.86");
     retype(frequency, "1");
-    QCOMPARE(Module1::MHZ, 1);
+    QCOMPARE(entries().MHZ, 1);
     QCOMPARE(window->Label15->text(), kPrefix + "0.14");
     QTest::keyClick(frequency, Qt::Key_2);
-    QCOMPARE(Module1::MHZ, 12);
+    QCOMPARE(entries().MHZ, 12);
     QCOMPARE(window->Label15->text(), kPrefix + "1.7");
     QTest::keyClick(frequency, Qt::Key_0);
-    QCOMPARE(Module1::MHZ, 120);
+    QCOMPARE(entries().MHZ, 120);
     QCOMPARE(window->Label15->text(), kPrefix + "17");
+    QCOMPARE(applied().MHZ, 60);
 }
 
 void WindowParametersTest::closingStoresTheFields()
 {
-    QTest::mouseClick(window->PushButton3, Qt::LeftButton);  // CSD is A to X now
-    QCOMPARE(Module1::CSD, 5.0f);
+    QTest::mouseClick(window->PushButton3, Qt::LeftButton);
     retype(window->textfield3, "75.9");
     retype(window->textfield4, "12");
     window->textfield2->setText(QStringLiteral("8"));
-    Module1::JCOUPLE = 0;
+    Module1::Parameters typed = entries();
+    typed.JCOUPLE = 0;
+    model().setEntries(typed);
+    const auto solution = model().solution();
     QVERIFY(window->close());
-    QVERIFY(!Ui::hasWindowParameters());
-    QCOMPARE(Module1::MHZ, 75);
-    QCOMPARE(Module1::SPECWIDTH, 12.0f);
-    QCOMPARE(Module1::JCOUPLE, 8.0f);
-    QCOMPARE(Module1::CSD, 1.0f);  // A to B whatever the system
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!plot->hasParameters());
+    // J and the frequency wait in the entries for the next parameter window;
+    // the scan width is applied.
+    QCOMPARE(entries().MHZ, 75);
+    QCOMPARE(entries().JCOUPLE, 8.0f);
+    QCOMPARE(applied().MHZ, 60);
+    QCOMPARE(applied().JCOUPLE, 7.0f);
+    QCOMPARE(model().document().inputs.scanWidth, 12.0f);
+    QVERIFY(model().solution() == solution);
 }
 
+// A fresh window shows the document: its system's arrangement and prefix,
+// its line width, and the values typed before.
 void WindowParametersTest::freshWindowAfterClosing()
 {
     QTest::mouseClick(window->PushButton4, Qt::LeftButton);
@@ -982,21 +1034,22 @@ void WindowParametersTest::freshWindowAfterClosing()
     retype(window->textfield3, "90");
     QPointer<Ui::WindowParameters> old = window;
     QVERIFY(window->close());
-    QVERIFY(!Ui::hasWindowParameters());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(old.isNull());
+    QVERIFY(!plot->hasParameters());
 
-    window = &Ui::windowParameters();
+    window = &plot->parameters();
     QVERIFY(window->isVisible());
     QCOMPARE(window->textfield3->text(), QStringLiteral("90"));
-    QCOMPARE(window->Slider1->value(), 0);
-    QCOMPARE(Module1::s, 50.0f);
-    QVERIFY(window->PushButton1->isDefault());
-    QVERIFY(!window->PushButton4->isDefault());
-    QCOMPARE(window->Label4->text(), QStringLiteral("Coupling constant (Hz)?"));
+    QCOMPARE(window->Slider1->value(), 50);
+    QCOMPARE(model().document().inputs.lineWidth, 50);
+    QVERIFY(window->PushButton4->isDefault());
+    QVERIFY(!window->PushButton1->isDefault());
+    QCOMPARE(window->Label4->text(), QStringLiteral("AB Coupling Constant (Hz)"));
+    const QStringList abx = {"Label11", "Label13", "Label14", "TextField6", "TextField7", "textfield8", "textfield9"};
     for (const QString &name : kSwitched)
-        QCOMPARE(!control(name)->isHidden(), name == "textfield8");
-    QCOMPARE(window->Label15->text(), kPrefix + "13");  // 1 x 90 / 7, plain prefix
+        QVERIFY2(!control(name)->isHidden() == abx.contains(name), qPrintable(name));
+    QCOMPARE(window->Label15->text(), kPrefixABX + "13");  // 1 x 90 / 7
 }
 
 void WindowParametersTest::hintFollowsActivation()
@@ -1024,13 +1077,15 @@ void WindowParametersTest::hintFollowsActivation()
 void WindowParametersTest::germanDesktopReadsPointAndComma()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Module1::JCOUPLE = 7.5f;
+    Module1::Parameters typed = entries();
+    typed.JCOUPLE = 7.5f;
+    model().setEntries(typed);
     reopen();
     QCOMPARE(window->textfield2->text(), QStringLiteral("7.5"));
     retype(window->textfield2, "3.5");
-    QCOMPARE(Module1::JCOUPLE, 3.5f);
+    QCOMPARE(entries().JCOUPLE, 3.5f);
     retype(window->textfield2, "3,25");
-    QCOMPARE(Module1::JCOUPLE, 3.25f);
+    QCOMPARE(entries().JCOUPLE, 3.25f);
     QCOMPARE(Ui::readNumber(u"7.5"), 7.5);
     QCOMPARE(Ui::singleText(7.5f), QStringLiteral("7.5"));
 }
@@ -1039,14 +1094,22 @@ void WindowParametersTest::fieldsMarkWhatTheyCannotRead_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("note");  // empty: not marked
-    QTest::newRow("number") << "7" << "";
-    QTest::newRow("decimal comma") << "1,5" << "";
-    QTest::newRow("white space around") << " 7.5 " << "";
-    QTest::newRow("with a unit") << "7 Hz" << "read as 7: the rest is ignored";
-    QTest::newRow("two commas") << "1,5,3" << "read as 1.5: the rest is ignored";
-    QTest::newRow("letters") << "abc" << "not a number: read as 0";
-    QTest::newRow("a half") << "\u00bd" << "not a number: read as 0";
-    QTest::newRow("empty") << "" << "empty: read as 0";
+    QTest::newRow("number") << "7"
+                            << "";
+    QTest::newRow("decimal comma") << "1,5"
+                                   << "";
+    QTest::newRow("white space around") << " 7.5 "
+                                        << "";
+    QTest::newRow("with a unit") << "7 Hz"
+                                 << "read as 7: the rest is ignored";
+    QTest::newRow("two commas") << "1,5,3"
+                                << "read as 1.5: the rest is ignored";
+    QTest::newRow("letters") << "abc"
+                             << "not a number: read as 0";
+    QTest::newRow("a half") << "\u00bd"
+                            << "not a number: read as 0";
+    QTest::newRow("empty") << ""
+                           << "empty: read as 0";
 }
 
 // A field whose text is not wholly a number is marked and says how it is
@@ -1058,7 +1121,7 @@ void WindowParametersTest::fieldsMarkWhatTheyCannotRead()
     QLineEdit *field = window->textfield2;
     retype(field, text);
     QCOMPARE(field->text(), text);
-    QCOMPARE(Module1::JCOUPLE, Ui::readSingle(text));
+    QCOMPARE(entries().JCOUPLE, Ui::readSingle(text));
     QCOMPARE(field->palette().color(QPalette::Base) != QColor(Qt::white), !note.isEmpty());
     QCOMPARE(field->toolTip(), note);
     retype(field, QStringLiteral("7"));
