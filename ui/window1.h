@@ -18,6 +18,9 @@
 class QAction;
 class QMenu;
 
+class QLabel;
+class QTimer;
+
 namespace Ui {
 
 class WindowLevels;
@@ -72,6 +75,9 @@ public:
     WindowLineList *lineList() const;
     // The document's energy-levels window, or nullptr.
     WindowLevels *levels() const;
+    // A note that needs no answer, shown over the top of the plot for a few
+    // seconds (it leaves the canvas and the pictures as they are).
+    void showNote(const QString &text);
 
     // The menu items the document's other windows answer too: every one with
     // a shortcut but Copy Plot.
@@ -138,6 +144,8 @@ private:
     QPointer<WindowParameters> parameters_;
     QPointer<WindowLineList> lineList_;
     QPointer<WindowLevels> levels_;
+    QLabel *note_ = nullptr;
+    QTimer *noteTimer_ = nullptr;
     std::shared_ptr<Plot::TraceCache> traceCache_ = std::make_shared<Plot::TraceCache>();
     // The lines outside at the last paint and the system they belonged to: the
     // box comes only when a line falls outside that was not outside before.

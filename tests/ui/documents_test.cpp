@@ -78,6 +78,7 @@ private slots:
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
     void examplesShowTheirSets();
+    void exampleResetsTheZoomAndNotesTheSpectrum();
     void plotAsSvgAndPdf();
     void exportedLineListIsTheCurrentOne();
     void copyPlotPutsThePictureOnTheClipboard();
@@ -285,6 +286,29 @@ void DocumentsTest::examplesShowTheirSets()
         view.canvasheight = 600;
         QVERIFY2(!Plot::computeSpectrum(lines(), inputs().parameters.MHZ, view).warning, example.name.data());
     }
+}
+
+void DocumentsTest::exampleResetsTheZoomAndNotesTheSpectrum()
+{
+    // Zoomed on 7-8.3 ppm with a measured spectrum behind the lines, a teacher
+    // picks an example: its lines are in view, and a note says the spectrum
+    // stayed.
+    auto measured = std::make_shared<Doc::MeasuredTrace>();
+    measured->name = "benzene.jdx";
+    measured->spectrum.ppm = {7.0, 7.5, 8.0};
+    measured->spectrum.intensity = {0.0, 1.0, 0.0};
+    window_->model().setMeasured(measured);
+    window_->model().setZoom(Doc::PpmRange{7.0, 8.3});
+    auto *note = window_->findChild<QLabel *>(QStringLiteral("Note"));
+    QVERIFY(!note || !note->isVisible());
+
+    window_->findChild<QMenu *>(QStringLiteral("FileExamplesMenu"))->actions().at(1)->trigger();
+    QVERIFY(!window_->model().document().zoom);
+    note = window_->findChild<QLabel *>(QStringLiteral("Note"));
+    QVERIFY(note && note->isVisible());
+    QVERIFY(note->text().contains(QStringLiteral("benzene.jdx")));
+    // The note lies over the canvas: the plot keeps its designed size.
+    QCOMPARE(window_->canvas()->size(), QSize(800, 600));
 }
 
 void DocumentsTest::plotAsSvgAndPdf()
