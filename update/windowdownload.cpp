@@ -267,7 +267,12 @@ void WindowDownload::makeControls()
                         QString::fromStdString(Module1::withLineFeeds("Downloading to desktop..." + CR() +
                                                                       "This window will close when finished.")));
     StaticText2->hide();
+    makeButtons();
+}
 
+// The buttons, the progress bar and the download link under the texts.
+void WindowDownload::makeButtons()
+{
     PushButton1 = new QPushButton(QStringLiteral("Close"), this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(192, 119, 80, 20);

@@ -60,6 +60,7 @@ protected:
 
 private:
     void makeControls();
+    void makeButtons();
     void opening();
     void versionReplyReadyRead();
     void versionReplyFinished();
