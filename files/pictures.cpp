@@ -112,7 +112,7 @@ QString writeImage(const QImage &picture, const QString &path)
         file.commit();
         return file.errorString();
     }
-    if (const QString reason = Plot::flushSaveFile(file); !reason.isEmpty()) {
+    if (QString reason = Plot::flushSaveFile(file); !reason.isEmpty()) {
         file.cancelWriting();
         return reason;
     }

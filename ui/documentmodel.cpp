@@ -22,6 +22,20 @@ QString titleOf(Module1::SpinSystem system)
 QString ratioNumber(double ratio)
 {
     const double size = std::fabs(ratio);
+    if (std::isfinite(ratio) && size >= 1e6) {
+        // Far beyond any spectrometer: two significant digits and a power of
+        // ten ("8.6e30"), short enough for the readout.
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, ratio, std::chars_format::scientific, 1).ptr;
+        std::string number(buffer, end);
+        const std::size_t e = number.find('e');
+        std::size_t digits = e + 1;
+        if (number[digits] == '+')
+            number.erase(digits, 1);
+        while (number.size() > digits + 1 && number[digits] == '0')
+            number.erase(digits, 1);
+        return QString::fromStdString(number);
+    }
     if (!std::isfinite(ratio) || size >= 10)
         return QString::fromStdString(Plot::formatDigits(ratio));
     if (size < 0.0001)

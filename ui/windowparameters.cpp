@@ -48,15 +48,30 @@ const QString kCouplingCaption = QStringLiteral("Coupling constant (Hz)?");
 // warning colour and a tooltip saying what it reads.
 const QColor kFieldWarning(255, 214, 214);
 
+// Why a value read from a field gives no spectrum, or "".
+QString valueNote(const QLineEdit *field, double value)
+{
+    const QString name = field->objectName();
+    if (name == QStringLiteral("textfield3") && !(value > 0))
+        return QStringLiteral("the spectrometer frequency must be above 0 MHz");
+    if (name == QStringLiteral("textfield4") && !(value > 0))
+        return QStringLiteral("the scan width must be above 0 ppm");
+    const bool shift = name == QStringLiteral("textfield1") || name == QStringLiteral("textfield8") ||
+                       name == QStringLiteral("textfield9");
+    if (shift && std::fabs(value) > Doc::kFarShift)
+        return QStringLiteral("no proton absorbs beyond %1 ppm").arg(Doc::kFarShift);
+    return {};
+}
+
 QString readingNote(const QLineEdit *field)
 {
     const NumberReading reading = readField(field->text());
-    const QString value = field->objectName() == QStringLiteral("textfield3")
-                              ? integerText(toInteger(reading.value))
-                              : singleText(toSingle(reading.value));
+    const bool whole = field->objectName() == QStringLiteral("textfield3");
+    const QString value = whole ? integerText(toInteger(reading.value)) : singleText(toSingle(reading.value));
     switch (reading.kind) {
         case NumberReading::Number:
-            return {};
+            return valueNote(field, whole ? static_cast<double>(toInteger(reading.value))
+                                          : static_cast<double>(toSingle(reading.value)));
         case NumberReading::Partial:
             return QStringLiteral("read as %1: the rest is ignored").arg(value);
         case NumberReading::NotANumber:
@@ -655,8 +670,41 @@ void WindowParameters::placeBesidePlot()
     move(parametersPosition(plot_.frameGeometry(), menuBottom, size() + frameExtra, area));
 }
 
+namespace {
+
+// What keeps the document's inputs from a spectrum, in words; "" when
+// nothing does.
+QString problemText(Doc::Problem problem)
+{
+    switch (problem) {
+        case Doc::Problem::None:
+            break;
+        case Doc::Problem::FrequencyNotAbove0:
+            return QStringLiteral("No spectrum: the spectrometer frequency must be above 0 MHz.");
+        case Doc::Problem::ValueNotFinite:
+            return QStringLiteral("No spectrum: a shift or coupling is not a finite number.");
+        case Doc::Problem::ShiftFarOutside:
+            return QStringLiteral("No spectrum in view: a shift lies beyond %1 ppm.").arg(Doc::kFarShift);
+        case Doc::Problem::ScanWidthNotAbove0:
+            return QStringLiteral("No spectrum: the scan width must be above 0 ppm.");
+    }
+    return {};
+}
+
+}  // namespace
+
 void WindowParameters::updateExactReadout()
 {
+    // A problem of the inputs comes first, in the warning colour.
+    const QString problem = problemText(Doc::problemOf(model_.document().inputs));
+    QPalette palette = Label23->palette();
+    palette.setColor(QPalette::WindowText, problem.isEmpty() ? Label15->palette().color(QPalette::WindowText)
+                                                             : QColor(0xC0, 0x00, 0x00));
+    Label23->setPalette(palette);
+    if (!problem.isEmpty()) {
+        Label23->setText(problem);
+        return;
+    }
     if (!model_.document().overlays.exact) {
         Label23->clear();
         return;

@@ -175,6 +175,8 @@ private slots:
     void germanDesktopReadsPointAndComma();
     void fieldsMarkWhatTheyCannotRead_data();
     void fieldsMarkWhatTheyCannotRead();
+    void valuesThatGiveNoSpectrumAreNamed_data();
+    void valuesThatGiveNoSpectrumAreNamed();
     void shiftTooltipsNameTheNuclei();
     void followsADarkPalette();
 };
@@ -385,6 +387,9 @@ void WindowParametersTest::ratioText_data()
     QTest::newRow("zero coupling") << 1.0f << qint64(60) << 0.0f << "\u221e";
     QTest::newRow("nothing over nothing") << 0.0f << qint64(60) << 0.0f << "NaN";
     QTest::newRow("NaN shift") << std::nanf("") << qint64(60) << 7.0f << "NaN";
+    // Far beyond any spectrometer: short enough for the readout.
+    QTest::newRow("a shift of 1e30 ppm") << 1e30f << qint64(60) << 7.0f << "8.6e30";
+    QTest::newRow("a million") << 1e5f << qint64(70) << 7.0f << "1.0e6";
 }
 
 void WindowParametersTest::ratioText()
@@ -1127,6 +1132,44 @@ void WindowParametersTest::fieldsMarkWhatTheyCannotRead()
     retype(field, QStringLiteral("7"));
     QCOMPARE(field->palette().color(QPalette::Base), QColor(Qt::white));
     QVERIFY(field->toolTip().isEmpty());
+}
+
+void WindowParametersTest::valuesThatGiveNoSpectrumAreNamed_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("note");     // the field's tooltip
+    QTest::addColumn<QString>("problem");  // under the readout once drawn
+    QTest::newRow("0 MHz") << "textfield3" << "0" << "the spectrometer frequency must be above 0 MHz"
+                           << "No spectrum: the spectrometer frequency must be above 0 MHz.";
+    QTest::newRow("-60 MHz") << "textfield3" << "-60" << "the spectrometer frequency must be above 0 MHz"
+                             << "No spectrum: the spectrometer frequency must be above 0 MHz.";
+    QTest::newRow("a shift of 1e30 ppm") << "textfield1" << "1e30" << "no proton absorbs beyond 1000 ppm"
+                                         << "No spectrum in view: a shift lies beyond 1000 ppm.";
+}
+
+// The designed drawing stays; the window says in words what is wrong, at the
+// field as it is typed and under the readout once the command has run.
+void WindowParametersTest::valuesThatGiveNoSpectrumAreNamed()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, note);
+    QFETCH(QString, problem);
+    auto *edit = window->findChild<QLineEdit *>(field);
+    retype(edit, text);
+    QVERIFY(edit->palette().color(QPalette::Base) != QColor(Qt::white));
+    QVERIFY2(edit->toolTip().endsWith(note), qPrintable(edit->toolTip()));
+    QVERIFY(window->Label23->text().isEmpty());
+    QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+    QCOMPARE(window->Label23->text(), problem);
+    QVERIFY(window->Label23->palette().color(QPalette::WindowText) !=
+            window->Label15->palette().color(QPalette::WindowText));
+
+    retype(edit, field == QStringLiteral("textfield3") ? QStringLiteral("60") : QStringLiteral("1"));
+    QCOMPARE(edit->palette().color(QPalette::Base), QColor(Qt::white));
+    QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+    QVERIFY(window->Label23->text().isEmpty());
 }
 
 void WindowParametersTest::shiftTooltipsNameTheNuclei()
