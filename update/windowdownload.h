@@ -59,6 +59,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    bool forgotten_ = false;  // closing or closed: no longer the update window
     void makeControls();
     void makeButtons();
     void opening();
