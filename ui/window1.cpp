@@ -297,9 +297,11 @@ Plot::Scene Window1::scene() const
     return scene;
 }
 
+bool Window1::hasParameters() const { return !parameters_.isNull() && !parameters_->isClosed(); }
+
 WindowParameters &Window1::parameters()
 {
-    if (!parameters_) {
+    if (!parameters_ || parameters_->isClosed()) {
         parameters_ = new WindowParameters(*this);
         parameters_->addActions(sharedActions());
         parameters_->show();

@@ -68,7 +68,7 @@ public:
     // The document's parameter window: created (and shown) on first
     // reference and after the user has closed the previous one.
     WindowParameters &parameters();
-    bool hasParameters() const { return !parameters_.isNull(); }
+    bool hasParameters() const;
     // The document's line list window, shown in front, created if none is
     // open; the open one or nullptr.
     WindowLineList &showLineList();

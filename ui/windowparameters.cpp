@@ -782,6 +782,7 @@ void WindowParameters::closeEvent(QCloseEvent *event)
     // window is not a cancel. It is deleted; the next reference makes a
     // fresh one.
     Event_Closing();
+    closed_ = true;
     event->accept();
 }
 

@@ -1039,8 +1039,16 @@ void WindowParametersTest::freshWindowAfterClosing()
     retype(window->textfield3, "90");
     QPointer<Ui::WindowParameters> old = window;
     QVERIFY(window->close());
+    // Closed but not yet deleted: a reference now already gets a fresh one,
+    // not the window on its way out.
+    QVERIFY(!plot->hasParameters());
+    QPointer<Ui::WindowParameters> fresh = &plot->parameters();
+    QVERIFY(fresh != old);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(old.isNull());
+    QVERIFY(!fresh.isNull());
+    QVERIFY(fresh->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!plot->hasParameters());
 
     window = &plot->parameters();
