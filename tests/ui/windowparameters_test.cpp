@@ -145,6 +145,8 @@ private slots:
     void ratioText();
     void parametersPosition_data();
     void parametersPosition();
+    void besidePosition_data();
+    void besidePosition();
 
     // The window.
     void controlsAsDesigned_data();
@@ -425,6 +427,32 @@ void WindowParametersTest::parametersPosition()
     QFETCH(QRect, screen);
     QFETCH(QPoint, position);
     QCOMPARE(Ui::parametersPosition(plot, plot.top() + 52, QSize(482, 420), screen), position);
+}
+
+// Another window of the document (the energy levels, 582 x 480 with its
+// frame) beside the plot window of 802 x 630 at 100, 40 (menu bar to y 92),
+// clear of the parameter window's frame where it stands.
+void WindowParametersTest::besidePosition_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("taken");
+    QTest::addColumn<QPoint>("position");
+    const QRect wide(0, 0, 1920, 1080);
+    QTest::newRow("no parameter window: right") << wide << QRect() << QPoint(912, 40);
+    QTest::newRow("parameters on the right: left")
+        << QRect(-700, 0, 2620, 1080) << QRect(912, 40, 482, 420) << QPoint(-492, 40);
+    QTest::newRow("no room left: below the parameters")
+        << wide << QRect(912, 40, 482, 420) << QPoint(912, 470);
+    QTest::newRow("nowhere free: where the parameters would go")
+        << QRect(0, 0, 1500, 900) << QRect(912, 40, 482, 420) << QPoint(912, 40);
+}
+
+void WindowParametersTest::besidePosition()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, taken);
+    QFETCH(QPoint, position);
+    QCOMPARE(Ui::besidePosition(QRect(100, 40, 802, 630), 92, QSize(582, 480), screen, taken), position);
 }
 
 // --- The window ----------------------------------------------------------
