@@ -285,6 +285,10 @@ void Window1::follow(DocumentModel::Changes what)
     hideSpectrum_->setEnabled(overlays.measured != nullptr);
     hideSpectrum_->setChecked(overlays.measured && overlays.measuredHidden);
     clearKept_->setEnabled(!overlays.kept.empty());
+    if (what & DocumentModel::Inputs) {
+        Canvas1_->setAccessibleName(QStringLiteral("Spectrum plot"));
+        Canvas1_->setAccessibleDescription(model_.linesDescription());
+    }
     if (what != DocumentModel::Entries)
         Canvas1_->update();
 }

@@ -530,7 +530,40 @@ void WindowParameters::runCommand(Module1::SpinSystem system)
         const QScopedValueRollback<bool> own(commanding_, true);
         model_.runCommand(system, fieldsFor(system), readSingle(textfield4->text()));
     }
-    controlsOf(system).first->setFocus(Qt::OtherFocusReason);
+    // A button pressed takes the focus; Return or Enter in a field leaves it
+    // there, so the next digit typed goes where the user was typing.
+    if (!qobject_cast<QLineEdit *>(focusWidget()))
+        controlsOf(system).first->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowParameters::nameControls()
+{
+    // What a screen reader says for each control: a short, unique name and
+    // what the field holds for the system shown.
+    const Module1::SystemInfo &info = Module1::systemInfo(model_.document().inputs.system);
+    const auto name = [](QWidget *widget, const QString &title, std::string_view role) {
+        widget->setAccessibleName(title);
+        widget->setAccessibleDescription(text(role));
+    };
+    name(textfield1, QStringLiteral("Shift of A (ppm)"), info.shiftA);
+    name(textfield8, QStringLiteral("Shift of B (ppm)"), info.shiftB);
+    name(textfield9, QStringLiteral("Shift of X (ppm)"), info.shiftX);
+    name(textfield2, text(info.couplingCaption), {});
+    name(textfield3, QStringLiteral("Instrument frequency (MHz)"), {});
+    name(textfield4, QStringLiteral("Spectral scan width (ppm)"), {});
+    const std::array<QLineEdit *, 3> extra = {TextField5, TextField6, TextField7};
+    for (std::size_t i = 0; i < extra.size(); ++i) {
+        const QString caption = text(info.extraCaptions[i]);
+        name(extra[i],
+             caption.isEmpty() ? QStringLiteral("Further coupling %1 (Hz)").arg(i + 1)
+                               : QStringLiteral("Coupling constant J(%1) (Hz)").arg(caption),
+             {});
+    }
+    name(Slider1, QStringLiteral("Line width"), {});
+    Label2->setBuddy(textfield1);
+    Label4->setBuddy(textfield2);
+    Label6->setBuddy(textfield3);
+    Label8->setBuddy(textfield4);
 }
 
 void WindowParameters::arrange()
@@ -613,6 +646,8 @@ void WindowParameters::follow(DocumentModel::Changes what)
         Label15->setText(model_.ratioText());
     if (what & (DocumentModel::Inputs | DocumentModel::View))
         updateLineWidth();
+    if (what & DocumentModel::Inputs)
+        nameControls();
     if (what & (DocumentModel::Inputs | DocumentModel::Overlays))
         updateExactReadout();
 }
@@ -733,11 +768,10 @@ void WindowParameters::updateLineWidth()
     const double hz = columns * (shown.high - shown.low) /
                       static_cast<double>(std::max<std::int64_t>(1, view.canvaswidth)) *
                       static_cast<double>(model_.document().inputs.parameters.MHZ);
-    if (!(columns > 0) || !std::isfinite(hz)) {
-        Label22->setText(QStringLiteral("lines drawn as sticks"));
-        return;
-    }
-    Label22->setText(QStringLiteral("width at half height %1 Hz").arg(ratioNumber(std::fabs(hz))));
+    Label22->setText(!(columns > 0) || !std::isfinite(hz)
+                         ? QStringLiteral("lines drawn as sticks")
+                         : QStringLiteral("width at half height %1 Hz").arg(ratioNumber(std::fabs(hz))));
+    Slider1->setAccessibleDescription(Label22->text());
 }
 
 void WindowParameters::Event_Closing()

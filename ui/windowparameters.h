@@ -131,6 +131,7 @@ protected:
 private:
     bool closed_ = false;  // closed by the user, about to be deleted
     void makeUpperControls();
+    void nameControls();
     void makeLowerControls();
     void styleControls();
     void connectHandlers();

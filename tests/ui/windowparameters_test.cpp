@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QAccessible>
 #include <QtTest>
 
 #include "simulation/module1.h"
@@ -180,6 +181,7 @@ private slots:
     void valuesThatGiveNoSpectrumAreNamed_data();
     void valuesThatGiveNoSpectrumAreNamed();
     void shiftTooltipsNameTheNuclei();
+    void screenReadersFindANameForEveryControl();
     void followsADarkPalette();
 };
 
@@ -820,7 +822,8 @@ void WindowParametersTest::returnRunsTheDefaultCommand()
     QCOMPARE(plot->windowTitle(), QStringLiteral("ABB NMR spectrum"));
     QCOMPARE(model().solution()->lines.N, 8);
     QCOMPARE(typedIn == "textfield4" ? model().document().inputs.scanWidth : applied().JCOUPLEAAPRIME, 12.0f);
-    QCOMPARE(window->focusWidget(), window->PushButton2);
+    // The focus stays in the field: the next digit typed goes there.
+    QCOMPARE(window->focusWidget(), field(typedIn));
 }
 
 void WindowParametersTest::escapeDoesNotClose()
@@ -1206,6 +1209,35 @@ void WindowParametersTest::valuesThatGiveNoSpectrumAreNamed()
     QCOMPARE(edit->palette().color(QPalette::Base), QColor(Qt::white));
     QTest::mouseClick(window->PushButton1, Qt::LeftButton);
     QVERIFY(window->Label23->text().isEmpty());
+}
+
+// Every field, button and slider shown has a unique, non-empty accessible
+// name, for every system; the plot describes its lines.
+void WindowParametersTest::screenReadersFindANameForEveryControl()
+{
+    for (QPushButton *system : {window->PushButton1, window->PushButton2, window->PushButton4, window->PushButton3}) {
+        QTest::mouseClick(system, Qt::LeftButton);
+        QStringList names;
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(window) ||
+                !(qobject_cast<QLineEdit *>(widget) || qobject_cast<QPushButton *>(widget) ||
+                  qobject_cast<QSlider *>(widget)))
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            const QString name = accessible->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names << name;
+        }
+        QVERIFY(names.size() >= 9);
+    }
+    QTest::mouseClick(window->PushButton1, Qt::LeftButton);  // AB: four lines
+    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(plot->canvas());
+    QVERIFY(!canvas->text(QAccessible::Name).isEmpty());
+    const QString description = canvas->text(QAccessible::Description);
+    QVERIFY2(description.startsWith(QStringLiteral("AB spectrum at 60 MHz, 4 lines: 2.0")), qPrintable(description));
+    QCOMPARE(description.count(QStringLiteral(" ppm (")), 4);
 }
 
 void WindowParametersTest::shiftTooltipsNameTheNuclei()
