@@ -98,8 +98,8 @@ std::string couplingProblem(const SpinModel &model)
         if (c.a < 0 || c.b < 0 || c.a >= g || c.b >= g || c.a == c.b)
             return "A coupling joins groups " + std::to_string(c.a + 1) + " and " + std::to_string(c.b + 1) +
                    ": it must join two different groups of the system.";
-        const std::string pair = quoted(model.groups[static_cast<std::size_t>(c.a)]) + " and " +
-                                 quoted(model.groups[static_cast<std::size_t>(c.b)]);
+        const std::string pair = quoted(model.groups[static_cast<std::size_t>(std::min(c.a, c.b))]) + " and " +
+                                 quoted(model.groups[static_cast<std::size_t>(std::max(c.a, c.b))]);
         if (!std::isfinite(c.hz) || !(std::fabs(c.hz) <= kLimitHz))
             return "The coupling between " + pair + " is not a number or beyond 10^12 Hz.";
         for (std::size_t l = 0; l < k; ++l) {
