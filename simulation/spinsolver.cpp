@@ -1,5 +1,7 @@
 #include "simulation/spinsolver.h"
 
+#include "simulation/eigensolver.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -27,6 +29,7 @@ using std::size_t;
 // noise (about 1e-30) and lines far too weak to show, which would otherwise
 // fill the memory of a large system (2.5 million transitions of 12 nuclei).
 constexpr Eigen::Index kSmallPair = 400;  // rows x columns of F-
+constexpr Eigen::Index kSmallBlock = 64;  // states
 constexpr double kKeptShare = 1e-12;
 
 // The model in Hz, group by group.
@@ -205,13 +208,27 @@ struct Work {
     double total = 0;
 };
 
+// Eigenvalues (ascending) and eigenvectors of a block's H: small blocks (all
+// that the four named systems have) by Eigen's solver, as always, larger
+// ones by the faster simulation/eigensolver.h.
+bool eigen(const Eigen::MatrixXd &H, Eigen::VectorXd &values, Eigen::MatrixXd &vectors)
+{
+    if (H.rows() > kSmallBlock)
+        return symmetricEigen(H, values, vectors);
+    const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(H);
+    values = solver.eigenvalues();
+    vectors = solver.eigenvectors();
+    return solver.info() == Eigen::Success;
+}
+
 bool diagonalise(const Problem &p, const Manifold &m, const Layout &layout, size_t b, Block &block, Work &work)
 {
-    const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(hamiltonian(p, m, layout, b));
-    if (solver.info() != Eigen::Success)
+    Eigen::VectorXd values;
+    Eigen::MatrixXd vectors;
+    if (!eigen(hamiltonian(p, m, layout, b), values, vectors))
         return false;
-    // Eigen gives ascending energies; the levels run from the highest.
-    block.vectors = solver.eigenvectors().rowwise().reverse();
+    // The eigenvalues come ascending; the levels run from the highest.
+    block.vectors = vectors.rowwise().reverse();
     block.first = static_cast<int>(work.levels.size());
     const Eigen::Index k = block.vectors.cols();
     const double mTotal = 0.5 * std::accumulate(m.twoS.begin(), m.twoS.end(), 0) - static_cast<double>(b);
@@ -219,8 +236,7 @@ bool diagonalise(const Problem &p, const Manifold &m, const Layout &layout, size
         Eigen::Index dominant = 0;
         block.vectors.col(c).cwiseAbs2().maxCoeff(&dominant);
         const int state = layout.blocks[b][static_cast<size_t>(dominant)];
-        work.levels.push_back(
-            {solver.eigenvalues()(k - 1 - c), mTotal, label(p, m, state), static_cast<int>(m.weight)});
+        work.levels.push_back({values(k - 1 - c), mTotal, label(p, m, state), static_cast<int>(m.weight)});
     }
     return true;
 }
