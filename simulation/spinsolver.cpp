@@ -200,11 +200,20 @@ struct Block {
     int first = 0;
 };
 
+// One transition as found, before the merging (small: a large system has
+// millions).
+struct RawTransition {
+    double hz;
+    double intensity;
+    int upper;
+    int lower;
+};
+
 // The solution as it grows: levels in the order of the blocks, transitions
 // as they come, and the sum of every transition's intensity.
 struct Work {
     std::vector<EnergyLevel> levels;
-    std::vector<Transition> raw;
+    std::vector<RawTransition> raw;
     double total = 0;
 };
 
@@ -274,7 +283,7 @@ void addTransitions(const Problem &p, const Manifold &m, const Layout &layout, s
             const int u = upper.first + static_cast<int>(c);
             const int l = lower.first + static_cast<int>(r);
             work.raw.push_back({work.levels[static_cast<size_t>(u)].energy - work.levels[static_cast<size_t>(l)].energy,
-                                0, intensity, u, l});
+                                intensity, u, l});
         }
     }
 }
@@ -328,7 +337,7 @@ void sortLevels(Work &work)
         sorted.push_back(std::move(work.levels[static_cast<size_t>(order[k])]));
     }
     work.levels = std::move(sorted);
-    for (Transition &t : work.raw) {
+    for (RawTransition &t : work.raw) {
         t.upper = renamed[static_cast<size_t>(t.upper)];
         t.lower = renamed[static_cast<size_t>(t.lower)];
     }
@@ -338,13 +347,13 @@ void sortLevels(Work &work)
 // out, and the transitions of each line kept.
 void mergeLines(Work &work, double tolerance, SpinSpectrum &result)
 {
-    std::vector<Transition> &raw = work.raw;
-    std::sort(raw.begin(), raw.end(), [](const Transition &a, const Transition &b) { return a.hz < b.hz; });
+    std::vector<RawTransition> &raw = work.raw;
+    std::sort(raw.begin(), raw.end(), [](const RawTransition &a, const RawTransition &b) { return a.hz < b.hz; });
     double strongest = 0;
     double previous = 0;
     std::vector<int> lineOf;  // per raw transition, its line before the weak ones go
     lineOf.reserve(raw.size());
-    for (const Transition &t : raw) {
+    for (const RawTransition &t : raw) {
         if (!result.lines.empty() && t.hz - previous <= tolerance) {
             Transition &line = result.lines.back();
             const double sum = line.intensity + t.intensity;
@@ -356,7 +365,7 @@ void mergeLines(Work &work, double tolerance, SpinSpectrum &result)
                 line.lower = t.lower;
             }
         } else {
-            result.lines.push_back(t);
+            result.lines.push_back({t.hz, 0, t.intensity, t.upper, t.lower});
             strongest = t.intensity;
         }
         lineOf.push_back(static_cast<int>(result.lines.size()) - 1);
