@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numeric>
 
 namespace Module1 {
@@ -67,8 +68,12 @@ std::vector<ShiftClass> shiftClasses(const SpinModel &model, const std::vector<s
 {
     std::vector<size_t> order(model.groups.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&model](size_t a, size_t b) { return model.groups[a].ppm < model.groups[b].ppm; });
+    // A shift that is not a number goes last, so that the order stays strict.
+    const auto key = [&model](size_t g) {
+        const double ppm = model.groups[g].ppm;
+        return std::isnan(ppm) ? std::numeric_limits<double>::infinity() : ppm;
+    };
+    std::stable_sort(order.begin(), order.end(), [&key](size_t a, size_t b) { return key(a) < key(b); });
     std::vector<ShiftClass> classes;
     for (size_t i = 0; i < order.size();) {
         std::vector<size_t> members{order[i]};

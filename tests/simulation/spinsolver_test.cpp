@@ -543,6 +543,17 @@ TEST(PopleName, MagneticEquivalence)
     EXPECT_EQ(Module1::letterText(name.letters[1]), "A'");
 }
 
+// A shift that is not a number is a letter of its own, after the others.
+TEST(PopleName, ShiftNotANumber)
+{
+    SpinModel model;
+    for (const double ppm : {2.0, std::nan(""), 1.0, std::nan(""), 1.0})
+        model.addGroup({"G", ppm, 1});
+    const Module1::PopleName name = Module1::popleName(model);
+    EXPECT_EQ(name.text, "A2MRX");
+    EXPECT_EQ(name.letterOfGroup, (std::vector<int>{1, 2, 0, 3, 0}));
+}
+
 // Five runs of far shifts spread over the alphabet; a long run still ends by Z.
 TEST(PopleName, LettersSpreadOverTheAlphabet)
 {
