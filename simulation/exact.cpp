@@ -1,272 +1,29 @@
 #include "simulation/exact.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <limits>
 #include <utility>
 
-// GCC 12 reports uninitialised storage inside Eigen's eigensolver on
-// fixed-capacity matrices; a false alarm: the solver fills the whole matrix
-// (the upper triangle with zeros) before reading it.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <Eigen/Eigenvalues>
+#include "simulation/systems.h"
 
 namespace Module1 {
-
-namespace {
-
-constexpr int kMaxSpins = 4;
-constexpr int kMaxStates = 1 << kMaxSpins;
-constexpr int kMaxBlock = 6;  // states with two of four spins up
-
-// H conserves the total Fz, so it is diagonalised one block of fixed m at a
-// time. The blocks are at most 6 x 6 and live on the stack.
-using BlockMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::ColMajor, kMaxBlock, kMaxBlock>;
-
-struct SpinModel {
-    int n = 0;
-    std::array<double, kMaxSpins> nu{};                         // Hz
-    std::array<std::array<double, kMaxSpins>, kMaxSpins> J{};  // Hz, symmetric
-};
-
-bool finite(std::initializer_list<float> values)
-{
-    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
-}
-
-// The nuclei of a system, or nothing when an input it reads is out of range.
-std::optional<SpinModel> spinModel(SpinSystem system, const Parameters &p)
-{
-    if (p.MHZ <= 0)
-        return std::nullopt;
-    const double mhz = static_cast<double>(p.MHZ);
-    SpinModel model;
-    auto couple = [&model](int i, int j, float J) { model.J[i][j] = model.J[j][i] = J; };
-    switch (system) {
-        case SpinSystem::AB:
-            if (!finite({p.CSA, p.CSB, p.JCOUPLE}))
-                return std::nullopt;
-            model.n = 2;
-            model.nu = {p.CSA * mhz, p.CSB * mhz};
-            couple(0, 1, p.JCOUPLE);
-            break;
-        case SpinSystem::ABB:
-            if (!finite({p.CSA, p.CSB, p.JCOUPLE}))
-                return std::nullopt;
-            model.n = 3;
-            model.nu = {std::max(p.CSA, p.CSB) * mhz, std::min(p.CSA, p.CSB) * mhz, std::min(p.CSA, p.CSB) * mhz};
-            couple(0, 1, p.JCOUPLE);
-            couple(0, 2, p.JCOUPLE);
-            break;
-        case SpinSystem::ABX:
-            if (!finite({p.CSA, p.CSB, p.CSX, p.JCOUPLE, p.JCOUPLEAX, p.JCOUPLEBX}))
-                return std::nullopt;
-            model.n = 3;
-            model.nu = {std::max(p.CSA, p.CSB) * mhz, std::min(p.CSA, p.CSB) * mhz, p.CSX * mhz};
-            couple(0, 1, p.JCOUPLE);
-            couple(0, 2, p.JCOUPLEAX);
-            couple(1, 2, p.JCOUPLEBX);
-            break;
-        case SpinSystem::AAXX:
-            if (!finite({p.CSA, p.CSX, p.JCOUPLE, p.JCOUPLEAXPRIME, p.JCOUPLEAAPRIME, p.JCOUPLEXXPRIME}))
-                return std::nullopt;
-            model.n = 4;
-            model.nu = {p.CSA * mhz, p.CSA * mhz, p.CSX * mhz, p.CSX * mhz};
-            couple(0, 1, p.JCOUPLEAAPRIME);
-            couple(2, 3, p.JCOUPLEXXPRIME);
-            couple(0, 2, p.JCOUPLE);
-            couple(1, 3, p.JCOUPLE);
-            couple(0, 3, p.JCOUPLEAXPRIME);
-            couple(1, 2, p.JCOUPLEAXPRIME);
-            break;
-        default:
-            return std::nullopt;
-    }
-    for (int i = 0; i < model.n; ++i) {
-        if (!(std::fabs(model.nu[i]) <= kExactLimitHz))
-            return std::nullopt;
-        for (int j = 0; j < model.n; ++j)
-            if (!(std::fabs(model.J[i][j]) <= kExactLimitHz))
-                return std::nullopt;
-    }
-    return model;
-}
-
-// Product state s has spin i up (alpha, m = +1/2) where bit i is set.
-double mz(int s, int i) { return (s >> i & 1) ? 0.5 : -0.5; }
-
-std::string label(int s, int n)
-{
-    std::string text;
-    for (int i = 0; i < n; ++i)
-        text += (s >> i & 1) ? "\u03b1" : "\u03b2";
-    return text;
-}
-
-// <t|H|s> for product states t and s.
-double element(const SpinModel &model, int t, int s)
-{
-    if (t == s) {
-        double e = 0;
-        for (int i = 0; i < model.n; ++i) {
-            e += model.nu[i] * mz(s, i);
-            for (int j = i + 1; j < model.n; ++j)
-                e += model.J[i][j] * mz(s, i) * mz(s, j);
-        }
-        return e;
-    }
-    // The flip-flop part of I_i.I_j, (I+_i I-_j + I-_i I+_j) / 2, joins
-    // states that differ by swapping two opposite spins.
-    const int flipped = t ^ s;
-    if (std::popcount(static_cast<unsigned>(flipped)) != 2 ||
-        std::popcount(static_cast<unsigned>(t)) != std::popcount(static_cast<unsigned>(s)))
-        return 0;
-    const int i = std::countr_zero(static_cast<unsigned>(flipped));
-    const int j = std::countr_zero(static_cast<unsigned>(flipped & (flipped - 1)));
-    return model.J[i][j] / 2;
-}
-
-struct Block {
-    int size = 0;
-    std::array<int, kMaxBlock> states{};  // product states, ascending
-    BlockMatrix vectors;                  // column c: level firstLevel + c
-    int firstLevel = 0;
-};
-
-}  // namespace
 
 ExactSpectrum solveExact(SpinSystem system, const Parameters &parameters)
 {
     ExactSpectrum result;
     result.system = system;
-    const std::optional<SpinModel> found = spinModel(system, parameters);
-    if (!found)
+    if (static_cast<std::size_t>(system) >= kSystems.size())
         return result;
-    const SpinModel &model = *found;
-    const int n = model.n;
-    const int dim = 1 << n;
-
-    // Block b holds the states with n - b spins up (m = n/2 - b).
-    std::array<Block, kMaxSpins + 1> blocks;
-    std::array<int, kMaxStates> place{};  // index of a product state within its block
-    for (int s = 0; s < dim; ++s) {
-        Block &block = blocks[static_cast<std::size_t>(n - std::popcount(static_cast<unsigned>(s)))];
-        place[static_cast<std::size_t>(s)] = block.size;
-        block.states[static_cast<std::size_t>(block.size++)] = s;
-    }
-
-    result.levels.reserve(static_cast<std::size_t>(dim));
-    for (int b = 0; b <= n; ++b) {
-        Block &block = blocks[static_cast<std::size_t>(b)];
-        const int k = block.size;
-        BlockMatrix H(k, k);
-        for (int r = 0; r < k; ++r)
-            for (int c = 0; c < k; ++c)
-                H(r, c) = element(model, block.states[static_cast<std::size_t>(r)],
-                                  block.states[static_cast<std::size_t>(c)]);
-        const Eigen::SelfAdjointEigenSolver<BlockMatrix> solver(H);
-        if (solver.info() != Eigen::Success)
-            return ExactSpectrum{system, 0, {}, {}, {}};
-        // Eigen gives ascending energies; the levels run from the highest.
-        block.vectors = solver.eigenvectors().rowwise().reverse();
-        block.firstLevel = static_cast<int>(result.levels.size());
-        for (int c = 0; c < k; ++c) {
-            int dominant = 0;
-            block.vectors.col(c).cwiseAbs2().maxCoeff(&dominant);
-            result.levels.push_back({solver.eigenvalues()(k - 1 - c), 0.5 * n - b,
-                                     label(block.states[static_cast<std::size_t>(dominant)], n)});
-        }
-    }
-
-    // <lower|F-|upper> between neighbouring blocks, in the eigenbases.
-    std::vector<Transition> raw;
-    raw.reserve(64);
-    double total = 0;
-    const double norm = 2.0 / static_cast<double>(dim);  // 1 / 2^(n-1)
-    for (int b = 0; b < n; ++b) {
-        const auto index = static_cast<std::size_t>(b);
-        const Block &upper = blocks[index];
-        const Block &lower = blocks[index + 1];
-        BlockMatrix lowering = BlockMatrix::Zero(lower.size, upper.size);
-        for (int c = 0; c < upper.size; ++c) {
-            const int s = upper.states[static_cast<std::size_t>(c)];
-            for (int i = 0; i < n; ++i)
-                if (s >> i & 1)
-                    lowering(place[static_cast<std::size_t>(s ^ (1 << i))], c) = 1;
-        }
-        const BlockMatrix T = lower.vectors.transpose() * lowering * upper.vectors;
-        for (int c = 0; c < upper.size; ++c) {
-            for (int r = 0; r < lower.size; ++r) {
-                const double intensity = T(r, c) * T(r, c) * norm;
-                if (!(intensity > 0))
-                    continue;
-                const int u = upper.firstLevel + c;
-                const int l = lower.firstLevel + r;
-                raw.push_back({result.levels[static_cast<std::size_t>(u)].energy -
-                                   result.levels[static_cast<std::size_t>(l)].energy,
-                               0, intensity, u, l});
-                total += intensity;
-            }
-        }
-    }
-    std::sort(raw.begin(), raw.end(), [](const Transition &a, const Transition &b) { return a.hz < b.hz; });
-
-    // Degenerate transitions come out a rounding apart; beyond about 1e8 Hz
-    // that rounding outgrows the micro-hertz.
-    double scale = 0;
-    for (int i = 0; i < n; ++i) {
-        scale += std::fabs(model.nu[i]);
-        for (int j = i + 1; j < n; ++j)
-            scale += std::fabs(model.J[i][j]);
-    }
-    const double tolerance = std::max(1e-6, 1e-14 * scale);
-
-    double strongest = 0;
-    double previous = 0;
-    std::vector<int> lineOf;  // per raw transition, its line before the weak ones go
-    lineOf.reserve(raw.size());
-    for (const Transition &t : raw) {
-        if (!result.lines.empty() && t.hz - previous <= tolerance) {
-            Transition &line = result.lines.back();
-            const double sum = line.intensity + t.intensity;
-            line.hz = (line.hz * line.intensity + t.hz * t.intensity) / sum;
-            line.intensity = sum;
-            if (t.intensity > strongest) {
-                strongest = t.intensity;
-                line.upper = t.upper;
-                line.lower = t.lower;
-            }
-        } else {
-            result.lines.push_back(t);
-            strongest = t.intensity;
-        }
-        lineOf.push_back(static_cast<int>(result.lines.size()) - 1);
-        previous = t.hz;
-    }
-    const auto weak = [total](double intensity) { return intensity < 1e-9 * total; };
-    std::vector<int> kept(result.lines.size(), -1);  // a merged line's index among the kept ones
-    int keptLines = 0;
-    for (std::size_t k = 0; k < result.lines.size(); ++k)
-        if (!weak(result.lines[k].intensity))
-            kept[k] = keptLines++;
-    result.transitions.reserve(raw.size());
-    for (std::size_t k = 0; k < raw.size(); ++k) {
-        const int line = kept[static_cast<std::size_t>(lineOf[k])];
-        if (line >= 0 && !weak(raw[k].intensity))
-            result.transitions.push_back({raw[k].upper, raw[k].lower, raw[k].intensity, line});
-    }
-    std::erase_if(result.lines, [&weak](const Transition &t) { return weak(t.intensity); });
-    const double mhz = static_cast<double>(parameters.MHZ);
-    for (Transition &t : result.lines)
-        t.ppm = t.hz / mhz;
-    result.spins = n;
+    SpinSpectrum s = solveSpins(systemInfo(system).spinModel(parameters));
+    if (s.status != SpinSpectrum::Status::Solved)
+        return result;
+    result.spins = s.nuclei;
+    result.levels = std::move(s.levels);
+    result.lines = std::move(s.lines);
+    result.transitions = std::move(s.transitions);
     return result;
 }
 

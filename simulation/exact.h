@@ -1,12 +1,14 @@
-// The exact spectrum of a spin system: the full spin Hamiltonian
-//   H = sum_i nu_i Iz_i + sum_{i<j} J_ij I_i.I_j        (Hz)
-// diagonalised in double precision, every coupling strong, with the same
-// inputs and the same assignment of shifts and couplings to the nuclei as the
-// closed forms of solve(). Beside the spectrum it gives the energy levels and,
-// for each line, the pair of levels it joins, and it measures how far a
-// closed-form line list is from the exact one.
+// The exact spectrum of one of the four named systems: its nuclei as the
+// table of systems builds them (SystemInfo::spinModel, simulation/systems.h)
+// solved by the general solver (simulation/spinsolver.h), every coupling
+// strong, with the same inputs and the same assignment of shifts and
+// couplings to the nuclei as the closed forms of solve(). Beside the
+// spectrum it gives the energy levels and, for each line, the pair of levels
+// it joins, and it measures how far a closed-form line list is from the
+// exact one.
 //
-// Spins, in the order of the level labels:
+// Nuclei, in the order of the level labels (each its own group, so a level
+// is labelled by one letter per nucleus):
 //   AB      A (CSA), B (CSB); J(AB) = JCOUPLE.
 //   ABB     A (the larger of CSA and CSB), B, B' (the smaller);
 //           J(AB) = J(AB') = JCOUPLE, J(BB') = 0 (it does not show).
@@ -15,11 +17,7 @@
 //   AAXX    A, A' (CSA), X, X' (CSX); J(AX) = J(A'X') = JCOUPLE,
 //           J(AX') = J(A'X) = JCOUPLEAXPRIME, J(AA') = JCOUPLEAAPRIME,
 //           J(XX') = JCOUPLEXXPRIME.
-// nu_i = shift x MHZ. A lone nucleus absorbs at +nu: its alpha state
-// (m = +1/2) has the energy +nu/2.
-//
-// Background: Pople, Schneider & Bernstein, High-resolution NMR (1959),
-// ch. 6; Günther, NMR Spectroscopy, 3rd ed., ch. 4.
+// nu_i = shift x MHZ.
 #pragma once
 
 #include <optional>
@@ -27,37 +25,9 @@
 #include <vector>
 
 #include "simulation/module1.h"
+#include "simulation/spinsolver.h"
 
 namespace Module1 {
-
-// One eigenstate of H.
-struct EnergyLevel {
-    double energy = 0;  // Hz
-    double m = 0;       // total Fz: +n/2 (all alpha) down to -n/2
-    std::string label;  // the product state with the largest weight, one
-                        // letter per spin in the order above, UTF-8: "αβα"
-};
-
-// One line: the transition from level `upper` (total Fz m + 1) to level
-// `lower` (m), at hz = energy(upper) - energy(lower). Transitions closer than
-// 1e-6 Hz are one line at their intensity-weighted position, carrying the
-// summed intensity and the level pair of the strongest among them.
-struct Transition {
-    double hz = 0;         // Hz from 0 ppm
-    double ppm = 0;        // hz / MHZ
-    double intensity = 0;  // |<lower|F-|upper>|^2 / 2^(n-1): a lone nucleus gives 1
-    int upper = 0;         // index into ExactSpectrum::levels
-    int lower = 0;         // index into ExactSpectrum::levels
-};
-
-// One transition between two levels. A line gathers the transitions closer
-// than 1e-6 Hz, several where levels or level differences coincide.
-struct LevelTransition {
-    int upper = 0;         // index into ExactSpectrum::levels (m + 1)
-    int lower = 0;         // index into ExactSpectrum::levels (m)
-    double intensity = 0;  // as Transition::intensity
-    int line = 0;          // index into ExactSpectrum::lines
-};
 
 struct ExactSpectrum {
     SpinSystem system = SpinSystem::AB;
@@ -79,7 +49,7 @@ struct ExactSpectrum {
 // kExactLimitHz.
 ExactSpectrum solveExact(SpinSystem system, const Parameters &parameters);
 
-inline constexpr double kExactLimitHz = 1e12;
+inline constexpr double kExactLimitHz = kLimitHz;
 
 // How a closed-form line list differs from the exact spectrum. The drawn
 // closed-form lines (finite position, intensity > 0) and the exact lines are
@@ -95,11 +65,11 @@ struct Comparison {
         CombinationLine,      // ABB: the combination line the closed form leaves out
         ClosedFormUndefined,  // the closed form gives 0/0 for some intensity
     };
-    double maxHz = 0;       // the largest distance of a line from its partner, Hz, of
-                            // the lines of at least kLargePercent of the total and
-                            // a tenth of the partner's intensity
-    double maxPercent = 0;  // the largest intensity difference of a pairing, or
-                            // intensity of a line left unpaired, in % of the total
+    double maxHz = 0;           // the largest distance of a line from its partner, Hz, of
+                                // the lines of at least kLargePercent of the total and
+                                // a tenth of the partner's intensity
+    double maxPercent = 0;      // the largest intensity difference of a pairing, or
+                                // intensity of a line left unpaired, in % of the total
     Cause cause = Cause::None;  // named when the differences are large
 };
 

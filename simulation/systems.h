@@ -12,6 +12,7 @@
 
 #include "simulation/lineorigins.h"
 #include "simulation/module1.h"
+#include "simulation/spinsystem.h"
 
 namespace Module1 {
 
@@ -29,6 +30,15 @@ Nucleus abb(const Parameters &p, std::int64_t line);
 Nucleus abx(const Parameters &p, std::int64_t line);
 Nucleus aaxx(const Parameters &p, std::int64_t line);
 }  // namespace LineOrigin
+// The nuclei of each system for the exact solver (simulation/systemmodels.cpp),
+// each nucleus a group of its own (simulation/exact.h lists them): only the
+// inputs the system reads go in.
+namespace NamedModel {
+SpinModel ab(const Parameters &p);
+SpinModel abb(const Parameters &p);
+SpinModel abx(const Parameters &p);
+SpinModel aaxx(const Parameters &p);
+}  // namespace NamedModel
 
 // One input named on the plot's parameter line: "J(AB) 7 Hz".
 struct NamedInput {
@@ -45,6 +55,8 @@ struct SystemInfo {
     // The nucleus line 1..N of the closed form mainly belongs to.
     Nucleus (*nucleusOfLine)(const Parameters &, std::int64_t line);
     std::int64_t lines;  // N of its line list
+    // Its nuclei, shifts and couplings for the exact solver (simulation/exact.h).
+    SpinModel (*spinModel)(const Parameters &);
 
     // Inputs it takes besides CSA, JCOUPLE and MHZ.
     bool usesB;  // CSB
@@ -58,10 +70,10 @@ struct SystemInfo {
     std::array<bool, 3> extraShown;
 
     // The parameter window's texts for it (UTF-8).
-    std::string_view couplingCaption;  // the caption of JCOUPLE
+    std::string_view couplingCaption;               // the caption of JCOUPLE
     std::array<std::string_view, 3> extraCaptions;  // beside the extra fields ("" when hidden)
-    std::string_view ratioPrefix;      // the ratio readout's prefix
-    std::string_view hint;             // shown under its button while it is the default one
+    std::string_view ratioPrefix;                   // the ratio readout's prefix
+    std::string_view hint;                          // shown under its button while it is the default one
     // What each shift field holds, for its tooltip ("" when the field is hidden).
     std::string_view shiftA;  // CSA
     std::string_view shiftB;  // CSB
@@ -82,20 +94,67 @@ inline constexpr std::string_view kAbPrefix = "\u2206v/J = ";
 }  // namespace detail
 
 inline constexpr std::array<SystemInfo, 4> kSystems{{
-    {SpinSystem::AB, "AB", "AB", ClosedForm::ab, LineOrigin::ab, 4, true, false, &detail::P::CSB, detail::kPrimes,
-     {false, false, false}, "AB Coupling Constant (Hz)", {"", "", ""}, detail::kAbPrefix, detail::kEnter,
-     "Shift of A (ppm)", "Shift of B (ppm)", "",
-     {{{"A", &detail::P::CSA, "ppm"}, {"B", &detail::P::CSB, "ppm"}, {"J(AB)", &detail::P::JCOUPLE, "Hz"}}}, 3},
-    {SpinSystem::ABB, "ABB", "ABB", ClosedForm::abb, LineOrigin::abb, 8, true, false, &detail::P::CSB,
-     detail::kPrimes, {false, false, false}, "AB Coupling Constant (Hz)", {"", "", ""}, detail::kAbPrefix,
-     detail::kEnter, "Shift of A or of the two B (ppm): the single A sits at the larger of the two shifts",
-     "Shift of A or of the two B (ppm): the single A sits at the larger of the two shifts", "",
-     {{{"A", &detail::P::CSA, "ppm"}, {"B", &detail::P::CSB, "ppm"}, {"J(AB)", &detail::P::JCOUPLE, "Hz"}}}, 3},
-    {SpinSystem::ABX, "ABX", "ABX", ClosedForm::abx, LineOrigin::abx, 15, true, true, &detail::P::CSB,
-     {nullptr, &detail::P::JCOUPLEAX, &detail::P::JCOUPLEBX}, {false, true, true}, "AB Coupling Constant (Hz)",
-     {"", "AX", "BX"}, "AB \u2206v/J = ", detail::kEnter,
+    {SpinSystem::AB,
+     "AB",
+     "AB",
+     ClosedForm::ab,
+     LineOrigin::ab,
+     4,
+     NamedModel::ab,
+     true,
+     false,
+     &detail::P::CSB,
+     detail::kPrimes,
+     {false, false, false},
+     "AB Coupling Constant (Hz)",
+     {"", "", ""},
+     detail::kAbPrefix,
+     detail::kEnter,
+     "Shift of A (ppm)",
+     "Shift of B (ppm)",
+     "",
+     {{{"A", &detail::P::CSA, "ppm"}, {"B", &detail::P::CSB, "ppm"}, {"J(AB)", &detail::P::JCOUPLE, "Hz"}}},
+     3},
+    {SpinSystem::ABB,
+     "ABB",
+     "ABB",
+     ClosedForm::abb,
+     LineOrigin::abb,
+     8,
+     NamedModel::abb,
+     true,
+     false,
+     &detail::P::CSB,
+     detail::kPrimes,
+     {false, false, false},
+     "AB Coupling Constant (Hz)",
+     {"", "", ""},
+     detail::kAbPrefix,
+     detail::kEnter,
+     "Shift of A or of the two B (ppm): the single A sits at the larger of the two shifts",
+     "Shift of A or of the two B (ppm): the single A sits at the larger of the two shifts",
+     "",
+     {{{"A", &detail::P::CSA, "ppm"}, {"B", &detail::P::CSB, "ppm"}, {"J(AB)", &detail::P::JCOUPLE, "Hz"}}},
+     3},
+    {SpinSystem::ABX,
+     "ABX",
+     "ABX",
+     ClosedForm::abx,
+     LineOrigin::abx,
+     15,
+     NamedModel::abx,
+     true,
+     true,
+     &detail::P::CSB,
+     {nullptr, &detail::P::JCOUPLEAX, &detail::P::JCOUPLEBX},
+     {false, true, true},
+     "AB Coupling Constant (Hz)",
+     {"", "AX", "BX"},
+     "AB \u2206v/J = ",
+     detail::kEnter,
      "Shift of A (ppm): of A and B, the one at the larger shift couples to X with J(AX)",
-     "Shift of B (ppm): of A and B, the one at the larger shift couples to X with J(AX)", "Shift of X (ppm)",
+     "Shift of B (ppm): of A and B, the one at the larger shift couples to X with J(AX)",
+     "Shift of X (ppm)",
      {{{"A", &detail::P::CSA, "ppm"},
        {"B", &detail::P::CSB, "ppm"},
        {"X", &detail::P::CSX, "ppm"},
@@ -103,9 +162,25 @@ inline constexpr std::array<SystemInfo, 4> kSystems{{
        {"J(AX)", &detail::P::JCOUPLEAX, "Hz"},
        {"J(BX)", &detail::P::JCOUPLEBX, "Hz"}}},
      6},
-    {SpinSystem::AAXX, "AAXX", "AA'XX'", ClosedForm::aaxx, LineOrigin::aaxx, 20, false, true, &detail::P::CSX,
-     detail::kPrimes, {true, true, true}, "AX Coupling Constant (Hz)", {"AA'", "XX'", "AX'=A'X"},
-     detail::kAbPrefix, detail::kEnter, "Shift of A and A' (ppm)", "", "Shift of X and X' (ppm)",
+    {SpinSystem::AAXX,
+     "AAXX",
+     "AA'XX'",
+     ClosedForm::aaxx,
+     LineOrigin::aaxx,
+     20,
+     NamedModel::aaxx,
+     false,
+     true,
+     &detail::P::CSX,
+     detail::kPrimes,
+     {true, true, true},
+     "AX Coupling Constant (Hz)",
+     {"AA'", "XX'", "AX'=A'X"},
+     detail::kAbPrefix,
+     detail::kEnter,
+     "Shift of A and A' (ppm)",
+     "",
+     "Shift of X and X' (ppm)",
      {{{"A", &detail::P::CSA, "ppm"},
        {"X", &detail::P::CSX, "ppm"},
        {"J(AX)", &detail::P::JCOUPLE, "Hz"},
@@ -133,7 +208,6 @@ inline constexpr std::optional<SpinSystem> systemNamed(std::string_view name)
 
 // Every system's name or label in the table's order, joined: separator
 // between them and lastSeparator before the last ("AB, ABB, ABX or AAXX").
-std::string systemList(std::string_view SystemInfo::*text, std::string_view separator,
-                       std::string_view lastSeparator);
+std::string systemList(std::string_view SystemInfo::*text, std::string_view separator, std::string_view lastSeparator);
 
 }  // namespace Module1

@@ -1,0 +1,442 @@
+#include "simulation/spinsolver.h"
+
+#include "simulation/eigensolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numeric>
+#include <utility>
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <Eigen/Eigenvalues>
+#include <Eigen/SparseCore>
+
+namespace Module1 {
+
+namespace {
+
+using std::size_t;
+
+// Between two small blocks (the four named systems have no others) F- is
+// applied as a dense matrix and every transition of non-zero intensity goes
+// into the merging, as the program has always done it, so their spectra stay
+// the same to the last bit. Between larger blocks F- is applied sparse, and a
+// transition below kKeptShare of the total (n) is not kept: a thousandth of
+// the 1e-9 below which lines are left out. What that leaves out is rounding
+// noise (about 1e-30) and lines far too weak to show, which would otherwise
+// fill the memory of a large system (2.5 million transitions of 12 nuclei).
+constexpr Eigen::Index kSmallPair = 400;  // rows x columns of F-
+constexpr Eigen::Index kSmallBlock = 64;  // states
+constexpr double kKeptShare = 1e-12;
+
+// The model in Hz, group by group.
+struct Problem {
+    std::vector<int> count;
+    std::vector<double> nu;              // Hz
+    std::vector<std::vector<double>> J;  // Hz, symmetric
+    int n = 0;                           // nuclei
+    double mhz = 0;
+};
+
+// One choice of total spin per group: its basis states |m_1 ... m_G> are
+// numbered in mixed radix, group 0 the lowest digit, digit d_g = S_g + m_g.
+// For separate nuclei that is the bit pattern with bit g set where nucleus g
+// is alpha.
+struct Manifold {
+    std::vector<int> twoS;    // 2 S_g
+    std::vector<int> stride;  // of each group's digit
+    double weight = 1;        // how often it occurs
+    int dim = 1;
+    std::vector<size_t> blockSizes;  // by b = (sum of 2 S_g) - (sum of digits): m from the top
+};
+
+double choose(int n, int k)
+{
+    if (k < 0 || k > n)
+        return 0;
+    double c = 1;
+    for (int i = 1; i <= k; ++i)
+        c = c * (n - k + i) / i;
+    return std::round(c);
+}
+
+// Block sizes of a manifold: the coefficients of prod_g (1 + x + ... + x^(2 S_g)).
+std::vector<size_t> blockSizesOf(const std::vector<int> &twoS)
+{
+    std::vector<size_t> sizes{1};
+    for (const int t : twoS) {
+        std::vector<size_t> next(sizes.size() + static_cast<size_t>(t), 0);
+        for (size_t i = 0; i < sizes.size(); ++i)
+            for (size_t k = 0; k <= static_cast<size_t>(t); ++k)
+                next[i + k] += sizes[i];
+        sizes = std::move(next);
+    }
+    std::reverse(sizes.begin(), sizes.end());
+    return sizes;
+}
+
+// Every manifold, the highest total spins first.
+std::vector<Manifold> manifoldsOf(const Problem &p)
+{
+    const size_t groups = p.count.size();
+    std::vector<Manifold> out;
+    std::vector<int> lowered(groups, 0);  // per group: S = n/2 - lowered
+    for (;;) {
+        Manifold m;
+        for (size_t g = 0; g < groups; ++g) {
+            const int n = p.count[g];
+            const int k = lowered[g];
+            m.twoS.push_back(n - 2 * k);
+            m.stride.push_back(m.dim);
+            m.dim *= n - 2 * k + 1;
+            m.weight *= choose(n, k) - choose(n, k - 1);
+        }
+        m.blockSizes = blockSizesOf(m.twoS);
+        out.push_back(std::move(m));
+        size_t g = 0;
+        while (g < groups && ++lowered[g] > p.count[g] / 2)
+            lowered[g++] = 0;
+        if (g == groups)
+            return out;
+    }
+}
+
+// A manifold's states sorted into its blocks, each ascending.
+struct Layout {
+    std::vector<std::vector<int>> blocks;
+    std::vector<int> place;  // position of a state within its block
+};
+
+int digit(const Manifold &m, int state, size_t g) { return state / m.stride[g] % (m.twoS[g] + 1); }
+
+Layout layoutOf(const Manifold &m)
+{
+    Layout layout;
+    layout.blocks.resize(m.blockSizes.size());
+    layout.place.resize(static_cast<size_t>(m.dim));
+    const int top = std::accumulate(m.twoS.begin(), m.twoS.end(), 0);
+    for (int s = 0; s < m.dim; ++s) {
+        int sum = 0;
+        for (size_t g = 0; g < m.twoS.size(); ++g)
+            sum += digit(m, s, g);
+        std::vector<int> &block = layout.blocks[static_cast<size_t>(top - sum)];
+        layout.place[static_cast<size_t>(s)] = static_cast<int>(block.size());
+        block.push_back(s);
+    }
+    return layout;
+}
+
+// <S, m+1| F+ |S, m> and <S, m-1| F- |S, m> by digit d = S + m.
+double raising(int twoS, int d) { return std::sqrt(static_cast<double>((twoS - d) * (d + 1))); }
+double lowering(int twoS, int d) { return std::sqrt(static_cast<double>(d * (twoS - d + 1))); }
+
+Eigen::MatrixXd hamiltonian(const Problem &p, const Manifold &m, const Layout &layout, size_t b)
+{
+    const std::vector<int> &states = layout.blocks[b];
+    const auto k = static_cast<Eigen::Index>(states.size());
+    const size_t groups = m.twoS.size();
+    Eigen::MatrixXd H = Eigen::MatrixXd::Zero(k, k);
+    std::vector<int> d(groups);
+    std::vector<double> mz(groups);
+    for (Eigen::Index c = 0; c < k; ++c) {
+        const int s = states[static_cast<size_t>(c)];
+        for (size_t g = 0; g < groups; ++g) {
+            d[g] = digit(m, s, g);
+            mz[g] = d[g] - 0.5 * m.twoS[g];
+        }
+        double e = 0;
+        for (size_t g = 0; g < groups; ++g) {
+            e += p.nu[g] * mz[g];
+            for (size_t h = g + 1; h < groups; ++h)
+                e += p.J[g][h] * mz[g] * mz[h];
+        }
+        H(c, c) = e;
+        // The flip-flop part of F_g.F_h, (F+_g F-_h + F-_g F+_h) / 2.
+        for (size_t g = 0; g < groups; ++g) {
+            if (d[g] == m.twoS[g])
+                continue;
+            for (size_t h = 0; h < groups; ++h) {
+                if (h == g || d[h] == 0)
+                    continue;
+                const int t = s + m.stride[g] - m.stride[h];
+                H(layout.place[static_cast<size_t>(t)], c) =
+                    p.J[g][h] * 0.5 * raising(m.twoS[g], d[g]) * lowering(m.twoS[h], d[h]);
+            }
+        }
+    }
+    return H;
+}
+
+std::string halfInteger(int twice) { return twice % 2 == 0 ? std::to_string(twice / 2) : std::to_string(twice) + "/2"; }
+
+// The label of basis state s of the manifold.
+std::string label(const Problem &p, const Manifold &m, int s)
+{
+    std::string text;
+    for (size_t g = 0; g < m.twoS.size(); ++g) {
+        const int n = p.count[g];
+        const int alphas = (n - m.twoS[g]) / 2 + digit(m, s, g);
+        if (n == 1) {
+            text += alphas == 1 ? "\u03b1" : "\u03b2";
+            continue;
+        }
+        text += "(";
+        for (int i = 0; i < n; ++i)
+            text += i < alphas ? "\u03b1" : "\u03b2";
+        if (m.twoS[g] < n)
+            text += " S=" + halfInteger(m.twoS[g]);
+        text += ")";
+    }
+    return text;
+}
+
+// A block diagonalised: its eigenvectors from the highest energy down, in
+// the basis of Layout::blocks, and the index of its first level.
+struct Block {
+    Eigen::MatrixXd vectors;
+    int first = 0;
+};
+
+// One transition as found, before the merging (small: a large system has
+// millions).
+struct RawTransition {
+    double hz;
+    double intensity;
+    int upper;
+    int lower;
+};
+
+// The solution as it grows: levels in the order of the blocks, transitions
+// as they come, and the sum of every transition's intensity.
+struct Work {
+    std::vector<EnergyLevel> levels;
+    std::vector<RawTransition> raw;
+    double total = 0;
+};
+
+// Eigenvalues (ascending) and eigenvectors of a block's H: small blocks (all
+// that the four named systems have) by Eigen's solver, as always, larger
+// ones by the faster simulation/eigensolver.h.
+bool eigen(const Eigen::MatrixXd &H, Eigen::VectorXd &values, Eigen::MatrixXd &vectors)
+{
+    if (H.rows() > kSmallBlock)
+        return symmetricEigen(H, values, vectors);
+    const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(H);
+    values = solver.eigenvalues();
+    vectors = solver.eigenvectors();
+    return solver.info() == Eigen::Success;
+}
+
+bool diagonalise(const Problem &p, const Manifold &m, const Layout &layout, size_t b, Block &block, Work &work)
+{
+    Eigen::VectorXd values;
+    Eigen::MatrixXd vectors;
+    if (!eigen(hamiltonian(p, m, layout, b), values, vectors))
+        return false;
+    // The eigenvalues come ascending; the levels run from the highest.
+    block.vectors = vectors.rowwise().reverse();
+    block.first = static_cast<int>(work.levels.size());
+    const Eigen::Index k = block.vectors.cols();
+    const double mTotal = 0.5 * std::accumulate(m.twoS.begin(), m.twoS.end(), 0) - static_cast<double>(b);
+    for (Eigen::Index c = 0; c < k; ++c) {
+        Eigen::Index dominant = 0;
+        block.vectors.col(c).cwiseAbs2().maxCoeff(&dominant);
+        const int state = layout.blocks[b][static_cast<size_t>(dominant)];
+        work.levels.push_back({values(k - 1 - c), mTotal, label(p, m, state), static_cast<int>(m.weight)});
+    }
+    return true;
+}
+
+// <lower|F-|upper> between block b (upper) and b + 1 (lower), in the
+// eigenbases: F- applied as a sparse matrix, then projected.
+void addTransitions(const Problem &p, const Manifold &m, const Layout &layout, size_t b, const Block &upper,
+                    const Block &lower, Work &work)
+{
+    const std::vector<int> &upperStates = layout.blocks[b];
+    const auto rows = static_cast<Eigen::Index>(layout.blocks[b + 1].size());
+    const auto cols = static_cast<Eigen::Index>(upperStates.size());
+    std::vector<Eigen::Triplet<double>> entries;
+    for (Eigen::Index c = 0; c < cols; ++c) {
+        const int s = upperStates[static_cast<size_t>(c)];
+        for (size_t g = 0; g < m.twoS.size(); ++g)
+            if (const int d = digit(m, s, g); d > 0)
+                entries.emplace_back(layout.place[static_cast<size_t>(s - m.stride[g])], c, lowering(m.twoS[g], d));
+    }
+    Eigen::SparseMatrix<double, Eigen::RowMajor> F(rows, cols);
+    F.setFromTriplets(entries.begin(), entries.end());
+    const bool small = rows * cols <= kSmallPair;
+    const Eigen::MatrixXd T = small ? Eigen::MatrixXd(lower.vectors.transpose() * Eigen::MatrixXd(F) * upper.vectors)
+                                    : Eigen::MatrixXd(lower.vectors.transpose() * (F * upper.vectors));
+    const double norm = 2.0 / std::ldexp(1.0, p.n);  // 1 / 2^(n-1)
+    const double kept = small ? 0 : kKeptShare * p.n;
+    for (Eigen::Index c = 0; c < cols; ++c) {
+        for (Eigen::Index r = 0; r < rows; ++r) {
+            const double intensity = T(r, c) * T(r, c) * norm * m.weight;
+            if (!(intensity > 0))
+                continue;
+            work.total += intensity;
+            if (intensity < kept)
+                continue;
+            const int u = upper.first + static_cast<int>(c);
+            const int l = lower.first + static_cast<int>(r);
+            work.raw.push_back({work.levels[static_cast<size_t>(u)].energy - work.levels[static_cast<size_t>(l)].energy,
+                                intensity, u, l});
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+Problem problemFrom(const SpinModel &model)
+{
+    Problem p;
+    p.J = couplingMatrix(model);
+    p.mhz = model.mhz;
+    for (const SpinGroup &g : model.groups) {
+        p.count.push_back(g.count);
+        p.nu.push_back(g.ppm * model.mhz);
+        p.n += g.count;
+    }
+    return p;
+}
+
+// Degenerate transitions come out a rounding apart; beyond about 1e8 Hz
+// that rounding outgrows the micro-hertz.
+double mergeTolerance(const Problem &p)
+{
+    double scale = 0;
+    for (size_t g = 0; g < p.nu.size(); ++g) {
+        scale += std::fabs(p.nu[g]) * p.count[g];
+        for (size_t h = g + 1; h < p.nu.size(); ++h)
+            scale += std::fabs(p.J[g][h]) * (p.count[g] * p.count[h]);
+    }
+    return std::max(1e-6, 1e-14 * scale);
+}
+
+// The levels by m from the top, each m from the highest energy down; the
+// transitions renumbered to match.
+void sortLevels(Work &work)
+{
+    std::vector<int> order(work.levels.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&work](int a, int b) {
+        const EnergyLevel &x = work.levels[static_cast<size_t>(a)];
+        const EnergyLevel &y = work.levels[static_cast<size_t>(b)];
+        return x.m != y.m ? x.m > y.m : x.energy > y.energy;
+    });
+    std::vector<int> renamed(order.size());
+    std::vector<EnergyLevel> sorted;
+    sorted.reserve(order.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        renamed[static_cast<size_t>(order[k])] = static_cast<int>(k);
+        sorted.push_back(std::move(work.levels[static_cast<size_t>(order[k])]));
+    }
+    work.levels = std::move(sorted);
+    for (RawTransition &t : work.raw) {
+        t.upper = renamed[static_cast<size_t>(t.upper)];
+        t.lower = renamed[static_cast<size_t>(t.lower)];
+    }
+}
+
+// The transitions merged into lines within `tolerance`, the weak ones left
+// out, and the transitions of each line kept.
+void mergeLines(Work &work, double tolerance, SpinSpectrum &result)
+{
+    std::vector<RawTransition> &raw = work.raw;
+    std::sort(raw.begin(), raw.end(), [](const RawTransition &a, const RawTransition &b) { return a.hz < b.hz; });
+    double strongest = 0;
+    double previous = 0;
+    std::vector<int> lineOf;  // per raw transition, its line before the weak ones go
+    lineOf.reserve(raw.size());
+    for (const RawTransition &t : raw) {
+        if (!result.lines.empty() && t.hz - previous <= tolerance) {
+            Transition &line = result.lines.back();
+            const double sum = line.intensity + t.intensity;
+            line.hz = (line.hz * line.intensity + t.hz * t.intensity) / sum;
+            line.intensity = sum;
+            if (t.intensity > strongest) {
+                strongest = t.intensity;
+                line.upper = t.upper;
+                line.lower = t.lower;
+            }
+        } else {
+            result.lines.push_back({t.hz, 0, t.intensity, t.upper, t.lower});
+            strongest = t.intensity;
+        }
+        lineOf.push_back(static_cast<int>(result.lines.size()) - 1);
+        previous = t.hz;
+    }
+    const auto weak = [total = work.total](double intensity) { return intensity < 1e-9 * total; };
+    std::vector<int> kept(result.lines.size(), -1);  // a merged line's index among the kept ones
+    int keptLines = 0;
+    for (size_t k = 0; k < result.lines.size(); ++k)
+        if (!weak(result.lines[k].intensity))
+            kept[k] = keptLines++;
+    for (size_t k = 0; k < raw.size(); ++k) {
+        const int line = kept[static_cast<size_t>(lineOf[k])];
+        if (line >= 0 && !weak(raw[k].intensity))
+            result.transitions.push_back({raw[k].upper, raw[k].lower, raw[k].intensity, line});
+    }
+    std::erase_if(result.lines, [&weak](const Transition &t) { return weak(t.intensity); });
+}
+
+// The work of a block of k states, for the progress: its diagonalisation
+// and its share of the products with its neighbours.
+double cost(size_t k) { return 3.0 * static_cast<double>(k) * static_cast<double>(k) * static_cast<double>(k); }
+
+SpinSpectrum stopped(SpinSpectrum::Status status, std::string error)
+{
+    SpinSpectrum s;
+    s.status = status;
+    s.error = std::move(error);
+    return s;
+}
+
+}  // namespace
+
+SpinSpectrum solveSpins(const SpinModel &model, const SolveControl &control)
+{
+    if (std::string problem = problemOf(model); !problem.empty())
+        return stopped(SpinSpectrum::Status::Refused, std::move(problem));
+    const Problem p = problemFrom(model);
+    const std::vector<Manifold> manifolds = manifoldsOf(p);
+    double all = 0;
+    for (const Manifold &m : manifolds)
+        for (const size_t k : m.blockSizes)
+            all += cost(k);
+    double done = 0;
+    Work work;
+    for (const Manifold &m : manifolds) {
+        const Layout layout = layoutOf(m);
+        Block upper;
+        for (size_t b = 0; b < layout.blocks.size(); ++b) {
+            if (control.stop.stop_requested())
+                return stopped(SpinSpectrum::Status::Cancelled, "The solution was stopped.");
+            Block lower;
+            if (!diagonalise(p, m, layout, b, lower, work))
+                return stopped(SpinSpectrum::Status::Refused, "The eigenvalue solver did not converge.");
+            if (b > 0)
+                addTransitions(p, m, layout, b - 1, upper, lower, work);
+            upper = std::move(lower);
+            done += cost(layout.blocks[b].size());
+            if (control.progress)
+                control.progress(done / all);
+        }
+    }
+    sortLevels(work);
+    SpinSpectrum result;
+    mergeLines(work, mergeTolerance(p), result);
+    for (Transition &t : result.lines)
+        t.ppm = t.hz / p.mhz;
+    result.levels = std::move(work.levels);
+    result.nuclei = p.n;
+    result.status = SpinSpectrum::Status::Solved;
+    return result;
+}
+
+}  // namespace Module1
