@@ -12,8 +12,9 @@
 //   AB      A (CSA), B (CSB); J(AB) = JCOUPLE.
 //   ABB     A (the larger of CSA and CSB), B, B' (the smaller);
 //           J(AB) = J(AB') = JCOUPLE, J(BB') = 0 (it does not show).
-//   ABX     A (the larger of CSA and CSB), B (the smaller), X (CSX);
-//           J(AB) = JCOUPLE, J(AX) = JCOUPLEAX, J(BX) = JCOUPLEBX.
+//   ABX     A (CSA), B (CSB), X (CSX); J(AB) = JCOUPLE; the one of A and
+//           B at the larger shift couples to X with JCOUPLEAX, the other
+//           with JCOUPLEBX (A where they are equal).
 //   AAXX    A, A' (CSA), X, X' (CSX); J(AX) = J(A'X') = JCOUPLE,
 //           J(AX') = J(A'X) = JCOUPLEAXPRIME, J(AA') = JCOUPLEAAPRIME,
 //           J(XX') = JCOUPLEXXPRIME.

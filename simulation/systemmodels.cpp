@@ -48,11 +48,14 @@ SpinModel abb(const Parameters &p)
 
 SpinModel abx(const Parameters &p)
 {
-    const auto [a, b] = largerSmaller(p);
-    SpinModel model = nuclei(p, {{"A", a}, {"B", b}, {"X", p.CSX}});
+    // A and B as typed, so that the level labels name the nuclei as the line
+    // list does; of the two, the one at the larger shift couples to X with
+    // J(AX), as in the closed form (NaN shifts fall to the A side).
+    SpinModel model = nuclei(p, {{"A", p.CSA}, {"B", p.CSB}, {"X", p.CSX}});
+    const bool bAbove = p.CSB > p.CSA;
     model.setCoupling(0, 1, p.JCOUPLE);
-    model.setCoupling(0, 2, p.JCOUPLEAX);
-    model.setCoupling(1, 2, p.JCOUPLEBX);
+    model.setCoupling(0, 2, bAbove ? p.JCOUPLEBX : p.JCOUPLEAX);
+    model.setCoupling(1, 2, bAbove ? p.JCOUPLEAX : p.JCOUPLEBX);
     return model;
 }
 

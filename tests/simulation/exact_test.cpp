@@ -489,7 +489,9 @@ TEST(ExactLevels, DegenerateLinesKeepTheirTransitions)
 }
 
 // The nucleus coupled by JCOUPLEAX sits at the larger of CSA and CSB, and the
-// single A of AB2 likewise: exchanging the two shifts changes nothing.
+// single A of AB2 likewise: exchanging the two shifts changes nothing (in
+// ABX the nuclei keep their names, so the matrix is solved in another order:
+// the same to rounding).
 TEST(ExactLevels, SwappingCsaAndCsbChangesNothing)
 {
     for (const Case &c : randomCases(20240702u, 40)) {
@@ -498,7 +500,7 @@ TEST(ExactLevels, SwappingCsaAndCsbChangesNothing)
         Parameters swapped = c.p;
         std::swap(swapped.CSA, swapped.CSB);
         EXPECT_TRUE(sameLines(linesOf(Module1::solveExact(c.system, swapped)),
-                              linesOf(Module1::solveExact(c.system, c.p)), 0, 0))
+                              linesOf(Module1::solveExact(c.system, c.p)), 1e-9, 1e-12))
             << ::testing::PrintToString(c);
     }
 }

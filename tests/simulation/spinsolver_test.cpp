@@ -415,7 +415,7 @@ TEST(SpinSolverLevels, CompositeLevelsAndLabels)
 // ---------------------------------------------------------------------------
 // The named systems.
 
-constexpr std::uint64_t kNamedSpectraHash = 6124847071409915695ull;
+constexpr std::uint64_t kNamedSpectraHash = 6630120804860219956ull;
 
 std::vector<Module1::Parameters> referenceParameters()
 {
@@ -440,8 +440,11 @@ std::vector<Module1::Parameters> referenceParameters()
 // Every bit of the exact spectra of the four named systems for the 800
 // reference parameter sets, folded into one number (FNV-1a). The number was
 // taken from the solver these spectra had before the general solver took
-// them over, which the general one matches bit for bit; a change here means
-// a named system's exact spectrum changed in some bit.
+// them over, which the general one matches bit for bit, then once more when
+// ABX's nuclei took the names typed (A before B also when A < B: the level
+// labels and the rounding of those sets changed, the lines agree to 1e-9 Hz
+// with the shifts exchanged); a change here means a named system's exact
+// spectrum changed in some bit.
 TEST(SpinSolverNamed, ExactSpectraUnchangedToTheBit)
 {
     std::uint64_t hash = 14695981039346656037ull;

@@ -73,7 +73,8 @@ std::optional<QPointF> clickPoint(const Ui::LevelLayout &layout, int line)
         if (arrow.line != line)
             continue;
         for (double t = 0.2; t <= 0.8; t += 0.05) {
-            const QPointF point = arrow.shaft.pointAt(t);
+            // The pixel a click lands on, not the point between pixels.
+            const QPointF point = arrow.shaft.pointAt(t).toPoint();
             const std::optional<int> found = Ui::lineAt(layout, point, 8.0);
             if (found == line)
                 return point;
