@@ -1,7 +1,11 @@
 #include "cli/run.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
+#include <new>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +16,7 @@
 
 #include "document/document.h"
 #include "document/edits.h"
+#include "files/atomicfile.h"
 #include "files/linelist.h"
 #include "measured/spectrum.h"
 #include "simulation/exact.h"
@@ -51,6 +56,44 @@ std::unique_ptr<QGuiApplication> pictureApplication()
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// Whether two paths name one file (a link, a hard link or the same name).
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat first {}, second {};
+    return !a.isEmpty() && !b.isEmpty() && ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+// Why --output cannot be written: its folder is missing, it is a folder, a
+// device or a pipe, or it is one of the files read. Empty when it can.
+QString outputProblem(const Request &request)
+{
+    const QFileInfo target(request.output);
+    if (!target.absoluteDir().exists())
+        return QStringLiteral("--output \"%1\": the folder \"%2\" does not exist")
+            .arg(request.output, QDir::toNativeSeparators(target.absolutePath()));
+    if (target.isDir())
+        return QStringLiteral("--output \"%1\" is a folder").arg(request.output);
+    if (const QString problem = Files::outputProblem(request.output); !problem.isEmpty())
+        return QStringLiteral("--output \"%1\" cannot be replaced: %2").arg(request.output, problem);
+    for (const auto &[option, path] : {std::pair{"--input", request.input}, std::pair{"--spectrum", request.spectrum}})
+        if (sameFile(request.output, path))
+            return QStringLiteral("--output \"%1\" is the file given to %2: it would be overwritten")
+                .arg(request.output, QLatin1String(option));
+    return {};
+}
+
+// An argument whose bytes are not valid text in the system's encoding
+// (UTF-8) would name another file once read: its index, or 0.
+int undecodableArgument(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (QFile::encodeName(QFile::decodeName(QByteArray(argv[i]))) != QByteArray(argv[i]))
+            return i;
+    return 0;
+}
+
 }  // namespace
 
 QString writeOutput(const Request &request, bool *badInput)
@@ -85,25 +128,21 @@ QString writeOutput(const Request &request, bool *badInput)
     const auto solution = std::make_shared<const Doc::Solution>(Doc::solve(document));
     const Module1::ExactSpectrum *exact = request.exact ? &solution->exact : nullptr;
 
-    const QFileInfo target(request.output);
-    if (!target.absoluteDir().exists())
-        return refuse(QStringLiteral("--output \"%1\": the folder \"%2\" does not exist")
-                          .arg(request.output, QDir::toNativeSeparators(target.absolutePath())));
-    if (target.isDir())
-        return refuse(QStringLiteral("--output \"%1\" is a folder").arg(request.output));
+    if (const QString problem = outputProblem(request); !problem.isEmpty())
+        return refuse(problem);
 
     QString reason;
     switch (request.kind) {
         case OutputKind::Csv:
-        case OutputKind::Json: {
-            const QByteArray text =
-                request.kind == OutputKind::Csv
-                    ? Files::lineListCsv(solution->lines, inputs.parameters.MHZ, exact,
-                                         measured.spectrum ? &*measured.spectrum : nullptr)
-                    : Files::lineListJson(inputs.system, inputs.parameters, solution->lines, exact);
-            reason = Files::writeFileAtomically(request.output, text);
+            reason = Files::saveAtomically(request.output, [&](QIODevice &file) {
+                return Files::writeLineListCsv(file, solution->lines, inputs.parameters.MHZ, exact,
+                                               measured.spectrum ? &*measured.spectrum : nullptr);
+            });
             break;
-        }
+        case OutputKind::Json:
+            reason = Files::writeFileAtomically(
+                request.output, Files::lineListJson(inputs.system, inputs.parameters, solution->lines, exact));
+            break;
         case OutputKind::Parameters:
             if (const QString invalid = Files::checkParameterSet(inputs); !invalid.isEmpty())
                 return refuse(invalid);
@@ -135,6 +174,12 @@ QString writeOutput(const Request &request, bool *badInput)
 
 std::optional<int> handle(int argc, char **argv, WindowStart &start)
 {
+    if (const int bad = undecodableArgument(argc, argv)) {
+        print(stderr, QStringLiteral("vesmarq: argument %1 (\"%2\") is not valid UTF-8; rename the file or use another name\n")
+                          .arg(bad)
+                          .arg(oneLine(QFile::decodeName(QByteArray(argv[bad])))));
+        return 2;
+    }
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -156,7 +201,13 @@ std::optional<int> handle(int argc, char **argv, WindowStart &start)
         case Request::Mode::Output: {
             qInstallMessageHandler(quietMessages);
             bool badInput = false;
-            const QString failure = writeOutput(request, &badInput);
+            QString failure;
+            try {
+                failure = writeOutput(request, &badInput);
+            } catch (const std::bad_alloc &) {
+                failure = QStringLiteral("\"%1\" could not be written: not enough memory").arg(request.output);
+                badInput = false;
+            }
             if (failure.isEmpty())
                 return 0;
             print(stderr, QStringLiteral("vesmarq: %1\n").arg(oneLine(QString(failure).replace(u'\n', u' '))));

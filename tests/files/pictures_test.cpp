@@ -179,7 +179,7 @@ TEST_F(Pictures, GreyPngRefusesNonsenseSizes)
     QTemporaryDir dir;
     Plot::GreyPicture picture;
     picture.pixels = QSize(0, 10);
-    EXPECT_FALSE(Plot::saveGreyPng(dir.filePath(QStringLiteral("a.png")), picture).isEmpty());
+    EXPECT_FALSE(Files::savePng(dir.filePath(QStringLiteral("a.png")), picture).isEmpty());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.png"))));
 }
 
