@@ -83,6 +83,7 @@ private slots:
     void copyPlotPutsThePictureOnTheClipboard();
     void lineListWindowFollowsThePlot();
     void startDocumentOpensWithTheSet();
+    void recentFilesAreCappedWhenRead();
 
 private:
     std::unique_ptr<Ui::Program> program_;
@@ -401,6 +402,22 @@ void DocumentsTest::startDocumentOpensWithTheSet()
     QVERIFY2(messages_.first().contains(QStringLiteral("missing.vesmarq")), qPrintable(messages_.first()));
     QVERIFY(sameParameters(inputs().parameters, before.parameters));
     QCOMPARE(inputs().system, before.system);
+}
+
+// Settings may hold any number of recent files (written by hand, or by a
+// faulty program): only the first ten are read, and only they are kept.
+void DocumentsTest::recentFilesAreCappedWhenRead()
+{
+    QStringList many;
+    for (int i = 0; i < 5000; ++i)
+        many << dir_.filePath(QStringLiteral("set%1.vesmarq").arg(i));
+    QSettings().setValue(QStringLiteral("recentFiles"), many);
+    QCOMPARE(Ui::recentFiles(), many.mid(0, 10));
+    QCOMPARE(QSettings().value(QStringLiteral("recentFiles")).toStringList(), many.mid(0, 10));
+    auto *menu = window_->findChild<QMenu *>(QStringLiteral("FileOpenRecentMenu"));
+    emit menu->aboutToShow();
+    QCOMPARE(menu->actions().size(), 10 + 2);  // the files, a separator, Clear Menu
+    QSettings().remove(QStringLiteral("recentFiles"));
 }
 
 QTEST_MAIN(DocumentsTest)
