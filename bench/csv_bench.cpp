@@ -81,8 +81,8 @@ void leanCsv(const std::string &path, const Module1::LineList &lines, std::int64
     std::memcpy(buffer, "model,line,hz,ppm,intensity\n", 28);
     used = 28;
     for (std::int64_t i = 1; i <= lines.N; ++i)
-        row("closed", 6, i, lines.x[static_cast<std::size_t>(i)], Files::ppmOf(lines.x[static_cast<std::size_t>(i)], mhz),
-            lines.y[static_cast<std::size_t>(i)]);
+        row("closed", 6, i, lines.x[static_cast<std::size_t>(i)],
+            Files::ppmOf(lines.x[static_cast<std::size_t>(i)], mhz), lines.y[static_cast<std::size_t>(i)]);
     for (std::size_t i = 0; i < spectrum.ppm.size(); ++i)
         row("measured", 8, static_cast<std::int64_t>(i) + 1, spectrum.ppm[i] * spectrum.observeMHz, spectrum.ppm[i],
             spectrum.intensity[i]);
@@ -171,7 +171,8 @@ void BM_MeasuredCsvOverLean(benchmark::State &state)
         wayCpu += cpuSeconds() - middle;
     }
     std::ifstream a(lean, std::ios::binary), b(program, std::ios::binary);
-    const std::string leanText((std::istreambuf_iterator<char>(a)), {}), wayText((std::istreambuf_iterator<char>(b)), {});
+    const std::string leanText((std::istreambuf_iterator<char>(a)), {}),
+        wayText((std::istreambuf_iterator<char>(b)), {});
     if (leanText != wayText)
         state.SkipWithError("the two ways wrote different files");
     const auto iterations = static_cast<double>(state.iterations());

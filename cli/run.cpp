@@ -18,11 +18,11 @@
 #include "document/edits.h"
 #include "files/atomicfile.h"
 #include "files/linelist.h"
-#include "measured/spectrum.h"
-#include "simulation/exact.h"
 #include "files/parameterfile.h"
 #include "files/pictures.h"
+#include "measured/spectrum.h"
 #include "plot/scene.h"
+#include "simulation/exact.h"
 #include "simulation/version.h"
 
 namespace Cli {
@@ -59,7 +59,8 @@ std::unique_ptr<QGuiApplication> pictureApplication()
 // Whether two paths name one file (a link, a hard link or the same name).
 bool sameFile(const QString &a, const QString &b)
 {
-    struct stat first {}, second {};
+    struct stat first {};
+    struct stat second {};
     return !a.isEmpty() && !b.isEmpty() && ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
            ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
@@ -175,9 +176,10 @@ QString writeOutput(const Request &request, bool *badInput)
 std::optional<int> handle(int argc, char **argv, WindowStart &start)
 {
     if (const int bad = undecodableArgument(argc, argv)) {
-        print(stderr, QStringLiteral("vesmarq: argument %1 (\"%2\") is not valid UTF-8; rename the file or use another name\n")
-                          .arg(bad)
-                          .arg(oneLine(QFile::decodeName(QByteArray(argv[bad])))));
+        print(stderr,
+              QStringLiteral("vesmarq: argument %1 (\"%2\") is not valid UTF-8; rename the file or use another name\n")
+                  .arg(bad)
+                  .arg(oneLine(QFile::decodeName(QByteArray(argv[bad])))));
         return 2;
     }
     QStringList arguments;

@@ -73,8 +73,9 @@ QString outputProblem(const QString &path)
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
         return {};
-    return S_ISDIR(status.st_mode) ? QStringLiteral("it is a folder")
-                                   : QStringLiteral("it exists and is not a regular file (a device, a pipe or a socket)");
+    return S_ISDIR(status.st_mode)
+               ? QStringLiteral("it is a folder")
+               : QStringLiteral("it exists and is not a regular file (a device, a pipe or a socket)");
 }
 
 AtomicFile::AtomicFile(const QString &path) : path_(path) {}

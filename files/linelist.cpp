@@ -29,10 +29,7 @@ public:
     explicit TextBuffer(Sink sink) : sink_(std::move(sink)) {}
 
     // Room for a row of up to kRowBytes; false once the sink has failed.
-    bool makeRoom()
-    {
-        return used_ + kRowBytes <= buffer_.size() || flush();
-    }
+    bool makeRoom() { return used_ + kRowBytes <= buffer_.size() || flush(); }
     bool flush()
     {
         ok_ = ok_ && (used_ == 0 || sink_(buffer_.data(), used_));

@@ -111,8 +111,8 @@ struct SignedZeros {
 SignedZeros signsOf(QByteArrayView text)
 {
     SignedZeros signs;
-    std::vector<char> open;          // '{' or '[' of each level
-    std::vector<std::string> keys;   // the current key of the first two levels
+    std::vector<char> open;         // '{' or '[' of each level
+    std::vector<std::string> keys;  // the current key of the first two levels
     bool expectKey = false;
     for (qsizetype at = 0; at < text.size();) {
         const char c = text[at];
@@ -275,8 +275,9 @@ ParameterRead readParameterFile(const QString &path)
     if (::stat(name.constData(), &status) != 0)
         return cannot(systemReason(errno));
     if (!S_ISREG(status.st_mode))
-        return cannot(S_ISDIR(status.st_mode) ? QStringLiteral("it is a folder, not a file.")
-                                              : QStringLiteral("it is not a regular file (a device, a pipe or a socket)."));
+        return cannot(S_ISDIR(status.st_mode)
+                          ? QStringLiteral("it is a folder, not a file.")
+                          : QStringLiteral("it is not a regular file (a device, a pipe or a socket)."));
     if (status.st_size > kMaxParameterFileBytes)
         return refused(QStringLiteral("\"%1\" is too large to be a parameter file.").arg(path));
     // Opened without waiting, in case it was replaced by a FIFO meanwhile.

@@ -46,8 +46,7 @@ QString writeGreyPng(QIODevice &device, const GreyPicture &picture);
 // done is called on the thread that called this one with save's text,
 // unless context has gone by then. Files::savePngInBackground writes a
 // GreyPicture this way.
-void saveInBackground(std::function<QString()> save, QObject *context,
-                      std::function<void(const QString &reason)> done);
+void saveInBackground(std::function<QString()> save, QObject *context, std::function<void(const QString &reason)> done);
 
 // Waits until every picture saved in the background is written (the program
 // calls it before it ends; tests and benchmarks before they read the file).

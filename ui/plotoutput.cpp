@@ -163,11 +163,11 @@ void savePlot(Window1 &window)
         return;
     QPointer<QWidget> owner(&window);
     Files::savePngInBackground(fileName, std::move(picture), QCoreApplication::instance(),
-                                  [owner, fileName](const QString &reason) {
-                                      if (!reason.isEmpty())
-                                          showMessage(owner, QStringLiteral("The plot could not be saved as \"%1\".\n\n%2")
-                                                                 .arg(QDir::toNativeSeparators(fileName), reason));
-                                  });
+                               [owner, fileName](const QString &reason) {
+                                   if (!reason.isEmpty())
+                                       showMessage(owner, QStringLiteral("The plot could not be saved as \"%1\".\n\n%2")
+                                                              .arg(QDir::toNativeSeparators(fileName), reason));
+                               });
 }
 
 void printPlot(Window1 &window)

@@ -38,7 +38,8 @@ struct Result {
     QByteArray err;
 };
 
-Result run(const QStringList &arguments, const QString &folder, const QString &program = QStringLiteral(VESMARQ_PROGRAM))
+Result run(const QStringList &arguments, const QString &folder,
+           const QString &program = QStringLiteral(VESMARQ_PROGRAM))
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -299,14 +300,16 @@ TEST_P(ProgramKeeps, EveryFileAsItWas)
     ASSERT_TRUE(QFile::link(QStringLiteral("m.csv"), dir.filePath(QStringLiteral("link.csv"))));
     for (const char *fifo : {"fifo.csv", "fifo.vesmarq"})
         ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QString::fromLatin1(fifo))).constData(), 0644), 0);
-    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList before =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 
     const Result result = run(GetParam().arguments, dir.path());
     EXPECT_EQ(result.status, 2);
     EXPECT_TRUE(result.err.startsWith("vesmarq: ")) << result.err.toStdString();
     EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains(GetParam().mentions)) << result.err.toStdString();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              before);
     EXPECT_EQ(contents(dir.filePath(QStringLiteral("set.vesmarq"))), set);
     EXPECT_EQ(contents(dir.filePath(QStringLiteral("m.csv"))), spectrum);
     struct stat status {};
@@ -365,9 +368,10 @@ TEST(Program, AFullDiskKeepsTheEarlierFile)
 TEST(Program, AnOutputNameKeepsItsBytesOrIsRefused)
 {
     QTemporaryDir dir;
-    const Result result = run({QStringLiteral("-c"), QStringLiteral("exec \"$0\" --output \"$(printf 'caf\\351.csv')\""),
-                               QStringLiteral(VESMARQ_PROGRAM)},
-                              dir.path(), QStringLiteral("/bin/sh"));
+    const Result result =
+        run({QStringLiteral("-c"), QStringLiteral("exec \"$0\" --output \"$(printf 'caf\\351.csv')\""),
+             QStringLiteral(VESMARQ_PROGRAM)},
+            dir.path(), QStringLiteral("/bin/sh"));
     std::vector<std::string> names;
     if (DIR *folder = ::opendir(QFile::encodeName(dir.path()).constData())) {
         while (const dirent *entry = ::readdir(folder))

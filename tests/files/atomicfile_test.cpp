@@ -64,19 +64,21 @@ const Module1::LineList kLines = Module1::solve(Module1::SpinSystem::ABX, Module
 const Writer kWriters[] = {
     {"bytes", [](const QString &path) { return Files::writeFileAtomically(path, QByteArray(200000, 'x')); }},
     {"parameters",
-     [](const QString &path) { return Files::writeFileAtomically(path, Files::parameterSetText(Files::ParameterSet{})); }},
+     [](const QString &path) {
+         return Files::writeFileAtomically(path, Files::parameterSetText(Files::ParameterSet{}));
+     }},
     {"json",
      [](const QString &path) {
-         const Module1::ExactSpectrum exact = Module1::solveExact(Module1::SpinSystem::ABX, Module1::defaultParameters());
-         return Files::writeFileAtomically(path, Files::lineListJson(Module1::SpinSystem::ABX,
-                                                                     Module1::defaultParameters(), kLines, &exact));
+         const Module1::ExactSpectrum exact =
+             Module1::solveExact(Module1::SpinSystem::ABX, Module1::defaultParameters());
+         return Files::writeFileAtomically(
+             path, Files::lineListJson(Module1::SpinSystem::ABX, Module1::defaultParameters(), kLines, &exact));
      }},
     {"csv_measured",
      [](const QString &path) {
          static const Measured::Spectrum spectrum = wideSpectrum();
-         return Files::saveAtomically(path, [](QIODevice &file) {
-             return Files::writeLineListCsv(file, kLines, 100, nullptr, &spectrum);
-         });
+         return Files::saveAtomically(
+             path, [](QIODevice &file) { return Files::writeLineListCsv(file, kLines, 100, nullptr, &spectrum); });
      }},
 };
 
@@ -129,8 +131,8 @@ TEST(AtomicFile, RefusesTargetsThatAreNotRegularFiles)
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
     ASSERT_EQ(::stat("/dev/null", &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
-    EXPECT_EQ(entries(dir), (QStringList{QStringLiteral("fifo.csv"), QStringLiteral("folder.csv"),
-                                         QStringLiteral("link.csv")}));
+    EXPECT_EQ(entries(dir),
+              (QStringList{QStringLiteral("fifo.csv"), QStringLiteral("folder.csv"), QStringLiteral("link.csv")}));
 }
 
 TEST(AtomicFile, ALinkKeepsPointingAtTheReplacedFileWhichKeepsItsPermissions)

@@ -184,12 +184,14 @@ TEST(LineList, CsvWithExactAndMeasuredRowsIsTheDocumentedText)
     std::mt19937_64 random(7);
     for (int i = 0; i < 30000; ++i) {
         measured.ppm.push_back(i < 5 ? specials[i] : std::uniform_real_distribution<double>(-2, 14)(random));
-        measured.intensity.push_back(i < 5 ? specials[4 - i] : std::uniform_real_distribution<double>(-1e6, 1e6)(random));
+        measured.intensity.push_back(i < 5 ? specials[4 - i]
+                                           : std::uniform_real_distribution<double>(-1e6, 1e6)(random));
     }
     std::string expected = "model,line,hz,ppm,intensity\n";
     for (std::int64_t i = 1; i <= lines.N; ++i)
         expected += "closed," + std::to_string(i) + ',' + Files::floatText(lines.x[i]) + ',' +
-                    Files::floatText(Files::ppmOf(lines.x[i], parameters.MHZ)) + ',' + Files::floatText(lines.y[i]) + '\n';
+                    Files::floatText(Files::ppmOf(lines.x[i], parameters.MHZ)) + ',' + Files::floatText(lines.y[i]) +
+                    '\n';
     for (std::size_t i = 0; i < exact.lines.size(); ++i)
         expected += "exact," + std::to_string(i + 1) + ',' + Files::doubleText(exact.lines[i].hz) + ',' +
                     Files::doubleText(exact.lines[i].ppm) + ',' + Files::doubleText(exact.lines[i].intensity) + '\n';

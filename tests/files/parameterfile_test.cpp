@@ -289,7 +289,8 @@ TEST(ParameterFile, WritesAtomically)
     ASSERT_TRUE(Files::writeFileAtomically(path, "first").isEmpty());
     EXPECT_FALSE(Files::writeFileAtomically(dir.filePath(QStringLiteral("missing/set.vesmarq")), "x").isEmpty());
     EXPECT_EQ(Files::readParameterFile(dir.filePath(QStringLiteral("missing/set.vesmarq"))).error,
-              QStringLiteral("\"%1\" cannot be read: No such file or directory").arg(dir.filePath(QStringLiteral("missing/set.vesmarq"))));
+              QStringLiteral("\"%1\" cannot be read: No such file or directory")
+                  .arg(dir.filePath(QStringLiteral("missing/set.vesmarq"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing"))));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
