@@ -95,6 +95,26 @@ int undecodableArgument(int argc, char **argv)
     return 0;
 }
 
+// The plot of document as the picture the request names, with the measured
+// spectrum (moved into the document) behind it.
+QString writePictureOutput(const Request &request, Doc::Document &document,
+                           const std::shared_ptr<const Doc::Solution> &solution,
+                           std::optional<Measured::Spectrum> &measured)
+{
+    const auto application = pictureApplication();
+    const Files::PictureFormat format = request.kind == OutputKind::Png   ? Files::PictureFormat::Png
+                                        : request.kind == OutputKind::Svg ? Files::PictureFormat::Svg
+                                                                          : Files::PictureFormat::Pdf;
+    if (measured) {
+        auto trace = std::make_shared<Doc::MeasuredTrace>();
+        trace->spectrum = std::move(*measured);
+        trace->name = QFileInfo(request.spectrum).fileName().toStdString();
+        document.overlays.measured = std::move(trace);
+    }
+    const Plot::Scene scene = Plot::sceneOf(document, solution, Plot::Surface{request.width, request.height, 1});
+    return Files::writePicture(request.output, format, scene, request.scale);
+}
+
 }  // namespace
 
 QString writeOutput(const Request &request, bool *badInput)
@@ -151,22 +171,9 @@ QString writeOutput(const Request &request, bool *badInput)
             break;
         case OutputKind::Png:
         case OutputKind::Svg:
-        case OutputKind::Pdf: {
-            const auto application = pictureApplication();
-            const Files::PictureFormat format = request.kind == OutputKind::Png   ? Files::PictureFormat::Png
-                                                : request.kind == OutputKind::Svg ? Files::PictureFormat::Svg
-                                                                                  : Files::PictureFormat::Pdf;
-            if (measured.spectrum) {
-                auto trace = std::make_shared<Doc::MeasuredTrace>();
-                trace->spectrum = std::move(*measured.spectrum);
-                trace->name = QFileInfo(request.spectrum).fileName().toStdString();
-                document.overlays.measured = std::move(trace);
-            }
-            const Plot::Scene scene =
-                Plot::sceneOf(document, solution, Plot::Surface{request.width, request.height, 1});
-            reason = Files::writePicture(request.output, format, scene, request.scale);
+        case OutputKind::Pdf:
+            reason = writePictureOutput(request, document, solution, measured.spectrum);
             break;
-        }
     }
     if (!reason.isEmpty())
         return QStringLiteral("\"%1\" could not be written: %2").arg(request.output, reason);

@@ -158,6 +158,32 @@ float signedZero(float value, const std::map<std::string, bool> &signs, std::str
     return found != signs.end() && found->second ? -0.0f : value;
 }
 
+// The entries of "parameters" into parameters, each key checked; false with
+// the reason in error.
+bool readParameters(const QJsonObject &values, const std::map<std::string, bool> &signs,
+                    Module1::Parameters &parameters, QString &error)
+{
+    for (const Module1::ParameterField &field : Module1::kParameterFields) {
+        const QString name = QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size()));
+        const QJsonValue value = values.value(name);
+        if (value.isUndefined())
+            continue;
+        if (field.single) {
+            const auto number = floatOf(value, quoted(name), error);
+            if (!number)
+                return false;
+            parameters.*field.single = signedZero(*number, signs, field.name);
+        } else {
+            const auto number =
+                wholeOf(value, quoted(name), -static_cast<double>(kMaxMhz), static_cast<double>(kMaxMhz), error);
+            if (!number)
+                return false;
+            parameters.*field.integer = *number;
+        }
+    }
+    return true;
+}
+
 // The quoted key whose value begins just before offset ("key": value), if
 // the text there has that form.
 QString keyBefore(QByteArrayView bytes, qsizetype offset)
@@ -229,25 +255,8 @@ ParameterRead readParameterSet(QByteArrayView bytes)
     if (const QJsonValue parameters = json.value(QStringLiteral("parameters")); !parameters.isUndefined()) {
         if (!parameters.isObject())
             return refused(QStringLiteral("\"parameters\" is not an object."));
-        const QJsonObject values = parameters.toObject();
-        for (const Module1::ParameterField &field : Module1::kParameterFields) {
-            const QString name = QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size()));
-            const QJsonValue value = values.value(name);
-            if (value.isUndefined())
-                continue;
-            if (field.single) {
-                const auto number = floatOf(value, quoted(name), error);
-                if (!number)
-                    return refused(error);
-                set.parameters.*field.single = signedZero(*number, signs.parameters, field.name);
-            } else {
-                const auto number =
-                    wholeOf(value, quoted(name), -static_cast<double>(kMaxMhz), static_cast<double>(kMaxMhz), error);
-                if (!number)
-                    return refused(error);
-                set.parameters.*field.integer = *number;
-            }
-        }
+        if (!readParameters(parameters.toObject(), signs.parameters, set.parameters, error))
+            return refused(error);
     }
     if (const QJsonValue scanWidth = json.value(QStringLiteral("scanWidth")); !scanWidth.isUndefined()) {
         const auto number = floatOf(scanWidth, QStringLiteral("\"scanWidth\""), error);
