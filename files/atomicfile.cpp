@@ -207,7 +207,7 @@ QString saveAtomically(const QString &path, const std::function<QString(QIODevic
     AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const QString reason = write(file);
+    QString reason = write(file);
     if (file.failed() || reason.isEmpty()) {
         const QString fileReason = file.commit();
         return fileReason.isEmpty() ? reason : fileReason;
