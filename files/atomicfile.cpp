@@ -84,7 +84,7 @@ AtomicFile::~AtomicFile() { discard(); }
 
 bool AtomicFile::open(OpenMode mode)
 {
-    if (isOpen() || (mode & ~QIODevice::Unbuffered) != QIODevice::WriteOnly) {
+    if (isOpen() || (mode & ~(QIODevice::Unbuffered | QIODevice::Truncate)) != QIODevice::WriteOnly) {
         setErrorString(QStringLiteral("The file can only be opened once, for writing."));
         return false;
     }
