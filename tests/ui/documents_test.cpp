@@ -438,10 +438,14 @@ void DocumentsTest::aFullDiskIsNamedAndKeepsTheEarlierFile_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("name");
-    QTest::newRow("parameters") << "FileSave" << "set.vesmarq";
-    QTest::newRow("svg") << "FileSaveSvg" << "plot.svg";
-    QTest::newRow("pdf") << "FileSavePdf" << "plot.pdf";
-    QTest::newRow("line list") << "FileExportLineList" << "lines.csv";
+    QTest::newRow("parameters") << "FileSave"
+                                << "set.vesmarq";
+    QTest::newRow("svg") << "FileSaveSvg"
+                         << "plot.svg";
+    QTest::newRow("pdf") << "FileSavePdf"
+                         << "plot.pdf";
+    QTest::newRow("line list") << "FileExportLineList"
+                               << "lines.csv";
 }
 
 void DocumentsTest::aFullDiskIsNamedAndKeepsTheEarlierFile()
