@@ -99,6 +99,38 @@ void BM_CommandLineCsv(benchmark::State &state)
     }
 }
 
+// An 8000 x 8000 PNG from the command line with a scan width of 8000 ppm (a
+// label per column, most of them left out) beside the same picture at the
+// designed 8 ppm, alternating; the counter ratio is the dense scale's time
+// over the designed one's (target: a few times at most; it took 15 minutes
+// when every label was drawn in every band).
+void BM_DenseScaleOverDesigned(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const auto run = [&dir](const char *scanWidth) {
+        QProcess process;
+        const auto start = std::chrono::steady_clock::now();
+        process.start(QStringLiteral(VESMARQ_PROGRAM),
+                      {QStringLiteral("--output"), dir.filePath(QStringLiteral("x.png")), QStringLiteral("--size"),
+                       QStringLiteral("8000x8000"), QStringLiteral("--scan-width"), QString::fromLatin1(scanWidth)});
+        const bool ok = process.waitForFinished(600000) && process.exitCode() == 0;
+        return ok ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() : -1.0;
+    };
+    double dense = 0;
+    double designed = 0;
+    for (auto _ : state) {
+        const double a = run("8000");
+        const double b = run("8");
+        if (a < 0 || b < 0) {
+            state.SkipWithError("vesmarq --output x.png --size 8000x8000 failed");
+            return;
+        }
+        dense += a;
+        designed += b;
+    }
+    state.counters["ratio"] = dense / designed;
+}
+
 }  // namespace
 
 BENCHMARK(BM_FillOnly)->Unit(benchmark::kMillisecond);
@@ -106,3 +138,4 @@ BENCHMARK(BM_FillOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneRepaint)->Args({0, 1})->Args({100, 1})->Args({100, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintOverFill)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommandLineCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DenseScaleOverDesigned)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

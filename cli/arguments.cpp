@@ -163,6 +163,14 @@ std::optional<OutputKind> kindOf(const QString &path)
     return std::nullopt;
 }
 
+// "AB (the default), ABB, ABX or AAXX"
+QString systemChoice()
+{
+    const std::string rest = Module1::systemList(&Module1::SystemInfo::name, ", ", " or ");
+    const std::string_view first = Module1::kSystems.front().name;
+    return names(first) + QStringLiteral(" (the default)") + names(std::string_view(rest).substr(first.size()));
+}
+
 Parsed refused(const QString &error) { return {std::nullopt, oneLine(error)}; }
 
 }  // namespace
@@ -175,134 +183,177 @@ QString oneLine(QString text)
     return text;
 }
 
-Parsed parseArguments(const QStringList &arguments)
+namespace {
+
+// The options the command line knows, beside Qt's own.
+struct Options {
+    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")}, {}, QStringLiteral("OUT")};
+    QCommandLineOption system{QStringLiteral("system"), {}, QStringLiteral("NAME")};
+    QCommandLineOption input{{QStringLiteral("i"), QStringLiteral("input")}, {}, QStringLiteral("FILE")};
+    QCommandLineOption set{QStringLiteral("set"), {}, QStringLiteral("NAME=VALUE")};
+    QCommandLineOption scanWidth{QStringLiteral("scan-width"), {}, QStringLiteral("PPM")};
+    QCommandLineOption lineWidth{QStringLiteral("line-width"), {}, QStringLiteral("S")};
+    QCommandLineOption size{QStringLiteral("size"), {}, QStringLiteral("WxH")};
+    QCommandLineOption scale{QStringLiteral("scale"), {}, QStringLiteral("F")};
+    QCommandLineOption exact{QStringLiteral("exact")};
+    QCommandLineOption spectrum{QStringLiteral("spectrum"), {}, QStringLiteral("FILE")};
+    QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")}};
+    QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")}};
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        for (const QCommandLineOption *option : {&output, &system, &input, &set, &scanWidth, &lineWidth, &size, &scale,
+                                                 &exact, &spectrum, &help, &version})
+            parser.addOption(*option);
+        for (const QString &name : kQtValueOptions)
+            parser.addOption(QCommandLineOption(name, {}, QStringLiteral("value")));
+        for (const QString &name : kQtFlagOptions)
+            parser.addOption(QCommandLineOption(name));
+    }
+};
+
+// Each step below reads a part of the request and returns why it refused the
+// arguments, or an empty text.
+
+QString readOutput(const QCommandLineParser &parser, const Options &options, Request &request)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, {}, QStringLiteral("OUT"));
-    const QCommandLineOption system(QStringLiteral("system"), {}, QStringLiteral("NAME"));
-    const QCommandLineOption input({QStringLiteral("i"), QStringLiteral("input")}, {}, QStringLiteral("FILE"));
-    const QCommandLineOption set(QStringLiteral("set"), {}, QStringLiteral("NAME=VALUE"));
-    const QCommandLineOption scanWidth(QStringLiteral("scan-width"), {}, QStringLiteral("PPM"));
-    const QCommandLineOption lineWidth(QStringLiteral("line-width"), {}, QStringLiteral("S"));
-    const QCommandLineOption size(QStringLiteral("size"), {}, QStringLiteral("WxH"));
-    const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("F"));
-    const QCommandLineOption exact(QStringLiteral("exact"));
-    const QCommandLineOption spectrum(QStringLiteral("spectrum"), {}, QStringLiteral("FILE"));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    for (const QCommandLineOption &option :
-         {output, system, input, set, scanWidth, lineWidth, size, scale, exact, spectrum, help, version})
-        parser.addOption(option);
-    for (const QString &name : kQtValueOptions)
-        parser.addOption(QCommandLineOption(name, {}, QStringLiteral("value")));
-    for (const QString &name : kQtFlagOptions)
-        parser.addOption(QCommandLineOption(name));
+    request.mode = Request::Mode::Output;
+    request.output = parser.value(options.output);
+    if (request.output.isEmpty())
+        return QStringLiteral("--output: the file name is empty");
+    const auto kind = kindOf(request.output);
+    if (!kind)
+        return QStringLiteral("--output \"%1\": unknown kind of file (use .png, .svg, .pdf, .csv, .json or .vesmarq)")
+            .arg(request.output);
+    request.kind = *kind;
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("unexpected argument \"%1\" (use --input for a parameter file)")
+            .arg(parser.positionalArguments().constFirst());
+    return {};
+}
 
-    if (!parser.parse(arguments))
-        return refused(parser.errorText());
-
-    Request request;
-    if (parser.isSet(help) || parser.isSet(version)) {
-        request.mode = parser.isSet(help) ? Request::Mode::Help : Request::Mode::Version;
-        return {request, {}};
-    }
-
+QString readOpenedFile(const QCommandLineParser &parser, const Options &options, Request &request)
+{
     const QStringList positional = parser.positionalArguments();
-    if (parser.isSet(output)) {
-        request.mode = Request::Mode::Output;
-        request.output = parser.value(output);
-        if (request.output.isEmpty())
-            return refused(QStringLiteral("--output: the file name is empty"));
-        const auto kind = kindOf(request.output);
-        if (!kind)
-            return refused(QStringLiteral("--output \"%1\": unknown kind of file (use .png, .svg, .pdf, .csv, .json or "
-                                          ".vesmarq)")
-                               .arg(request.output));
-        request.kind = *kind;
-        if (!positional.isEmpty())
-            return refused(QStringLiteral("unexpected argument \"%1\" (use --input for a parameter file)")
-                               .arg(positional.constFirst()));
-    } else {
-        if (positional.size() > 1)
-            return refused(
-                QStringLiteral("unexpected argument \"%1\": only one file can be opened").arg(positional[1]));
-        if (!positional.isEmpty() && parser.isSet(input))
-            return refused(QStringLiteral("give the parameter file either as FILE or with --input, not both"));
-        if (!positional.isEmpty())
-            request.input = positional.constFirst();
-        for (const QCommandLineOption *option : {&size, &scale, &exact, &spectrum})
-            if (parser.isSet(*option))
-                return refused(QStringLiteral("--%1 needs --output").arg(option->names().constFirst()));
-    }
-    request.exact = parser.isSet(exact);
-    if (parser.isSet(spectrum)) {
-        request.spectrum = parser.value(spectrum);
-        if (request.spectrum.isEmpty())
-            return refused(QStringLiteral("--spectrum: the file name is empty"));
-    }
-    if (parser.isSet(input)) {
-        request.input = parser.value(input);
-        if (request.input.isEmpty())
-            return refused(QStringLiteral("--input: the file name is empty"));
-    }
+    if (positional.size() > 1)
+        return QStringLiteral("unexpected argument \"%1\": only one file can be opened").arg(positional[1]);
+    if (!positional.isEmpty() && parser.isSet(options.input))
+        return QStringLiteral("give the parameter file either as FILE or with --input, not both");
+    if (!positional.isEmpty())
+        request.input = positional.constFirst();
+    for (const QCommandLineOption *option : {&options.size, &options.scale, &options.exact, &options.spectrum})
+        if (parser.isSet(*option))
+            return QStringLiteral("--%1 needs --output").arg(option->names().constFirst());
+    return {};
+}
 
+QString readFiles(const QCommandLineParser &parser, const Options &options, Request &request)
+{
+    request.exact = parser.isSet(options.exact);
+    if (parser.isSet(options.spectrum)) {
+        request.spectrum = parser.value(options.spectrum);
+        if (request.spectrum.isEmpty())
+            return QStringLiteral("--spectrum: the file name is empty");
+    }
+    if (parser.isSet(options.input)) {
+        request.input = parser.value(options.input);
+        if (request.input.isEmpty())
+            return QStringLiteral("--input: the file name is empty");
+    }
+    return {};
+}
+
+QString readChanges(const QCommandLineParser &parser, const Options &options, Changes &changes)
+{
     QString error;
-    if (parser.isSet(system)) {
-        const QString name = parser.value(system);
+    if (parser.isSet(options.system)) {
+        const QString name = parser.value(options.system);
         const auto named = Module1::systemNamed(name.toStdString());
         if (!named)
-            return refused(QStringLiteral("--system: unknown system \"%1\" (use %2)").arg(name, systemNames()));
-        request.changes.system = *named;
+            return QStringLiteral("--system: unknown system \"%1\" (use %2)").arg(name, systemNames());
+        changes.system = *named;
     }
-    for (const QString &text : parser.values(set)) {
+    for (const QString &text : parser.values(options.set)) {
         const auto assignment = assignmentOf(text, error);
         if (!assignment)
-            return refused(error);
-        request.changes.assignments.push_back(*assignment);
+            return error;
+        changes.assignments.push_back(*assignment);
     }
-    if (parser.isSet(scanWidth)) {
-        const auto value = singleOf(parser.value(scanWidth), QStringLiteral("--scan-width"), error);
+    if (parser.isSet(options.scanWidth)) {
+        const auto value = singleOf(parser.value(options.scanWidth), QStringLiteral("--scan-width"), error);
         if (!value)
-            return refused(error);
-        request.changes.scanWidth = *value;
+            return error;
+        changes.scanWidth = *value;
     }
-    if (parser.isSet(lineWidth)) {
-        const auto value = wholeOf(parser.value(lineWidth));
+    if (parser.isSet(options.lineWidth)) {
+        const auto value = wholeOf(parser.value(options.lineWidth));
         if (!value || *value < 0 || *value > 100)
-            return refused(QStringLiteral("--line-width: \"%1\" is not a whole number from 0 to 100")
-                               .arg(parser.value(lineWidth)));
-        request.changes.lineWidth = *value;
+            return QStringLiteral("--line-width: \"%1\" is not a whole number from 0 to 100")
+                .arg(parser.value(options.lineWidth));
+        changes.lineWidth = *value;
     }
-    if (parser.isSet(size)) {
-        const QString text = parser.value(size);
+    return {};
+}
+
+QString readPictureSize(const QCommandLineParser &parser, const Options &options, Request &request)
+{
+    if (parser.isSet(options.size)) {
+        const QString text = parser.value(options.size);
         const QStringList sides = text.split(u'x');
         const auto width = sides.size() == 2 ? wholeOf(sides[0]) : std::nullopt;
         const auto height = sides.size() == 2 ? wholeOf(sides[1]) : std::nullopt;
         if (!width || !height || *width < 1 || *width > kMaxSide || *height < 1 || *height > kMaxSide)
-            return refused(
-                QStringLiteral("--size: \"%1\" is not WxH with whole numbers from 1 to %2").arg(text).arg(kMaxSide));
+            return QStringLiteral("--size: \"%1\" is not WxH with whole numbers from 1 to %2").arg(text).arg(kMaxSide);
         request.width = static_cast<int>(*width);
         request.height = static_cast<int>(*height);
     }
-    if (parser.isSet(scale)) {
-        const QString text = parser.value(scale);
+    if (parser.isSet(options.scale)) {
+        const QString text = parser.value(options.scale);
         const auto value = decimalOf(text);
         if (!value || !(*value > 0) || !std::isfinite(*value))
-            return refused(QStringLiteral("--scale: \"%1\" is not a number greater than 0").arg(text));
+            return QStringLiteral("--scale: \"%1\" is not a number greater than 0").arg(text);
         request.scale = *value;
     }
     if (request.mode == Request::Mode::Output && request.kind == OutputKind::Png) {
         const double width = std::round(request.width * request.scale);
         const double height = std::round(request.height * request.scale);
         if (!(width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide))
-            return refused(QStringLiteral("--scale %1: a picture of %2 x %3 pixels is outside 1 to %4 pixels a side")
-                               .arg(parser.value(scale))
-                               .arg(width)
-                               .arg(height)
-                               .arg(kMaxSide));
+            return QStringLiteral("--scale %1: a picture of %2 x %3 pixels is outside 1 to %4 pixels a side")
+                .arg(parser.value(options.scale))
+                .arg(width)
+                .arg(height)
+                .arg(kMaxSide);
     }
+    return {};
+}
+
+}  // namespace
+
+Parsed parseArguments(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    const Options options;
+    options.addTo(parser);
+    if (!parser.parse(arguments))
+        return refused(parser.errorText());
+
+    Request request;
+    if (parser.isSet(options.help) || parser.isSet(options.version)) {
+        request.mode = parser.isSet(options.help) ? Request::Mode::Help : Request::Mode::Version;
+        return {request, {}};
+    }
+    QString error = parser.isSet(options.output) ? readOutput(parser, options, request)
+                                                 : readOpenedFile(parser, options, request);
+    if (error.isEmpty())
+        error = readFiles(parser, options, request);
+    if (error.isEmpty())
+        error = readChanges(parser, options, request.changes);
+    if (error.isEmpty())
+        error = readPictureSize(parser, options, request);
+    if (!error.isEmpty())
+        return refused(error);
     return {request, {}};
 }
 
@@ -334,7 +385,7 @@ QString helpText()
 {
     QString text = QStringLiteral(
         "Usage: vesmarq [FILE.vesmarq]\n"
-        "       vesmarq --output OUT [--system AB|ABB|ABX|AAXX] [--input FILE.vesmarq]\n"
+        "       vesmarq --output OUT [--system %1] [--input FILE.vesmarq]\n"
         "               [--set NAME=VALUE]... [--scan-width PPM] [--line-width S]\n"
         "               [--size WxH] [--scale F] [--exact] [--spectrum FILE]\n"
         "\n"
@@ -348,7 +399,7 @@ QString helpText()
         "                      .png, .svg, .pdf  the plot as the window draws it\n"
         "                      .csv, .json       the line list\n"
         "                      .vesmarq          the parameter set\n"
-        "  --system NAME       The spin system: AB (the default), ABB, ABX or AAXX.\n"
+        "  --system NAME       The spin system: %2.\n"
         "  -i, --input FILE    Start from the parameter set in FILE (.vesmarq).\n"
         "  --set NAME=VALUE    Set one solver input; may be given again and again.\n"
         "                      NAME: CSA, CSB, CSX (ppm); JCOUPLE, JCOUPLEAX,\n"
@@ -373,7 +424,8 @@ QString helpText()
         "--input file when one is given). Bad input ends the program with exit\n"
         "status 2 and one line on standard error, and writes no file.\n"
         "\n"
-        "Examples:\n");
+        "Examples:\n")
+                       .arg(names(Module1::systemList(&Module1::SystemInfo::name, "|", "|")), systemChoice());
     for (const QStringList &example : helpExamples())
         text += QStringLiteral("  vesmarq ") + example.join(u' ') + u'\n';
     return text;

@@ -136,6 +136,9 @@ QString writeOutput(const Request &request, bool *badInput)
     }
     Doc::Document document;
     document.inputs = Doc::applied(request.changes, set);
+    if (document.inputs.parameters.MHZ <= 0)
+        return refuse(QStringLiteral("MHZ %1: the spectrometer frequency must be above 0 MHz")
+                          .arg(document.inputs.parameters.MHZ));
     document.overlays.exact = request.exact;
     const Files::ParameterSet &inputs = document.inputs;
 

@@ -129,39 +129,51 @@ double hzAt(const CurvePoints &curve, std::size_t i, std::size_t n)
 
 }  // namespace
 
-JcampText jcampDx(const CurvePoints &curve, double mhz, const JcampHeader &header, JcampForm form)
-{
-    if (std::string error = checkCurve(curve, mhz, 2); !error.empty())
-        return {{}, std::move(error)};
-    const std::size_t n = curve.intensity.size();
-    // From high Hz to low.
-    const bool reversed = curve.lastHz > curve.firstHz;
-    const double firstX = reversed ? curve.lastHz : curve.firstHz;
-    const double lastX = reversed ? curve.firstHz : curve.lastHz;
-    const auto yAt = [&](std::size_t i) { return curve.intensity[reversed ? n - 1 - i : i]; };
-    const double deltaX = (lastX - firstX) / static_cast<double>(n - 1);
+namespace {
 
-    const double xFactor = std::pow(10.0, std::floor(std::log10(std::fabs(deltaX) / 1000.0)));
-    if (!(xFactor > 0) || !std::isfinite(xFactor) ||
-        !(std::max(std::fabs(firstX), std::fabs(lastX)) / xFactor < kMaxWholeX))
-        return {{}, "the curve's points lie too close together for their frequency to be written"};
+// The curve as whole numbers on the file's scales, from high Hz to low.
+struct Scaled {
+    double firstX = 0;
+    double lastX = 0;
+    double deltaX = 0;
+    double xFactor = 0;
+    double yFactor = 0;
+    std::vector<std::int64_t> y;
+
+    std::int64_t wholeX(std::size_t i) const
+    {
+        const double x = i + 1 == y.size() ? lastX : firstX + deltaX * static_cast<double>(i);
+        return static_cast<std::int64_t>(std::llround(x / xFactor));
+    }
+};
+
+// The scaled curve, or why it cannot be written.
+std::string scale(const CurvePoints &curve, Scaled &scaled)
+{
+    const std::size_t n = curve.intensity.size();
+    const bool reversed = curve.lastHz > curve.firstHz;
+    scaled.firstX = reversed ? curve.lastHz : curve.firstHz;
+    scaled.lastX = reversed ? curve.firstHz : curve.lastHz;
+    scaled.deltaX = (scaled.lastX - scaled.firstX) / static_cast<double>(n - 1);
+    scaled.xFactor = std::pow(10.0, std::floor(std::log10(std::fabs(scaled.deltaX) / 1000.0)));
+    if (!(scaled.xFactor > 0) || !std::isfinite(scaled.xFactor) ||
+        !(std::max(std::fabs(scaled.firstX), std::fabs(scaled.lastX)) / scaled.xFactor < kMaxWholeX))
+        return "the curve's points lie too close together for their frequency to be written";
     double largest = 0;
     for (const double y : curve.intensity)
         largest = std::max(largest, std::fabs(y));
-    const double yFactor = largest > 0 ? largest / kYSteps : 1.0;
-    if (!(yFactor > 0) || !std::isfinite(yFactor))
-        return {{}, "the curve's intensities are too small to be written"};
-    std::vector<std::int64_t> y(n);
+    scaled.yFactor = largest > 0 ? largest / kYSteps : 1.0;
+    if (!(scaled.yFactor > 0) || !std::isfinite(scaled.yFactor))
+        return "the curve's intensities are too small to be written";
+    scaled.y.resize(n);
     for (std::size_t i = 0; i < n; ++i)
-        y[i] = std::llround(yAt(i) / yFactor);
-    const auto [minY, maxY] = std::minmax_element(y.begin(), y.end());
-    const auto wholeX = [&](std::size_t i) {
-        const double x = i + 1 == n ? lastX : firstX + deltaX * static_cast<double>(i);
-        return static_cast<std::int64_t>(std::llround(x / xFactor));
-    };
+        scaled.y[i] = std::llround(curve.intensity[reversed ? n - 1 - i : i] / scaled.yFactor);
+    return {};
+}
 
-    std::string out;
-    out.reserve(1024 + n * (form == JcampForm::Compressed ? 4 : 12));
+void appendHeader(std::string &out, const Scaled &scaled, double mhz, const JcampHeader &header)
+{
+    const auto [minY, maxY] = std::minmax_element(scaled.y.begin(), scaled.y.end());
     appendRecord(out, "TITLE", header.title);
     appendRecord(out, "JCAMP-DX", "5.01");
     appendRecord(out, "DATA TYPE", "NMR SPECTRUM");
@@ -172,84 +184,116 @@ JcampText jcampDx(const CurvePoints &curve, double mhz, const JcampHeader &heade
         appendRecord(out, "LONG DATE", header.date);
     appendNumberRecord(out, ".OBSERVE FREQUENCY", mhz);
     appendRecord(out, ".OBSERVE NUCLEUS", "^1H");
-    {
-        std::string reference = "INTERNAL, TMS, 1, ";
-        appendDouble(reference, firstX / mhz);
-        appendRecord(out, ".SHIFT REFERENCE", reference);
-    }
+    std::string reference = "INTERNAL, TMS, 1, ";
+    appendDouble(reference, scaled.firstX / mhz);
+    appendRecord(out, ".SHIFT REFERENCE", reference);
     appendRecord(out, "XUNITS", "HZ");
     appendRecord(out, "YUNITS", "ARBITRARY UNITS");
-    appendNumberRecord(out, "FIRSTX", firstX);
-    appendNumberRecord(out, "LASTX", lastX);
-    appendNumberRecord(out, "DELTAX", deltaX);
-    appendNumberRecord(out, "XFACTOR", xFactor);
-    appendNumberRecord(out, "YFACTOR", yFactor);
-    appendNumberRecord(out, "FIRSTY", static_cast<double>(y[0]) * yFactor);
-    appendNumberRecord(out, "MAXY", static_cast<double>(*maxY) * yFactor);
-    appendNumberRecord(out, "MINY", static_cast<double>(*minY) * yFactor);
+    appendNumberRecord(out, "FIRSTX", scaled.firstX);
+    appendNumberRecord(out, "LASTX", scaled.lastX);
+    appendNumberRecord(out, "DELTAX", scaled.deltaX);
+    appendNumberRecord(out, "XFACTOR", scaled.xFactor);
+    appendNumberRecord(out, "YFACTOR", scaled.yFactor);
+    appendNumberRecord(out, "FIRSTY", static_cast<double>(scaled.y[0]) * scaled.yFactor);
+    appendNumberRecord(out, "MAXY", static_cast<double>(*maxY) * scaled.yFactor);
+    appendNumberRecord(out, "MINY", static_cast<double>(*minY) * scaled.yFactor);
     out += "##NPOINTS=";
-    appendInteger(out, static_cast<std::int64_t>(n));
+    appendInteger(out, static_cast<std::int64_t>(scaled.y.size()));
     out += "\n##XYDATA=(X++(Y..Y))\n";
+}
 
+// The values as plain numbers, as many on a line as fit.
+void appendPlainData(std::string &out, const Scaled &scaled)
+{
+    const std::size_t n = scaled.y.size();
     std::string line;
     std::string token;
-    if (form == JcampForm::Plain) {
-        for (std::size_t i = 0; i < n;) {
-            line.clear();
-            appendInteger(line, wholeX(i));
-            do {
-                token.assign(1, ' ');
-                appendInteger(token, y[i]);
-                if (line.size() + token.size() > kMaxLine)
-                    break;
-                line += token;
-                ++i;
-            } while (i < n);
-            out += line;
-            out += '\n';
-        }
-    } else {
-        // Each line opens with a value (SQZ), then differences (DIF) with
-        // repeat counts (DUP). After a line that ends in a difference, the
-        // next one opens with that line's last point again: the Y check.
-        bool check = false;
-        for (std::size_t i = 0; i < n;) {
-            line.clear();
-            const std::size_t opening = check ? i - 1 : i;
-            appendInteger(line, wholeX(opening));
-            appendSqz(line, y[opening]);
-            if (!check)
-                ++i;
-            bool endsInDifference = false;
-            while (i < n) {
-                const std::int64_t difference = y[i] - y[i - 1];
-                std::size_t run = 1;
-                while (i + run < n && y[i + run] - y[i + run - 1] == difference)
-                    ++run;
-                token.clear();
-                appendDif(token, difference);
-                if (line.size() + token.size() > kMaxLine)
-                    break;
-                // As many of the run as the line has room for.
-                std::size_t taken = run;
-                while (taken >= 2) {
-                    std::string dup;
-                    appendDup(dup, static_cast<std::int64_t>(taken));
-                    if (line.size() + token.size() + dup.size() <= kMaxLine) {
-                        token += dup;
-                        break;
-                    }
-                    taken = taken > 10 ? taken / 10 : 1;
-                }
-                line += token;
-                i += taken;
-                endsInDifference = true;
-            }
-            check = endsInDifference;
-            out += line;
-            out += '\n';
-        }
+    for (std::size_t i = 0; i < n;) {
+        line.clear();
+        appendInteger(line, scaled.wholeX(i));
+        do {
+            token.assign(1, ' ');
+            appendInteger(token, scaled.y[i]);
+            if (line.size() + token.size() > kMaxLine)
+                break;
+            line += token;
+            ++i;
+        } while (i < n);
+        out += line;
+        out += '\n';
     }
+}
+
+// The differences from point i on that fit on line (DIF), runs of equal
+// differences with repeat counts (DUP); i moves past them. Whether the line
+// ends in a difference.
+bool appendDifferences(std::string &line, const std::vector<std::int64_t> &y, std::size_t &i)
+{
+    std::string token;
+    bool endsInDifference = false;
+    while (i < y.size()) {
+        const std::int64_t difference = y[i] - y[i - 1];
+        std::size_t run = 1;
+        while (i + run < y.size() && y[i + run] - y[i + run - 1] == difference)
+            ++run;
+        token.clear();
+        appendDif(token, difference);
+        if (line.size() + token.size() > kMaxLine)
+            break;
+        // As many of the run as the line has room for.
+        std::size_t taken = run;
+        while (taken >= 2) {
+            std::string dup;
+            appendDup(dup, static_cast<std::int64_t>(taken));
+            if (line.size() + token.size() + dup.size() <= kMaxLine) {
+                token += dup;
+                break;
+            }
+            taken = taken > 10 ? taken / 10 : 1;
+        }
+        line += token;
+        i += taken;
+        endsInDifference = true;
+    }
+    return endsInDifference;
+}
+
+// Each line opens with a value (SQZ), then differences. After a line that
+// ends in a difference, the next one opens with that line's last point
+// again: the Y check.
+void appendCompressedData(std::string &out, const Scaled &scaled)
+{
+    std::string line;
+    bool check = false;
+    for (std::size_t i = 0; i < scaled.y.size();) {
+        line.clear();
+        const std::size_t opening = check ? i - 1 : i;
+        appendInteger(line, scaled.wholeX(opening));
+        appendSqz(line, scaled.y[opening]);
+        if (!check)
+            ++i;
+        check = appendDifferences(line, scaled.y, i);
+        out += line;
+        out += '\n';
+    }
+}
+
+}  // namespace
+
+JcampText jcampDx(const CurvePoints &curve, double mhz, const JcampHeader &header, JcampForm form)
+{
+    if (std::string error = checkCurve(curve, mhz, 2); !error.empty())
+        return {{}, std::move(error)};
+    Scaled scaled;
+    if (std::string error = scale(curve, scaled); !error.empty())
+        return {{}, std::move(error)};
+    std::string out;
+    out.reserve(1024 + scaled.y.size() * (form == JcampForm::Compressed ? 4 : 12));
+    appendHeader(out, scaled, mhz, header);
+    if (form == JcampForm::Plain)
+        appendPlainData(out, scaled);
+    else
+        appendCompressedData(out, scaled);
     out += "##END=\n";
     return {std::move(out), {}};
 }

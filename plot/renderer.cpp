@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstddef>
+#include <limits>
 #include <utility>
 
 #include <QBrush>
@@ -407,6 +408,41 @@ void clearSurface(QPainter &painter, const View &view)
     }
 }
 
+std::vector<PlacedLabel> labelsThatFit(const std::vector<Label> &labels, const QFontMetricsF &metrics, double unitLeft,
+                                       std::int64_t canvaswidth)
+{
+    // From left to right, each label at least half a space clear of the one
+    // before it and of the unit; those that would touch are left out, so a
+    // scale too dense to read shows the labels that fit, not a black bar.
+    // The ones kept are drawn in their own order.
+    std::vector<std::size_t> order;
+    order.reserve(labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (!labels[i].text.empty() && std::isfinite(labels[i].x) && labels[i].x < unitLeft &&
+            labels[i].x > -static_cast<double>(canvaswidth))
+            order.push_back(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&labels](std::size_t a, std::size_t b) { return labels[a].x < labels[b].x; });
+    const double gap = 0.5 * metrics.horizontalAdvance(QLatin1Char(' '));
+    std::vector<QString> texts(labels.size());
+    double free = -std::numeric_limits<double>::infinity();
+    for (const std::size_t i : order) {
+        if (labels[i].x < free)
+            continue;
+        QString text = QString::fromStdString(labels[i].text);
+        const double right = labels[i].x + metrics.horizontalAdvance(text);
+        if (right + gap > unitLeft)
+            continue;
+        texts[i] = std::move(text);
+        free = right + gap;
+    }
+    std::vector<PlacedLabel> placed;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (!texts[i].isNull())
+            placed.push_back({labels[i].x, labels[i].y, std::move(texts[i])});
+    return placed;
+}
+
 void drawSpectrum(QPainter &painter, const Spectrum &spectrum)
 {
     QPen pen = painter.pen();
@@ -423,11 +459,18 @@ void drawSpectrum(QPainter &painter, const Spectrum &spectrum)
     // Unit, one space's width in from the right edge, then the labels.
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double unitWidth = metrics.horizontalAdvance(QStringLiteral("ppm "));
-    drawLargeText(painter, QPointF(static_cast<double>(spectrum.canvaswidth) - unitWidth, spectrum.textY),
-                  QStringLiteral("ppm"));
-    for (const Label &label : spectrum.labels)
-        if (!label.text.empty() && std::isfinite(label.x))
-            drawLargeText(painter, QPointF(label.x, label.y), QString::fromStdString(label.text));
+    const double unitLeft = static_cast<double>(spectrum.canvaswidth) - unitWidth;
+    // Only where the text row is on the picture (a band of a large picture
+    // may lie wholly above it).
+    if (const QPaintDevice *device = painter.device(); device && device->devType() == QInternal::Image) {
+        const QRectF shown =
+            painter.deviceTransform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+        if (spectrum.textY - metrics.ascent() > shown.bottom() || spectrum.textY + metrics.descent() < shown.top())
+            return;
+    }
+    drawLargeText(painter, QPointF(unitLeft, spectrum.textY), QStringLiteral("ppm"));
+    for (const PlacedLabel &label : labelsThatFit(spectrum.labels, metrics, unitLeft, spectrum.canvaswidth))
+        drawLargeText(painter, QPointF(label.x, label.y), label.text);
 }
 
 void drawColumns(QPainter &painter, const Spectrum &spectrum, const QColor &colour)

@@ -14,10 +14,13 @@
 #include <string_view>
 #include <vector>
 
+#include <QString>
+
 #include "document/document.h"
 #include "simulation/module1.h"
 
 class QColor;
+class QFontMetricsF;
 class QPainter;
 
 namespace Plot {
@@ -137,6 +140,19 @@ void clearSurface(QPainter &painter, const View &view);
 // stroke of pen width pf per column 1..canvaswidth (aliased, flat ends, at
 // integer x), "ppm" at the lower right and the scale labels. Does not warn.
 void drawSpectrum(QPainter &painter, const Spectrum &spectrum);
+
+// A scale label where it is drawn.
+struct PlacedLabel {
+    double x = 0;
+    double y = 0;
+    QString text;
+};
+
+// The labels drawSpectrum() draws, in their order: those clear of the one
+// before them and of the unit ("ppm", which begins at unitLeft) in the
+// painter's font; the others are left out.
+std::vector<PlacedLabel> labelsThatFit(const std::vector<Label> &labels, const QFontMetricsF &metrics, double unitLeft,
+                                       std::int64_t canvaswidth);
 
 // The column strokes of a computed spectrum alone, in colour: no unit, no
 // labels (a spectrum drawn under or over another one).

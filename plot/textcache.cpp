@@ -60,12 +60,19 @@ struct Entry {
     bool empty = false;  // a text without ink (spaces)
 };
 
-std::mutex cacheMutex;
-std::atomic<bool> cacheEnabled{true};
-std::unordered_map<Key, Entry, KeyHash> &cache()
+// The pictures made so far, shared by every thread that draws: a memo of
+// rasterised text (each entry depends on its key alone), like Qt's own glyph
+// cache; it holds nothing of any document.
+struct Cache {
+    std::mutex mutex;
+    std::atomic<bool> enabled{true};
+    std::unordered_map<Key, Entry, KeyHash> entries;
+};
+
+Cache &cache()
 {
-    static std::unordered_map<Key, Entry, KeyHash> entries;
-    return entries;
+    static Cache shared;
+    return shared;
 }
 
 Entry rasterise(const Key &key, const QFont &font, const QColor &colour)
@@ -142,7 +149,7 @@ void drawLargeText(QPainter &painter, const QPointF &position, const QString &te
     const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     // Whole device pixels per unit and a whole-pixel translation, so that the
     // picture lands on the pixel grid exactly as the text would.
-    const bool cacheable = cacheEnabled && engine && engine->type() == QPaintEngine::Raster && ratio >= 1 &&
+    const bool cacheable = cache().enabled && engine && engine->type() == QPaintEngine::Raster && ratio >= 1 &&
                            ratio <= 8 && isWhole(ratio) && painter.worldTransform().type() <= QTransform::TxTranslate &&
                            transform.m11() == ratio && transform.m22() == ratio && isWhole(transform.dx()) &&
                            isWhole(transform.dy()) && colour.alpha() == 255 && painter.opacity() == 1 &&
@@ -156,16 +163,16 @@ void drawLargeText(QPainter &painter, const QPointF &position, const QString &te
 
     Entry entry;
     {
-        const std::lock_guard lock(cacheMutex);
-        if (const auto found = cache().find(key); found != cache().end())
+        const std::lock_guard lock(cache().mutex);
+        if (const auto found = cache().entries.find(key); found != cache().entries.end())
             entry = found->second;
     }
     if (entry.picture.isNull() && !entry.empty) {
         entry = rasterise(key, font, colour);
-        const std::lock_guard lock(cacheMutex);
-        if (cache().size() >= kMaxEntries)
-            cache().clear();
-        cache().emplace(key, entry);
+        const std::lock_guard lock(cache().mutex);
+        if (cache().entries.size() >= kMaxEntries)
+            cache().entries.clear();
+        cache().entries.emplace(key, entry);
     }
 
     if (entry.empty)
@@ -178,9 +185,9 @@ void drawLargeText(QPainter &painter, const QPointF &position, const QString &te
 
 void setTextCacheEnabled(bool enabled)
 {
-    const std::lock_guard lock(cacheMutex);
-    cacheEnabled = enabled;
-    cache().clear();
+    const std::lock_guard lock(cache().mutex);
+    cache().enabled = enabled;
+    cache().entries.clear();
 }
 
 }  // namespace Plot

@@ -121,32 +121,39 @@ LineList abb(const Parameters &p)
     return out;
 }
 
-// ABX with X far from A and B: two AB-type quartets of half-widths D+ and D-,
-// four X lines, two X combination lines and the zero-intensity combination
-// line at A + B - X.
-LineList abx(const Parameters &p)
+namespace {
+
+// The two AB-type quartets of an ABX spectrum: the A-B separation in Hz plus
+// and minus half of J(AX) - J(BX), and their half-widths D+ and D-.
+struct AbxQuartets {
+    double tp;
+    double tm;
+    double dp;
+    double dm;
+};
+
+AbxQuartets abxQuartets(const Parameters &p, float CSD)
 {
-    LineList out{};
-    auto &x = out.x;
-    auto &y = out.y;
+    const double J = p.JCOUPLE;
+    const float diffJ = p.JCOUPLEAX - p.JCOUPLEBX;  // single precision
+    const double h = static_cast<double>(diffJ) / 2;
+    const double tp = static_cast<double>(CSD) * mhz(p) + h;
+    const double tm = static_cast<double>(CSD) * mhz(p) - h;
+    const float Dp = single(0.5 * std::sqrt(tp * tp + J * J));
+    const float Dm = single(0.5 * std::sqrt(tm * tm + J * J));
+    return {tp, tm, Dp, Dm};
+}
+
+void abxPositions(const Parameters &p, const AbxQuartets &q, std::array<float, kMaxLines + 1> &x)
+{
     const double J = p.JCOUPLE;
     const double JA = p.JCOUPLEAX;
     const double JB = p.JCOUPLEBX;
-
-    out.CSD = std::fabs(p.CSA - p.CSB);     // single-precision difference
     const float sumAB = p.CSA + p.CSB;  // single precision
     const float mean = single(0.5 * static_cast<double>(sumAB));
-    const float diffJ = p.JCOUPLEAX - p.JCOUPLEBX;  // single precision
-    const float sumJ = p.JCOUPLEAX + p.JCOUPLEBX;   // single precision
-    const double h = static_cast<double>(diffJ) / 2;
-
-    const double tp = static_cast<double>(out.CSD) * mhz(p) + h;
-    const double tm = static_cast<double>(out.CSD) * mhz(p) - h;
-    const float Dp = single(0.5 * std::sqrt(tp * tp + J * J));
-    const float Dm = single(0.5 * std::sqrt(tm * tm + J * J));
-    const double dp = Dp;
-    const double dm = Dm;
-
+    const float sumJ = p.JCOUPLEAX + p.JCOUPLEBX;  // single precision
+    const double dp = q.dp;
+    const double dm = q.dm;
     const double c = static_cast<double>(mean) * mhz(p);
     const double sx = static_cast<double>(p.CSX) * mhz(p);
     const double sj = sumJ;
@@ -166,22 +173,23 @@ LineList abx(const Parameters &p)
     x[13] = single((2 * static_cast<double>(mean) - static_cast<double>(p.CSX)) * mhz(p));
     x[14] = single(sx - dp - dm);
     x[15] = single(sx + dp + dm);
+}
 
-    out.N = 15;
-
+void abxIntensities(double J, const AbxQuartets &q, std::array<float, kMaxLines + 1> &y)
+{
     // 2 D+- >= |J|, so |S+-| <= 1 and the arcsine is defined; D+- = 0 only
     // with J = 0, where S+- is 0/0 and the affected intensities are NaN.
-    const double Sp = single(J / dp / 2);
-    const double Sm = single(J / dm / 2);
+    const double Sp = single(J / q.dp / 2);
+    const double Sm = single(J / q.dm / 2);
     // S+- is the sine of the doubled mixing angle 2 phi+-, whose cosine has
     // the sign of CSD x MHZ +- h. Where |J(AX) - J(BX)| / 2 exceeds the A-B
     // separation in Hz one ab sub-spectrum is reversed, its angle lies beyond
     // 90 degrees and the arcsine alone would give the X lines wrong weights.
     double twoPhiP = std::asin(Sp);
     double twoPhiM = std::asin(Sm);
-    if (tp < 0)
+    if (q.tp < 0)
         twoPhiP = std::numbers::pi - twoPhiP;
-    if (tm < 0)
+    if (q.tm < 0)
         twoPhiM = std::numbers::pi - twoPhiM;
     const double dphi = single(twoPhiP / 2 - twoPhiM / 2);
     const double cphi = std::cos(dphi);
@@ -202,17 +210,17 @@ LineList abx(const Parameters &p)
     y[13] = 0.0f;
     y[14] = single(sphi * sphi);
     y[15] = single(sphi * sphi);
-    return out;
 }
 
-// AA'XX' with X far from A: a half spectrum of ten lines in the combinations
-// K = J(AA') + J(XX'), L = J(AX) - J(AX'), M = J(AA') - J(XX'),
-// N = J(AX) + J(AX'), placed once about CSA and once about CSX.
-LineList aaxx(const Parameters &p)
+// The half spectrum of AA'XX' about 0 (ten lines, index 1..10) and the
+// intensities of its lines.
+struct AaxxHalf {
+    std::array<float, 11> offsets;
+    std::array<float, 11> intensities;
+};
+
+AaxxHalf aaxxHalf(const Parameters &p)
 {
-    LineList out{};
-    auto &x = out.x;
-    auto &y = out.y;
     const float K = p.JCOUPLEAAPRIME + p.JCOUPLEXXPRIME;  // single precision
     const float L = p.JCOUPLE - p.JCOUPLEAXPRIME;         // single precision
     const float M = p.JCOUPLEAAPRIME - p.JCOUPLEXXPRIME;  // single precision
@@ -223,12 +231,12 @@ LineList aaxx(const Parameters &p)
 
     float RK = single(0.5 * std::sqrt(k * k + l * l));
     float RM = single(0.5 * std::sqrt(m * m + l * l));
-
     const double rk = RK;
     const double rm = RM;
     const double negRk = -RK;
     const double negRm = -RM;
-    const float offsets[11] = {
+    AaxxHalf half{};
+    half.offsets = {
         0.0f,
         single(static_cast<double>(Nsum) / 2),
         single(static_cast<double>(-Nsum) / 2),
@@ -241,14 +249,6 @@ LineList aaxx(const Parameters &p)
         single(negRm + m / 2),
         single(negRm - m / 2),
     };
-    for (int i = 1; i <= 10; ++i)
-        x[i] = offsets[i];
-    for (int i = 1; i <= 10; ++i)
-        x[i + 10] = offsets[i];
-    for (int i = 1; i <= 10; ++i)
-        x[i] = single(static_cast<double>(x[i]) + static_cast<double>(p.CSA) * mhz(p));
-    for (int i = 11; i <= 20; ++i)
-        x[i] = single(static_cast<double>(x[i]) + static_cast<double>(p.CSX) * mhz(p));
 
     // RK (RM) is 0 only when K (M) and L are both 0; the quotient below is then
     // 0 and that sub-spectrum's four lines get intensity 1.
@@ -256,20 +256,46 @@ LineList aaxx(const Parameters &p)
         RM = single(0.000001);
     if (RK == 0.0f)
         RK = single(0.000001);
-
     const double qk = k / 2 / static_cast<double>(RK);
     const double qm = m / 2 / static_cast<double>(RM);
     // The two N lines carry twice the weight of a K or M line pair (1 +- q):
     // in the A2X2 limit the half spectrum is the 1:2:1 triplet 4:8:4.
-    const float intensities[11] = {
+    half.intensities = {
         0.0f,           4.0f,           4.0f,           single(1 - qk), single(1 + qk), single(1 + qk),
         single(1 - qk), single(1 - qm), single(1 + qm), single(1 + qm), single(1 - qm),
     };
-    for (int i = 1; i <= 10; ++i)
-        y[i] = intensities[i];
-    for (int i = 1; i <= 10; ++i)
-        y[i + 10] = intensities[i];
+    return half;
+}
 
+}  // namespace
+
+// ABX with X far from A and B: two AB-type quartets of half-widths D+ and D-,
+// four X lines, two X combination lines and the zero-intensity combination
+// line at A + B - X.
+LineList abx(const Parameters &p)
+{
+    LineList out{};
+    out.CSD = std::fabs(p.CSA - p.CSB);  // single-precision difference
+    const AbxQuartets quartets = abxQuartets(p, out.CSD);
+    abxPositions(p, quartets, out.x);
+    abxIntensities(p.JCOUPLE, quartets, out.y);
+    out.N = 15;
+    return out;
+}
+
+// AA'XX' with X far from A: a half spectrum of ten lines in the combinations
+// K = J(AA') + J(XX'), L = J(AX) - J(AX'), M = J(AA') - J(XX'),
+// N = J(AX) + J(AX'), placed once about CSA and once about CSX.
+LineList aaxx(const Parameters &p)
+{
+    LineList out{};
+    const AaxxHalf half = aaxxHalf(p);
+    for (int i = 1; i <= 10; ++i) {
+        out.x[i] = single(static_cast<double>(half.offsets[i]) + static_cast<double>(p.CSA) * mhz(p));
+        out.x[i + 10] = single(static_cast<double>(half.offsets[i]) + static_cast<double>(p.CSX) * mhz(p));
+        out.y[i] = half.intensities[i];
+        out.y[i + 10] = half.intensities[i];
+    }
     out.N = 20;
     return out;
 }

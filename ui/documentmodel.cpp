@@ -1,8 +1,12 @@
 #include "ui/documentmodel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
+#include <vector>
+
+#include <QStringList>
 
 #include "plot/renderer.h"
 #include "simulation/systems.h"
@@ -22,6 +26,20 @@ QString titleOf(Module1::SpinSystem system)
 QString ratioNumber(double ratio)
 {
     const double size = std::fabs(ratio);
+    if (std::isfinite(ratio) && size >= 1e6) {
+        // Far beyond any spectrometer: two significant digits and a power of
+        // ten ("8.6e30"), short enough for the readout.
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, ratio, std::chars_format::scientific, 1).ptr;
+        std::string number(buffer, end);
+        const std::size_t e = number.find('e');
+        std::size_t digits = e + 1;
+        if (number[digits] == '+')
+            number.erase(digits, 1);
+        while (number.size() > digits + 1 && number[digits] == '0')
+            number.erase(digits, 1);
+        return QString::fromStdString(number);
+    }
     if (!std::isfinite(ratio) || size >= 10)
         return QString::fromStdString(Plot::formatDigits(ratio));
     if (size < 0.0001)
@@ -161,6 +179,33 @@ QString DocumentModel::titled(const QString &title) const
 QString DocumentModel::plotTitle() const
 {
     return titled(commanded_ ? titleOf(document_.inputs.system) : QStringLiteral("NMR"));
+}
+
+QString DocumentModel::linesDescription() const
+{
+    const Module1::LineList &lines = solution_->lines;
+    const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(lines.N, 0, Module1::kMaxLines));
+    // Intensities as the line list gives them: adding up to the number of
+    // nuclei.
+    double total = 0;
+    for (std::size_t i = 1; i <= count; ++i)
+        total += lines.y[i];
+    const int nuclei = solution_->exact.spins;
+    const double scale = nuclei > 0 && total > 0 && std::isfinite(total) ? nuclei / total : 1.0;
+    std::vector<std::pair<double, double>> shown;  // ppm, intensity
+    const std::int64_t mhz = document_.inputs.parameters.MHZ;
+    for (std::size_t i = 1; i <= count; ++i)
+        if (lines.y[i] != 0 && mhz != 0)
+            shown.emplace_back(static_cast<double>(lines.x[i]) / static_cast<double>(mhz), lines.y[i] * scale);
+    std::stable_sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList parts;
+    for (const auto &[ppm, intensity] : shown)
+        parts << QStringLiteral("%1 ppm (%2)").arg(QString::number(ppm, 'f', 3), QString::number(intensity, 'g', 3));
+    const QString system = text(Module1::systemInfo(document_.inputs.system).label);
+    if (parts.isEmpty())
+        return QStringLiteral("%1 spectrum at %2 MHz: no lines").arg(system).arg(mhz);
+    return QStringLiteral("%1 spectrum at %2 MHz, %3 lines: %4").arg(system).arg(mhz).arg(parts.size()).arg(
+        parts.join(QStringLiteral(", ")));
 }
 
 QString DocumentModel::ratioText() const

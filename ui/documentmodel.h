@@ -85,6 +85,9 @@ public:
     // The ratio readout: the system's prefix and |A - B| (|A - X| in AA'XX')
     // x MHz / J of the entries.
     QString ratioText() const;
+    // The spectrum in words, for a screen reader: the system, the field and
+    // each line drawn (position and intensity), left to right.
+    QString linesDescription() const;
 
 signals:
     void changed(Ui::DocumentModel::Changes what);

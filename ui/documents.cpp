@@ -20,7 +20,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QSettings>
-#include <QStatusBar>
 
 #include "files/linelist.h"
 #include "files/pictures.h"
@@ -225,10 +224,9 @@ void showParameterSet(Window1 &window, const Files::ParameterSet &set)
     window.show();
     window.parameters().load(set);
     if (const auto &measured = window.model().document().overlays.measured)
-        window.statusBar()->showMessage(
+        window.showNote(
             QStringLiteral("The measured spectrum \"%1\" stays behind the new lines (File > Close Spectrum removes it).")
-                .arg(QString::fromStdString(measured->name)),
-            10000);
+                .arg(QString::fromStdString(measured->name)));
 }
 
 bool openParameterFile(Window1 &window, const QString &path)

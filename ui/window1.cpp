@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -19,7 +20,6 @@
 #include <QScreen>
 #include <QGuiApplication>
 #include <QSettings>
-#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
@@ -169,13 +169,9 @@ Window1::Window1(DocumentModel &model) : model_(model)
 
     Canvas1_ = new Canvas1(this);
     setCentralWidget(Canvas1_);
-    // A status line under the plot for notes that need no answer.
-    statusBar()->setObjectName(QStringLiteral("StatusBar"));
-    statusBar()->setSizeGripEnabled(false);
-    // The canvas (between the menu bar, where there is one in the window, and
-    // the status line) is 800 x 600 as designed; the limits apply to it too.
-    const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
-    const int extra = menuHeight + statusBar()->sizeHint().height();
+    // The canvas (below the menu bar, where there is one in the window) is
+    // 800 x 600 as designed; the limits apply to it too.
+    const int extra = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
     setMinimumSize(64, 64 + extra);
     setMaximumSize(32000, 32000 + extra);
     resize(800, 600 + extra);
@@ -188,6 +184,31 @@ Window1::Window1(DocumentModel &model) : model_(model)
 }
 
 Window1::~Window1() = default;
+
+void Window1::showNote(const QString &text)
+{
+    if (!note_) {
+        note_ = new QLabel(Canvas1_);
+        note_->setObjectName(QStringLiteral("Note"));
+        note_->setWordWrap(true);
+        note_->setMargin(6);
+        note_->setAutoFillBackground(true);
+        note_->setFrameShape(QFrame::StyledPanel);
+        note_->setBackgroundRole(QPalette::ToolTipBase);
+        note_->setForegroundRole(QPalette::ToolTipText);
+        noteTimer_ = new QTimer(this);
+        noteTimer_->setSingleShot(true);
+        connect(noteTimer_, &QTimer::timeout, note_, &QWidget::hide);
+    }
+    note_->setText(text);
+    const int width = std::min(Canvas1_->width() - 16, 520);
+    note_->setFixedWidth(std::max(width, 64));
+    note_->adjustSize();
+    note_->move((Canvas1_->width() - note_->width()) / 2, 8);
+    note_->show();
+    note_->raise();
+    noteTimer_->start(10000);
+}
 
 QAction *Window1::addItem(QMenu *menu, const char *name, const QString &text, const QKeySequence &key,
                           void (Window1::*handler)())
@@ -264,6 +285,10 @@ void Window1::follow(DocumentModel::Changes what)
     hideSpectrum_->setEnabled(overlays.measured != nullptr);
     hideSpectrum_->setChecked(overlays.measured && overlays.measuredHidden);
     clearKept_->setEnabled(!overlays.kept.empty());
+    if (what & DocumentModel::Inputs) {
+        Canvas1_->setAccessibleName(QStringLiteral("Spectrum plot"));
+        Canvas1_->setAccessibleDescription(model_.linesDescription());
+    }
     if (what != DocumentModel::Entries)
         Canvas1_->update();
 }
@@ -276,9 +301,11 @@ Plot::Scene Window1::scene() const
     return scene;
 }
 
+bool Window1::hasParameters() const { return !parameters_.isNull() && !parameters_->isClosed(); }
+
 WindowParameters &Window1::parameters()
 {
-    if (!parameters_) {
+    if (!parameters_ || parameters_->isClosed()) {
         parameters_ = new WindowParameters(*this);
         parameters_->addActions(sharedActions());
         parameters_->show();

@@ -18,6 +18,9 @@
 class QAction;
 class QMenu;
 
+class QLabel;
+class QTimer;
+
 namespace Ui {
 
 class WindowLevels;
@@ -65,13 +68,16 @@ public:
     // The document's parameter window: created (and shown) on first
     // reference and after the user has closed the previous one.
     WindowParameters &parameters();
-    bool hasParameters() const { return !parameters_.isNull(); }
+    bool hasParameters() const;
     // The document's line list window, shown in front, created if none is
     // open; the open one or nullptr.
     WindowLineList &showLineList();
     WindowLineList *lineList() const;
     // The document's energy-levels window, or nullptr.
     WindowLevels *levels() const;
+    // A note that needs no answer, shown over the top of the plot for a few
+    // seconds (it leaves the canvas and the pictures as they are).
+    void showNote(const QString &text);
 
     // The menu items the document's other windows answer too: every one with
     // a shortcut but Copy Plot.
@@ -138,6 +144,8 @@ private:
     QPointer<WindowParameters> parameters_;
     QPointer<WindowLineList> lineList_;
     QPointer<WindowLevels> levels_;
+    QLabel *note_ = nullptr;
+    QTimer *noteTimer_ = nullptr;
     std::shared_ptr<Plot::TraceCache> traceCache_ = std::make_shared<Plot::TraceCache>();
     // The lines outside at the last paint and the system they belonged to: the
     // box comes only when a line falls outside that was not outside before.

@@ -914,6 +914,11 @@ void WindowLevels::keyPressEvent(QKeyEvent *event)
         printPicture();
         return;
     }
+    // Escape closes it, as it closes the line list.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -31,6 +32,69 @@ const QStringList kHeaders = {QStringLiteral("Line"), QStringLiteral("Hz"), QStr
                               QStringLiteral("Intensity"), QStringLiteral("Nucleus")};
 
 QString text(const std::string &plain) { return QString::fromStdString(plain); }
+
+// One row of the table.
+struct Row {
+    double ppm = 0;  // where it is drawn
+    QString line;    // the formula's number of the line, or "exact k"
+    QString hz;
+    QString ppmText;
+    QString intensity;  // on the scale of the exact spectrum: the total is the number of nuclei
+    QString origin;     // the nucleus, or the transition from the lower level to the upper
+};
+
+// Left to right as drawn: the largest shift first.
+void sortByPosition(std::vector<Row> &rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.ppm > b.ppm; });
+}
+
+// The closed-form lines, their intensities scaled so that they add up to the
+// number of nuclei as the exact spectrum's do; lines of intensity 0 only when
+// asked for.
+std::vector<Row> closedFormRows(const Doc::Document &document, const Doc::Solution &solution, bool withZero)
+{
+    const Module1::Parameters &parameters = document.inputs.parameters;
+    const Module1::LineList &lines = solution.lines;
+    const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(lines.N, 0, Module1::kMaxLines));
+    double total = 0;
+    for (std::size_t i = 1; i <= count; ++i)
+        total += lines.y[i];
+    const int nuclei = solution.exact.spins;
+    const double scale = nuclei > 0 && total > 0 && std::isfinite(total) ? nuclei / total : 1.0;
+    std::vector<Row> rows;
+    for (std::size_t i = 1; i <= count; ++i) {
+        if (lines.y[i] == 0 && !withZero)
+            continue;
+        const auto line = static_cast<std::int64_t>(i);
+        const float ppm = Files::ppmOf(lines.x[i], parameters.MHZ);
+        rows.push_back({ppm, QString::number(line), text(Files::floatText(lines.x[i])), text(Files::floatText(ppm)),
+                        text(Files::floatText(static_cast<float>(static_cast<double>(lines.y[i]) * scale))),
+                        QString::fromUtf8(Module1::nucleusName(
+                                              Module1::nucleusOfLine(document.inputs.system, parameters, line))
+                                              .data())});
+    }
+    sortByPosition(rows);
+    return rows;
+}
+
+std::vector<Row> exactRows(const Module1::ExactSpectrum &exact)
+{
+    const auto label = [&exact](int level) {
+        return level >= 0 && static_cast<std::size_t>(level) < exact.levels.size()
+                   ? QString::fromStdString(exact.levels[static_cast<std::size_t>(level)].label)
+                   : QStringLiteral("?");
+    };
+    std::vector<Row> rows;
+    for (std::size_t k = 0; k < exact.lines.size(); ++k) {
+        const Module1::Transition &line = exact.lines[k];
+        rows.push_back({line.ppm, QStringLiteral("exact %1").arg(k + 1), text(Files::doubleText(line.hz)),
+                        text(Files::doubleText(line.ppm)), text(Files::doubleText(line.intensity)),
+                        label(line.lower) + QStringLiteral(" \u2192 ") + label(line.upper)});
+    }
+    sortByPosition(rows);
+    return rows;
+}
 
 }  // namespace
 
@@ -62,16 +126,24 @@ WindowLineList::WindowLineList(DocumentModel &model, QWidget *plot) : QDialog(pl
     connect(CopyButton, &QPushButton::clicked, this, [this] { copy(true); });
     connect(CopyAllButton, &QPushButton::clicked, this, [this] { copy(false); });
 
+    ShowZero = new QCheckBox(QStringLiteral("Show lines of intensity 0"), this);
+    ShowZero->setObjectName(QStringLiteral("ShowZero"));
+    connect(ShowZero, &QCheckBox::toggled, this, &WindowLineList::refresh);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(ShowZero);
     buttons->addStretch();
     buttons->addWidget(CopyButton);
     buttons->addWidget(CopyAllButton);
+    Scale = new QLabel(this);
+    Scale->setObjectName(QStringLiteral("Scale"));
+    Scale->setWordWrap(true);
     Difference = new QLabel(this);
     Difference->setObjectName(QStringLiteral("Difference"));
     Difference->setWordWrap(true);
     Difference->hide();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Table);
+    layout->addWidget(Scale);
     layout->addWidget(Difference);
     layout->addLayout(buttons);
     resize(480, 560);
@@ -92,48 +164,26 @@ void WindowLineList::refresh()
 {
     const Doc::Document &document = model_.document();
     const Doc::Solution &solution = *model_.solution();
-    const Module1::SpinSystem system = document.inputs.system;
-    const Module1::Parameters &parameters = document.inputs.parameters;
-    const Module1::LineList &lines = solution.lines;
-    const Module1::ExactSpectrum *exact = document.overlays.exact ? &solution.exact : nullptr;
-    const std::size_t exactLines = exact ? exact->lines.size() : 0;
-
-    const int count = static_cast<int>(std::clamp<std::int64_t>(lines.N, 0, Module1::kMaxLines));
-    Table->setRowCount(count + static_cast<int>(exactLines));
-    for (int row = 0; row < count; ++row) {
-        const auto i = static_cast<std::size_t>(row) + 1;
-        const QStringList cells = {
-            QString::number(row + 1),
-            text(Files::floatText(lines.x[i])),
-            text(Files::floatText(Files::ppmOf(lines.x[i], parameters.MHZ))),
-            text(Files::floatText(lines.y[i])),
-            QString::fromUtf8(Module1::nucleusName(Module1::nucleusOfLine(system, parameters, row + 1)).data()),
-        };
+    std::vector<Row> rows = closedFormRows(document, solution, ShowZero->isChecked());
+    const bool exact = document.overlays.exact;
+    if (exact) {
+        const std::vector<Row> more = exactRows(solution.exact);
+        rows.insert(rows.end(), more.begin(), more.end());
+    }
+    Table->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const Row &r = rows[row];
+        const QStringList cells = {r.line, r.hz, r.ppmText, r.intensity, r.origin};
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment(column == 4 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
-            Table->setItem(row, column, item);
+            Table->setItem(static_cast<int>(row), column, item);
         }
     }
-    // The exact lines below the closed-form ones, in order of frequency, and
-    // how far the two are apart.
-    for (std::size_t k = 0; k < exactLines; ++k) {
-        const Module1::Transition &line = exact->lines[k];
-        const QStringList cells = {
-            QStringLiteral("exact %1").arg(k + 1),
-            text(Files::doubleText(line.hz)),
-            text(Files::doubleText(line.ppm)),
-            text(Files::doubleText(line.intensity)),
-            QString::fromUtf8(exact->levels[static_cast<std::size_t>(line.upper)].label.c_str()) +
-                QStringLiteral(" \u2192 ") +
-                QString::fromUtf8(exact->levels[static_cast<std::size_t>(line.lower)].label.c_str()),
-        };
-        for (int column = 0; column < cells.size(); ++column) {
-            auto *item = new QTableWidgetItem(cells[column]);
-            item->setTextAlignment(column == 4 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
-            Table->setItem(count + static_cast<int>(k), column, item);
-        }
-    }
+    Scale->setText(QStringLiteral("Sorted by position, largest shift first; the Line column keeps each line's number "
+                                  "in the formula. Intensities add up to the number of nuclei (%1), as in the exact "
+                                  "spectrum; transitions go from the lower level to the upper.")
+                       .arg(solution.exact.spins));
     const std::optional<Module1::Comparison> comparison = exact ? solution.comparison : std::nullopt;
     Difference->setVisible(comparison.has_value());
     if (comparison)

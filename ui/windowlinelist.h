@@ -8,6 +8,7 @@
 
 #include "simulation/module1.h"
 
+class QCheckBox;
 class QPushButton;
 class QLabel;
 class QTableWidget;
@@ -26,6 +27,7 @@ public:
     QTableWidget *Table;
     QPushButton *CopyButton;     // the selected rows
     QPushButton *CopyAllButton;  // every row
+    QCheckBox *ShowZero;         // lines of intensity 0 too (hidden by default)
 
     // The rows as tab-separated text with a header line, lines ending in
     // "\n": the selected rows, or all of them.
@@ -41,6 +43,7 @@ protected:
 private:
     void copy(bool selectedOnly) const;
     DocumentModel &model_;
+    QLabel *Scale = nullptr;       // what the intensities are relative to
     QLabel *Difference = nullptr;  // how far the closed form is from the exact lines
 };
 

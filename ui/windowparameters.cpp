@@ -48,15 +48,30 @@ const QString kCouplingCaption = QStringLiteral("Coupling constant (Hz)?");
 // warning colour and a tooltip saying what it reads.
 const QColor kFieldWarning(255, 214, 214);
 
+// Why a value read from a field gives no spectrum, or "".
+QString valueNote(const QLineEdit *field, double value)
+{
+    const QString name = field->objectName();
+    if (name == QStringLiteral("textfield3") && !(value > 0))
+        return QStringLiteral("the spectrometer frequency must be above 0 MHz");
+    if (name == QStringLiteral("textfield4") && !(value > 0))
+        return QStringLiteral("the scan width must be above 0 ppm");
+    const bool shift = name == QStringLiteral("textfield1") || name == QStringLiteral("textfield8") ||
+                       name == QStringLiteral("textfield9");
+    if (shift && std::fabs(value) > Doc::kFarShift)
+        return QStringLiteral("no proton absorbs beyond %1 ppm").arg(Doc::kFarShift);
+    return {};
+}
+
 QString readingNote(const QLineEdit *field)
 {
     const NumberReading reading = readField(field->text());
-    const QString value = field->objectName() == QStringLiteral("textfield3")
-                              ? integerText(toInteger(reading.value))
-                              : singleText(toSingle(reading.value));
+    const bool whole = field->objectName() == QStringLiteral("textfield3");
+    const QString value = whole ? integerText(toInteger(reading.value)) : singleText(toSingle(reading.value));
     switch (reading.kind) {
         case NumberReading::Number:
-            return {};
+            return valueNote(field, whole ? static_cast<double>(toInteger(reading.value))
+                                          : static_cast<double>(toSingle(reading.value)));
         case NumberReading::Partial:
             return QStringLiteral("read as %1: the rest is ignored").arg(value);
         case NumberReading::NotANumber:
@@ -515,7 +530,40 @@ void WindowParameters::runCommand(Module1::SpinSystem system)
         const QScopedValueRollback<bool> own(commanding_, true);
         model_.runCommand(system, fieldsFor(system), readSingle(textfield4->text()));
     }
-    controlsOf(system).first->setFocus(Qt::OtherFocusReason);
+    // A button pressed takes the focus; Return or Enter in a field leaves it
+    // there, so the next digit typed goes where the user was typing.
+    if (!qobject_cast<QLineEdit *>(focusWidget()))
+        controlsOf(system).first->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowParameters::nameControls()
+{
+    // What a screen reader says for each control: a short, unique name and
+    // what the field holds for the system shown.
+    const Module1::SystemInfo &info = Module1::systemInfo(model_.document().inputs.system);
+    const auto name = [](QWidget *widget, const QString &title, std::string_view role) {
+        widget->setAccessibleName(title);
+        widget->setAccessibleDescription(text(role));
+    };
+    name(textfield1, QStringLiteral("Shift of A (ppm)"), info.shiftA);
+    name(textfield8, QStringLiteral("Shift of B (ppm)"), info.shiftB);
+    name(textfield9, QStringLiteral("Shift of X (ppm)"), info.shiftX);
+    name(textfield2, text(info.couplingCaption), {});
+    name(textfield3, QStringLiteral("Instrument frequency (MHz)"), {});
+    name(textfield4, QStringLiteral("Spectral scan width (ppm)"), {});
+    const std::array<QLineEdit *, 3> extra = {TextField5, TextField6, TextField7};
+    for (std::size_t i = 0; i < extra.size(); ++i) {
+        const QString caption = text(info.extraCaptions[i]);
+        name(extra[i],
+             caption.isEmpty() ? QStringLiteral("Further coupling %1 (Hz)").arg(i + 1)
+                               : QStringLiteral("Coupling constant J(%1) (Hz)").arg(caption),
+             {});
+    }
+    name(Slider1, QStringLiteral("Line width"), {});
+    Label2->setBuddy(textfield1);
+    Label4->setBuddy(textfield2);
+    Label6->setBuddy(textfield3);
+    Label8->setBuddy(textfield4);
 }
 
 void WindowParameters::arrange()
@@ -598,6 +646,8 @@ void WindowParameters::follow(DocumentModel::Changes what)
         Label15->setText(model_.ratioText());
     if (what & (DocumentModel::Inputs | DocumentModel::View))
         updateLineWidth();
+    if (what & DocumentModel::Inputs)
+        nameControls();
     if (what & (DocumentModel::Inputs | DocumentModel::Overlays))
         updateExactReadout();
 }
@@ -655,8 +705,41 @@ void WindowParameters::placeBesidePlot()
     move(parametersPosition(plot_.frameGeometry(), menuBottom, size() + frameExtra, area));
 }
 
+namespace {
+
+// What keeps the document's inputs from a spectrum, in words; "" when
+// nothing does.
+QString problemText(Doc::Problem problem)
+{
+    switch (problem) {
+        case Doc::Problem::None:
+            break;
+        case Doc::Problem::FrequencyNotAbove0:
+            return QStringLiteral("No spectrum: the spectrometer frequency must be above 0 MHz.");
+        case Doc::Problem::ValueNotFinite:
+            return QStringLiteral("No spectrum: a shift or coupling is not a finite number.");
+        case Doc::Problem::ShiftFarOutside:
+            return QStringLiteral("No spectrum in view: a shift lies beyond %1 ppm.").arg(Doc::kFarShift);
+        case Doc::Problem::ScanWidthNotAbove0:
+            return QStringLiteral("No spectrum: the scan width must be above 0 ppm.");
+    }
+    return {};
+}
+
+}  // namespace
+
 void WindowParameters::updateExactReadout()
 {
+    // A problem of the inputs comes first, in the warning colour.
+    const QString problem = problemText(Doc::problemOf(model_.document().inputs));
+    QPalette palette = Label23->palette();
+    palette.setColor(QPalette::WindowText, problem.isEmpty() ? Label15->palette().color(QPalette::WindowText)
+                                                             : QColor(0xC0, 0x00, 0x00));
+    Label23->setPalette(palette);
+    if (!problem.isEmpty()) {
+        Label23->setText(problem);
+        return;
+    }
     if (!model_.document().overlays.exact) {
         Label23->clear();
         return;
@@ -685,11 +768,10 @@ void WindowParameters::updateLineWidth()
     const double hz = columns * (shown.high - shown.low) /
                       static_cast<double>(std::max<std::int64_t>(1, view.canvaswidth)) *
                       static_cast<double>(model_.document().inputs.parameters.MHZ);
-    if (!(columns > 0) || !std::isfinite(hz)) {
-        Label22->setText(QStringLiteral("lines drawn as sticks"));
-        return;
-    }
-    Label22->setText(QStringLiteral("width at half height %1 Hz").arg(ratioNumber(std::fabs(hz))));
+    Label22->setText(!(columns > 0) || !std::isfinite(hz)
+                         ? QStringLiteral("lines drawn as sticks")
+                         : QStringLiteral("width at half height %1 Hz").arg(ratioNumber(std::fabs(hz))));
+    Slider1->setAccessibleDescription(Label22->text());
 }
 
 void WindowParameters::Event_Closing()
@@ -734,6 +816,7 @@ void WindowParameters::closeEvent(QCloseEvent *event)
     // window is not a cancel. It is deleted; the next reference makes a
     // fresh one.
     Event_Closing();
+    closed_ = true;
     event->accept();
 }
 

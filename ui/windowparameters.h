@@ -118,6 +118,8 @@ public:
     void textfield9_TextChanged();
     void Event_Opening();
     void Event_Closing();
+    // Closed by the user and about to be deleted.
+    bool isClosed() const { return closed_; }
     void Event_Activated();
     void Event_Deactivated();
 
@@ -127,7 +129,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    bool closed_ = false;  // closed by the user, about to be deleted
     void makeUpperControls();
+    void nameControls();
     void makeLowerControls();
     void styleControls();
     void connectHandlers();

@@ -4,6 +4,7 @@
 #include "update/replychecks.h"
 #include "update/updateseams.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -51,8 +52,6 @@ constexpr qint64 kReadBuffer = 256 * 1024;
 
 // Names the received archive is given, and partial files are tried under.
 constexpr int kNameTries = 100;
-
-QPointer<WindowDownload> currentWindow;
 
 std::string CR() { return std::string(Module1::kCR); }
 
@@ -204,7 +203,14 @@ void showWindowDownload(QWidget *plotWindow)
     window->show();
 }
 
-WindowDownload *WindowDownload::current() { return currentWindow.data(); }
+WindowDownload *WindowDownload::current()
+{
+    // The program's one update window: the one not yet closing.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *download = qobject_cast<WindowDownload *>(window); download && !download->forgotten_)
+            return download;
+    return nullptr;
+}
 
 WindowDownload::WindowDownload(QWidget *plotWindow)
     : QDialog(plotWindow),
@@ -214,7 +220,6 @@ WindowDownload::WindowDownload(QWidget *plotWindow)
       stallTimer_(new QTimer(this)),
       rateTimer_(new QTimer(this))
 {
-    currentWindow = this;
     setObjectName(QStringLiteral("WindowDownload"));
     // A floating window above the plot window with a close box only.
     Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -267,7 +272,12 @@ void WindowDownload::makeControls()
                         QString::fromStdString(Module1::withLineFeeds("Downloading to desktop..." + CR() +
                                                                       "This window will close when finished.")));
     StaticText2->hide();
+    makeButtons();
+}
 
+// The buttons, the progress bar and the download link under the texts.
+void WindowDownload::makeButtons()
+{
     PushButton1 = new QPushButton(QStringLiteral("Close"), this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(192, 119, 80, 20);
@@ -655,8 +665,7 @@ void WindowDownload::cancelTransfers()
 void WindowDownload::forget()
 {
     cancelTransfers();
-    if (currentWindow == this)
-        currentWindow = nullptr;
+    forgotten_ = true;
 }
 
 void WindowDownload::done(int result)

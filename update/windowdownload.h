@@ -59,7 +59,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    bool forgotten_ = false;  // closing or closed: no longer the update window
     void makeControls();
+    void makeButtons();
     void opening();
     void versionReplyReadyRead();
     void versionReplyFinished();

@@ -261,6 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad{"not_a_number", {"--output", "a.svg", "--set", "CSA=1.5.2"}, "1.5.2"},
                       Bad{"out_of_range", {"--output", "a.pdf", "--set", "JCOUPLE=1e40"}, "out of range"},
                       Bad{"mhz_not_whole", {"--output", "a.csv", "--set", "MHZ=90.5"}, "whole"},
+                      Bad{"mhz_zero", {"--output", "a.csv", "--set", "MHZ=0"}, "above 0 MHz"},
+                      Bad{"mhz_negative", {"--output", "a.png", "--set", "MHZ=-60"}, "above 0 MHz"},
                       Bad{"line_width", {"--output", "a.png", "--line-width", "200"}, "200"},
                       Bad{"size", {"--output", "a.png", "--size", "40000x600"}, "40000x600"},
                       Bad{"scale", {"--output", "a.png", "--scale", "zero"}, "zero"},

@@ -261,6 +261,60 @@ TEST(Renderer, UnitAndLabelsStandBelowTheBaseline)
     EXPECT_EQ(darkIn(674, 700, 556, 600), 0);
 }
 
+// --- labels that fit --------------------------------------------------------
+
+struct FitCase {
+    const char *name;
+    float scanWidth;
+    std::int64_t width;
+    std::int64_t height;
+    std::int64_t pf;
+    bool allFit;  // every label the designed scale places is drawn
+};
+
+class LabelsFit : public ::testing::TestWithParam<FitCase> {};
+
+// Drawn labels never touch one another nor "ppm"; where nothing crowds, all
+// of them are drawn as designed.
+TEST_P(LabelsFit, ClearOfOneAnotherAndTheUnit)
+{
+    const FitCase &c = GetParam();
+    const Module1::Parameters parameters = Module1::defaultParameters();
+    const Plot::Spectrum spectrum =
+        Plot::computeSpectrum(Module1::solve(Module1::SpinSystem::AB, parameters), parameters.MHZ,
+                              {c.scanWidth, 0, c.pf, c.width, c.height, {}});
+    QFont font;
+    font.setPixelSize(static_cast<int>(std::round(0.04 * static_cast<double>(std::min(c.width, c.height)))));
+    const QFontMetricsF metrics(font);
+    const double unitLeft = static_cast<double>(c.width) - metrics.horizontalAdvance(QStringLiteral("ppm "));
+    const std::vector<Plot::PlacedLabel> placed =
+        Plot::labelsThatFit(spectrum.labels, metrics, unitLeft, spectrum.canvaswidth);
+    ASSERT_FALSE(placed.empty());
+    std::vector<std::pair<double, double>> spans;
+    for (const Plot::PlacedLabel &label : placed)
+        spans.emplace_back(label.x, label.x + metrics.horizontalAdvance(label.text));
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        EXPECT_LT(spans[i].second, unitLeft) << i;
+        if (i > 0)
+            EXPECT_LT(spans[i - 1].second, spans[i].first) << i;
+    }
+    std::size_t inView = 0;
+    for (const Plot::Label &label : spectrum.labels)
+        inView += !label.text.empty() && label.x > -static_cast<double>(c.width) && label.x < unitLeft;
+    if (c.allFit)
+        EXPECT_EQ(placed.size(), inView);
+    else
+        EXPECT_LT(placed.size(), inView);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LabelsFit,
+                         ::testing::Values(FitCase{"designed", 8, 800, 600, 1, true},
+                                           FitCase{"wide_scan", 600, 800, 600, 1, false},
+                                           FitCase{"page", 8, 3300, 2550, 1, true},
+                                           FitCase{"large_picture", 8000, 8000, 8000, 1, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // --- placement -----------------------------------------------------------
 
 struct PlacementCase {

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
@@ -43,6 +44,7 @@
 #include "ui/documents.h"
 #include "ui/program.h"
 #include "ui/window1.h"
+#include "ui/windowlevels.h"
 #include "ui/windowlinelist.h"
 #include "ui/windowparameters.h"
 
@@ -87,6 +89,7 @@ private slots:
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
     void examplesShowTheirSets();
+    void exampleResetsTheZoomAndNotesTheSpectrum();
     void plotAsSvgAndPdf();
     void exportedLineListIsTheCurrentOne();
     void copyPlotPutsThePictureOnTheClipboard();
@@ -300,6 +303,29 @@ void DocumentsTest::examplesShowTheirSets()
     }
 }
 
+void DocumentsTest::exampleResetsTheZoomAndNotesTheSpectrum()
+{
+    // Zoomed on 7-8.3 ppm with a measured spectrum behind the lines, a teacher
+    // picks an example: its lines are in view, and a note says the spectrum
+    // stayed.
+    auto measured = std::make_shared<Doc::MeasuredTrace>();
+    measured->name = "benzene.jdx";
+    measured->spectrum.ppm = {7.0, 7.5, 8.0};
+    measured->spectrum.intensity = {0.0, 1.0, 0.0};
+    window_->model().setMeasured(measured);
+    window_->model().setZoom(Doc::PpmRange{7.0, 8.3});
+    auto *note = window_->findChild<QLabel *>(QStringLiteral("Note"));
+    QVERIFY(!note || !note->isVisible());
+
+    window_->findChild<QMenu *>(QStringLiteral("FileExamplesMenu"))->actions().at(1)->trigger();
+    QVERIFY(!window_->model().document().zoom);
+    note = window_->findChild<QLabel *>(QStringLiteral("Note"));
+    QVERIFY(note && note->isVisible());
+    QVERIFY(note->text().contains(QStringLiteral("benzene.jdx")));
+    // The note lies over the canvas: the plot keeps its designed size.
+    QCOMPARE(window_->canvas()->size(), QSize(800, 600));
+}
+
 void DocumentsTest::plotAsSvgAndPdf()
 {
     saveAnswer_ = dir_.filePath(QStringLiteral("plot.svg"));
@@ -354,13 +380,34 @@ void DocumentsTest::lineListWindowFollowsThePlot()
     QCOMPARE(list->Table->rowCount(), 4);
     QCOMPARE(list->Table->item(0, 4)->text(), QStringLiteral("B"));
 
+    // ABX: sorted by position as drawn, the formula's numbers kept; the
+    // combination line of intensity 0 only when asked for; the intensities
+    // add up to the number of nuclei, as the exact spectrum's.
     window_->parameters().PushButton4->click();  // ABX
-    QTRY_COMPARE(list->Table->rowCount(), 15);
-    QCOMPARE(list->Table->item(12, 4)->text(), QStringLiteral("A+B\u2212X"));
-    QCOMPARE(list->Table->item(8, 4)->text(), QStringLiteral("X"));
+    QTRY_COMPARE(list->Table->rowCount(), 14);
+    const auto column = [list](int c) {
+        QStringList cells;
+        for (int row = 0; row < list->Table->rowCount(); ++row)
+            cells << list->Table->item(row, c)->text();
+        return cells;
+    };
+    QVERIFY(!column(0).contains(QStringLiteral("13")));
+    double total = 0;
+    for (int row = 0; row < list->Table->rowCount(); ++row) {
+        total += column(3).at(row).toDouble();
+        if (row > 0)
+            QVERIFY(column(2).at(row - 1).toDouble() >= column(2).at(row).toDouble());
+    }
+    QVERIFY(std::fabs(total - 3) < 1e-5);
+    QCOMPARE(column(0).first(), QStringLiteral("15"));  // an X combination line: the leftmost
+    QCOMPARE(column(4).first(), QStringLiteral("X"));
+    list->ShowZero->setChecked(true);
+    QCOMPARE(list->Table->rowCount(), 15);
+    QCOMPARE(column(4).at(column(0).indexOf(QStringLiteral("13"))), QStringLiteral("A+B\u2212X"));
+    list->ShowZero->setChecked(false);
 
     const QStringList all = list->tabSeparated(false).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(all.size(), 16);
+    QCOMPARE(all.size(), 15);
     QCOMPARE(all.first(), QStringLiteral("Line\tHz\tppm\tIntensity\tNucleus"));
     QCOMPARE(all.at(1).split(u'\t').size(), 5);
     list->Table->selectRow(2);
@@ -378,12 +425,14 @@ void DocumentsTest::lineListWindowFollowsThePlot()
     exact->trigger();
     const Plot::Scene scene = window_->scene();
     QVERIFY(scene.exact);
-    QTRY_COMPARE(list->Table->rowCount(), 15 + static_cast<int>(scene.exact->lines.size()));
-    QCOMPARE(list->Table->item(15, 0)->text(), QStringLiteral("exact 1"));
-    QVERIFY(list->Table->item(15, 4)->text().contains(QStringLiteral("\u2192")));
+    QTRY_COMPARE(list->Table->rowCount(), 14 + static_cast<int>(scene.exact->lines.size()));
+    QVERIFY(list->Table->item(14, 0)->text().startsWith(QStringLiteral("exact ")));
+    // The transition as the energy-levels window writes it: lower -> upper.
+    const int exactRow = 14 + column(0).mid(14).indexOf(QStringLiteral("exact 1"));
+    QVERIFY(Ui::describeLine(*scene.exact, 0).startsWith(list->Table->item(exactRow, 4)->text()));
     QVERIFY(list->findChild<QLabel *>(QStringLiteral("Difference"))->text().contains(QStringLiteral("Hz")));
     exact->trigger();
-    QTRY_COMPARE(list->Table->rowCount(), 15);
+    QTRY_COMPARE(list->Table->rowCount(), 14);
 }
 
 void DocumentsTest::startDocumentOpensWithTheSet()

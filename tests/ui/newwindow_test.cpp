@@ -274,7 +274,7 @@ void NewWindowTest::pageSetUpIsShared()
     dialogs.pageSetup = [&](QPrinter &printer, QWidget *parent) {
         printedFrom << parent;
         offered << printer.pageLayout().orientation();
-        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setPageOrientation(QPageLayout::Portrait);
         return true;
     };
     dialogs.printDialog = [](QPrinter &, QWidget *) { return false; };  // cancelled: nothing printed
@@ -283,7 +283,9 @@ void NewWindowTest::pageSetUpIsShared()
 
     second_->findChild<QAction *>(QStringLiteral("FilePrint"))->trigger();
     first_->findChild<QAction *>(QStringLiteral("FilePrint"))->trigger();
-    QCOMPARE(offered, (QList{QPageLayout::Portrait, QPageLayout::Landscape}));
+    // The plot prints landscape until a page set-up is chosen; the one chosen
+    // in the second window is what the first one offers next.
+    QCOMPARE(offered, (QList{QPageLayout::Landscape, QPageLayout::Portrait}));
     QCOMPARE(printedFrom, (QList<QWidget *>{second_, first_}));
     QVERIFY(messages_.isEmpty());
 }

@@ -113,6 +113,7 @@ private slots:
     void saveFailureIsReported();
     void windowShortcuts();
     void printOnOnePage();
+    void escapeCloses();
 
 private:
     // The document the window shows: system with parameters.
@@ -610,6 +611,17 @@ void WindowLevelsTest::printOnOnePage()
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.startsWith("%PDF"));
     QCOMPARE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1);
+}
+
+// Escape closes it, as it closes the line list.
+void WindowLevelsTest::escapeCloses()
+{
+    QPointer<Ui::WindowLevels> window = new Ui::WindowLevels(*model_, nullptr);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(window.isNull() || !window->isVisible());
+    delete window.data();
 }
 
 QTEST_MAIN(WindowLevelsTest)

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QAccessible>
 #include <QtTest>
 
 #include "simulation/module1.h"
@@ -145,6 +146,8 @@ private slots:
     void ratioText();
     void parametersPosition_data();
     void parametersPosition();
+    void besidePosition_data();
+    void besidePosition();
 
     // The window.
     void controlsAsDesigned_data();
@@ -175,7 +178,10 @@ private slots:
     void germanDesktopReadsPointAndComma();
     void fieldsMarkWhatTheyCannotRead_data();
     void fieldsMarkWhatTheyCannotRead();
+    void valuesThatGiveNoSpectrumAreNamed_data();
+    void valuesThatGiveNoSpectrumAreNamed();
     void shiftTooltipsNameTheNuclei();
+    void screenReadersFindANameForEveryControl();
     void followsADarkPalette();
 };
 
@@ -385,6 +391,9 @@ void WindowParametersTest::ratioText_data()
     QTest::newRow("zero coupling") << 1.0f << qint64(60) << 0.0f << "\u221e";
     QTest::newRow("nothing over nothing") << 0.0f << qint64(60) << 0.0f << "NaN";
     QTest::newRow("NaN shift") << std::nanf("") << qint64(60) << 7.0f << "NaN";
+    // Far beyond any spectrometer: short enough for the readout.
+    QTest::newRow("a shift of 1e30 ppm") << 1e30f << qint64(60) << 7.0f << "8.6e30";
+    QTest::newRow("a million") << 1e5f << qint64(70) << 7.0f << "1.0e6";
 }
 
 void WindowParametersTest::ratioText()
@@ -420,6 +429,32 @@ void WindowParametersTest::parametersPosition()
     QFETCH(QRect, screen);
     QFETCH(QPoint, position);
     QCOMPARE(Ui::parametersPosition(plot, plot.top() + 52, QSize(482, 420), screen), position);
+}
+
+// Another window of the document (the energy levels, 582 x 480 with its
+// frame) beside the plot window of 802 x 630 at 100, 40 (menu bar to y 92),
+// clear of the parameter window's frame where it stands.
+void WindowParametersTest::besidePosition_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("taken");
+    QTest::addColumn<QPoint>("position");
+    const QRect wide(0, 0, 1920, 1080);
+    QTest::newRow("no parameter window: right") << wide << QRect() << QPoint(912, 40);
+    QTest::newRow("parameters on the right: left")
+        << QRect(-700, 0, 2620, 1080) << QRect(912, 40, 482, 420) << QPoint(-492, 40);
+    QTest::newRow("no room left: below the parameters")
+        << wide << QRect(912, 40, 482, 420) << QPoint(912, 470);
+    QTest::newRow("nowhere free: where the parameters would go")
+        << QRect(0, 0, 1500, 900) << QRect(912, 40, 482, 420) << QPoint(912, 40);
+}
+
+void WindowParametersTest::besidePosition()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, taken);
+    QFETCH(QPoint, position);
+    QCOMPARE(Ui::besidePosition(QRect(100, 40, 802, 630), 92, QSize(582, 480), screen, taken), position);
 }
 
 // --- The window ----------------------------------------------------------
@@ -787,7 +822,8 @@ void WindowParametersTest::returnRunsTheDefaultCommand()
     QCOMPARE(plot->windowTitle(), QStringLiteral("ABB NMR spectrum"));
     QCOMPARE(model().solution()->lines.N, 8);
     QCOMPARE(typedIn == "textfield4" ? model().document().inputs.scanWidth : applied().JCOUPLEAAPRIME, 12.0f);
-    QCOMPARE(window->focusWidget(), window->PushButton2);
+    // The focus stays in the field: the next digit typed goes there.
+    QCOMPARE(window->focusWidget(), field(typedIn));
 }
 
 void WindowParametersTest::escapeDoesNotClose()
@@ -1034,8 +1070,16 @@ void WindowParametersTest::freshWindowAfterClosing()
     retype(window->textfield3, "90");
     QPointer<Ui::WindowParameters> old = window;
     QVERIFY(window->close());
+    // Closed but not yet deleted: a reference now already gets a fresh one,
+    // not the window on its way out.
+    QVERIFY(!plot->hasParameters());
+    QPointer<Ui::WindowParameters> fresh = &plot->parameters();
+    QVERIFY(fresh != old);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(old.isNull());
+    QVERIFY(!fresh.isNull());
+    QVERIFY(fresh->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!plot->hasParameters());
 
     window = &plot->parameters();
@@ -1127,6 +1171,73 @@ void WindowParametersTest::fieldsMarkWhatTheyCannotRead()
     retype(field, QStringLiteral("7"));
     QCOMPARE(field->palette().color(QPalette::Base), QColor(Qt::white));
     QVERIFY(field->toolTip().isEmpty());
+}
+
+void WindowParametersTest::valuesThatGiveNoSpectrumAreNamed_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("note");     // the field's tooltip
+    QTest::addColumn<QString>("problem");  // under the readout once drawn
+    QTest::newRow("0 MHz") << "textfield3" << "0" << "the spectrometer frequency must be above 0 MHz"
+                           << "No spectrum: the spectrometer frequency must be above 0 MHz.";
+    QTest::newRow("-60 MHz") << "textfield3" << "-60" << "the spectrometer frequency must be above 0 MHz"
+                             << "No spectrum: the spectrometer frequency must be above 0 MHz.";
+    QTest::newRow("a shift of 1e30 ppm") << "textfield1" << "1e30" << "no proton absorbs beyond 1000 ppm"
+                                         << "No spectrum in view: a shift lies beyond 1000 ppm.";
+}
+
+// The designed drawing stays; the window says in words what is wrong, at the
+// field as it is typed and under the readout once the command has run.
+void WindowParametersTest::valuesThatGiveNoSpectrumAreNamed()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, note);
+    QFETCH(QString, problem);
+    auto *edit = window->findChild<QLineEdit *>(field);
+    retype(edit, text);
+    QVERIFY(edit->palette().color(QPalette::Base) != QColor(Qt::white));
+    QVERIFY2(edit->toolTip().endsWith(note), qPrintable(edit->toolTip()));
+    QVERIFY(window->Label23->text().isEmpty());
+    QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+    QCOMPARE(window->Label23->text(), problem);
+    QVERIFY(window->Label23->palette().color(QPalette::WindowText) !=
+            window->Label15->palette().color(QPalette::WindowText));
+
+    retype(edit, field == QStringLiteral("textfield3") ? QStringLiteral("60") : QStringLiteral("1"));
+    QCOMPARE(edit->palette().color(QPalette::Base), QColor(Qt::white));
+    QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+    QVERIFY(window->Label23->text().isEmpty());
+}
+
+// Every field, button and slider shown has a unique, non-empty accessible
+// name, for every system; the plot describes its lines.
+void WindowParametersTest::screenReadersFindANameForEveryControl()
+{
+    for (QPushButton *system : {window->PushButton1, window->PushButton2, window->PushButton4, window->PushButton3}) {
+        QTest::mouseClick(system, Qt::LeftButton);
+        QStringList names;
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(window) ||
+                !(qobject_cast<QLineEdit *>(widget) || qobject_cast<QPushButton *>(widget) ||
+                  qobject_cast<QSlider *>(widget)))
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            const QString name = accessible->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names << name;
+        }
+        QVERIFY(names.size() >= 9);
+    }
+    QTest::mouseClick(window->PushButton1, Qt::LeftButton);  // AB: four lines
+    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(plot->canvas());
+    QVERIFY(!canvas->text(QAccessible::Name).isEmpty());
+    const QString description = canvas->text(QAccessible::Description);
+    QVERIFY2(description.startsWith(QStringLiteral("AB spectrum at 60 MHz, 4 lines: 2.0")), qPrintable(description));
+    QCOMPARE(description.count(QStringLiteral(" ppm (")), 4);
 }
 
 void WindowParametersTest::shiftTooltipsNameTheNuclei()
