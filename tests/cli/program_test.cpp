@@ -330,22 +330,24 @@ INSTANTIATE_TEST_SUITE_P(
                       Kept{"spectrum_is_a_fifo", {"-o", "a.csv", "--spectrum", "fifo.csv"}, "fifo.csv"}),
     [](const ::testing::TestParamInfo<Kept> &info) { return std::string(info.param.name); });
 
-// A file system that fills up while the output is written (a 64 kB tmpfs;
-// mounting it needs root): status 1 with the system's reason, the earlier
-// file as it was, nothing else left.
+// A file system with 8 kB left (a 64 kB tmpfs filled up; mounting it needs
+// root), so that a write is cut short: status 1 with the system's reason,
+// the earlier file as it was, nothing else left.
 TEST(Program, AFullDiskKeepsTheEarlierFile)
 {
     QTemporaryDir dir;
     const QByteArray folder = QFile::encodeName(dir.path());
     if (::mount("vesmarq-test", folder.constData(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "mounting a small tmpfs is not permitted here";
-    const QStringList big = {QStringLiteral("--size"), QStringLiteral("32000x32000"), QStringLiteral("--scan-width"),
-                             QStringLiteral("16000")};
+    const QStringList spectrum = {QStringLiteral("--spectrum"),
+                                  QStringLiteral(VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.dx")};
     const QStringList cases[] = {
-        QStringList{QStringLiteral("-o"), QStringLiteral("plot.pdf")} + big,
-        QStringList{QStringLiteral("-o"), QStringLiteral("plot.svg")} + big,
-        {QStringLiteral("-o"), QStringLiteral("lines.csv"), QStringLiteral("--spectrum"),
-         QStringLiteral(VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.dx")},
+        QStringList{QStringLiteral("-o"), QStringLiteral("plot.svg")} + spectrum,
+        QStringList{QStringLiteral("-o"), QStringLiteral("plot.pdf")} + spectrum,
+        QStringList{QStringLiteral("-o"), QStringLiteral("plot.png"), QStringLiteral("--size"),
+                    QStringLiteral("3200x2400")} +
+            spectrum,
+        QStringList{QStringLiteral("-o"), QStringLiteral("lines.csv")} + spectrum,
     };
     const QByteArray earlier(20000, 'e');
     for (const QStringList &arguments : cases) {
@@ -353,13 +355,21 @@ TEST(Program, AFullDiskKeepsTheEarlierFile)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(earlier), earlier.size());
         file.close();
+        QFile filler(dir.filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        for (int page = 0; page < 32 && filler.write(QByteArray(4096, 'f')) == 4096; ++page) {
+        }
+        ASSERT_TRUE(filler.resize(filler.size() - 8192));
+        filler.close();
         const Result result = run(arguments, dir.path());
         EXPECT_EQ(result.status, 1) << arguments.join(u' ').toStdString();
         EXPECT_TRUE(result.err.contains("No space left on device")) << result.err.toStdString();
         EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
         EXPECT_EQ(contents(dir.filePath(arguments[1])), earlier) << arguments.join(u' ').toStdString();
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{arguments[1]});
+        QStringList expected = {arguments[1], QStringLiteral("filler")};
+        expected.sort();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected);
+        filler.remove();
         file.remove();
     }
     ::umount(folder.constData());
