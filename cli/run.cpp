@@ -1,7 +1,11 @@
 #include "cli/run.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
+#include <new>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,12 +16,13 @@
 
 #include "document/document.h"
 #include "document/edits.h"
+#include "files/atomicfile.h"
 #include "files/linelist.h"
-#include "measured/spectrum.h"
-#include "simulation/exact.h"
 #include "files/parameterfile.h"
 #include "files/pictures.h"
+#include "measured/spectrum.h"
 #include "plot/scene.h"
+#include "simulation/exact.h"
 #include "simulation/version.h"
 
 namespace Cli {
@@ -49,6 +54,65 @@ std::unique_ptr<QGuiApplication> pictureApplication()
     static char name[] = "vesmarq";
     static char *argv[] = {name, nullptr};
     return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+// Whether two paths name one file (a link, a hard link or the same name).
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat first {};
+    struct stat second {};
+    return !a.isEmpty() && !b.isEmpty() && ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+// Why --output cannot be written: its folder is missing, it is a folder, a
+// device or a pipe, or it is one of the files read. Empty when it can.
+QString outputProblem(const Request &request)
+{
+    const QFileInfo target(request.output);
+    if (!target.absoluteDir().exists())
+        return QStringLiteral("--output \"%1\": the folder \"%2\" does not exist")
+            .arg(request.output, QDir::toNativeSeparators(target.absolutePath()));
+    if (target.isDir())
+        return QStringLiteral("--output \"%1\" is a folder").arg(request.output);
+    if (const QString problem = Files::outputProblem(request.output); !problem.isEmpty())
+        return QStringLiteral("--output \"%1\" cannot be replaced: %2").arg(request.output, problem);
+    for (const auto &[option, path] : {std::pair{"--input", request.input}, std::pair{"--spectrum", request.spectrum}})
+        if (sameFile(request.output, path))
+            return QStringLiteral("--output \"%1\" is the file given to %2: it would be overwritten")
+                .arg(request.output, QLatin1String(option));
+    return {};
+}
+
+// An argument whose bytes are not valid text in the system's encoding
+// (UTF-8) would name another file once read: its index, or 0.
+int undecodableArgument(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (QFile::encodeName(QFile::decodeName(QByteArray(argv[i]))) != QByteArray(argv[i]))
+            return i;
+    return 0;
+}
+
+// The plot of document as the picture the request names, with the measured
+// spectrum (moved into the document) behind it.
+QString writePictureOutput(const Request &request, Doc::Document &document,
+                           const std::shared_ptr<const Doc::Solution> &solution,
+                           std::optional<Measured::Spectrum> &measured)
+{
+    const auto application = pictureApplication();
+    const Files::PictureFormat format = request.kind == OutputKind::Png   ? Files::PictureFormat::Png
+                                        : request.kind == OutputKind::Svg ? Files::PictureFormat::Svg
+                                                                          : Files::PictureFormat::Pdf;
+    if (measured) {
+        auto trace = std::make_shared<Doc::MeasuredTrace>();
+        trace->spectrum = std::move(*measured);
+        trace->name = QFileInfo(request.spectrum).fileName().toStdString();
+        document.overlays.measured = std::move(trace);
+    }
+    const Plot::Scene scene = Plot::sceneOf(document, solution, Plot::Surface{request.width, request.height, 1});
+    return Files::writePicture(request.output, format, scene, request.scale);
 }
 
 }  // namespace
@@ -88,25 +152,21 @@ QString writeOutput(const Request &request, bool *badInput)
     const auto solution = std::make_shared<const Doc::Solution>(Doc::solve(document));
     const Module1::ExactSpectrum *exact = request.exact ? &solution->exact : nullptr;
 
-    const QFileInfo target(request.output);
-    if (!target.absoluteDir().exists())
-        return refuse(QStringLiteral("--output \"%1\": the folder \"%2\" does not exist")
-                          .arg(request.output, QDir::toNativeSeparators(target.absolutePath())));
-    if (target.isDir())
-        return refuse(QStringLiteral("--output \"%1\" is a folder").arg(request.output));
+    if (const QString problem = outputProblem(request); !problem.isEmpty())
+        return refuse(problem);
 
     QString reason;
     switch (request.kind) {
         case OutputKind::Csv:
-        case OutputKind::Json: {
-            const QByteArray text =
-                request.kind == OutputKind::Csv
-                    ? Files::lineListCsv(solution->lines, inputs.parameters.MHZ, exact,
-                                         measured.spectrum ? &*measured.spectrum : nullptr)
-                    : Files::lineListJson(inputs.system, inputs.parameters, solution->lines, exact);
-            reason = Files::writeFileAtomically(request.output, text);
+            reason = Files::saveAtomically(request.output, [&](QIODevice &file) {
+                return Files::writeLineListCsv(file, solution->lines, inputs.parameters.MHZ, exact,
+                                               measured.spectrum ? &*measured.spectrum : nullptr);
+            });
             break;
-        }
+        case OutputKind::Json:
+            reason = Files::writeFileAtomically(
+                request.output, Files::lineListJson(inputs.system, inputs.parameters, solution->lines, exact));
+            break;
         case OutputKind::Parameters:
             if (const QString invalid = Files::checkParameterSet(inputs); !invalid.isEmpty())
                 return refuse(invalid);
@@ -114,22 +174,9 @@ QString writeOutput(const Request &request, bool *badInput)
             break;
         case OutputKind::Png:
         case OutputKind::Svg:
-        case OutputKind::Pdf: {
-            const auto application = pictureApplication();
-            const Files::PictureFormat format = request.kind == OutputKind::Png   ? Files::PictureFormat::Png
-                                                : request.kind == OutputKind::Svg ? Files::PictureFormat::Svg
-                                                                                  : Files::PictureFormat::Pdf;
-            if (measured.spectrum) {
-                auto trace = std::make_shared<Doc::MeasuredTrace>();
-                trace->spectrum = std::move(*measured.spectrum);
-                trace->name = QFileInfo(request.spectrum).fileName().toStdString();
-                document.overlays.measured = std::move(trace);
-            }
-            const Plot::Scene scene =
-                Plot::sceneOf(document, solution, Plot::Surface{request.width, request.height, 1});
-            reason = Files::writePicture(request.output, format, scene, request.scale);
+        case OutputKind::Pdf:
+            reason = writePictureOutput(request, document, solution, measured.spectrum);
             break;
-        }
     }
     if (!reason.isEmpty())
         return QStringLiteral("\"%1\" could not be written: %2").arg(request.output, reason);
@@ -138,6 +185,13 @@ QString writeOutput(const Request &request, bool *badInput)
 
 std::optional<int> handle(int argc, char **argv, WindowStart &start)
 {
+    if (const int bad = undecodableArgument(argc, argv)) {
+        print(stderr,
+              QStringLiteral("vesmarq: argument %1 (\"%2\") is not valid UTF-8; rename the file or use another name\n")
+                  .arg(bad)
+                  .arg(oneLine(QFile::decodeName(QByteArray(argv[bad])))));
+        return 2;
+    }
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -159,7 +213,13 @@ std::optional<int> handle(int argc, char **argv, WindowStart &start)
         case Request::Mode::Output: {
             qInstallMessageHandler(quietMessages);
             bool badInput = false;
-            const QString failure = writeOutput(request, &badInput);
+            QString failure;
+            try {
+                failure = writeOutput(request, &badInput);
+            } catch (const std::bad_alloc &) {
+                failure = QStringLiteral("\"%1\" could not be written: not enough memory").arg(request.output);
+                badInput = false;
+            }
             if (failure.isEmpty())
                 return 0;
             print(stderr, QStringLiteral("vesmarq: %1\n").arg(oneLine(QString(failure).replace(u'\n', u' '))));

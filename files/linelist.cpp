@@ -1,9 +1,17 @@
 #include "files/linelist.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <type_traits>
+
+#include <QIODevice>
 
 #include "files/jsontext.h"
 #include "files/numbertext.h"
@@ -14,33 +22,113 @@ namespace {
 
 std::int64_t lineCount(const Module1::LineList &lines) { return std::clamp<std::int64_t>(lines.N, 0, Module1::kMaxLines); }
 
+// Text gathered in a fixed buffer and handed on whole buffers at a time.
+class TextBuffer {
+public:
+    using Sink = std::function<bool(const char *data, std::size_t size)>;
+    explicit TextBuffer(Sink sink) : sink_(std::move(sink)) {}
+
+    // Room for a row of up to kRowBytes; false once the sink has failed.
+    bool makeRoom() { return used_ + kRowBytes <= buffer_.size() || flush(); }
+    bool flush()
+    {
+        ok_ = ok_ && (used_ == 0 || sink_(buffer_.data(), used_));
+        used_ = 0;
+        return ok_;
+    }
+    void text(std::string_view text)
+    {
+        std::memcpy(buffer_.data() + used_, text.data(), text.size());
+        used_ += text.size();
+    }
+    void put(char c) { buffer_[used_++] = c; }
+    template <class Number>
+    void number(Number value)
+    {
+        // As floatText() and doubleText(): every NaN is "nan".
+        if constexpr (std::is_floating_point_v<Number>) {
+            if (std::isnan(value))
+                return text("nan");
+        }
+        char *const at = buffer_.data() + used_;
+        used_ = static_cast<std::size_t>(std::to_chars(at, at + kNumberBytes, value).ptr - buffer_.data());
+    }
+
+    // A row: a model's name, then numbers separated by commas.
+    static constexpr std::size_t kNumberBytes = 32;  // the longest shortest double is 24
+    static constexpr std::size_t kRowBytes = 16 + 4 * (kNumberBytes + 1);
+
+private:
+    Sink sink_;
+    std::array<char, std::size_t{1} << 16> buffer_{};
+    std::size_t used_ = 0;
+    bool ok_ = true;
+};
+
+template <class Number>
+bool csvRow(TextBuffer &out, std::string_view model, std::int64_t line, Number hz, Number ppm, Number intensity)
+{
+    if (!out.makeRoom())
+        return false;
+    out.text(model);
+    out.put(',');
+    out.number(line);
+    for (const Number value : {hz, ppm, intensity}) {
+        out.put(',');
+        out.number(value);
+    }
+    out.put('\n');
+    return true;
+}
+
+bool csvRows(TextBuffer &out, const Module1::LineList &lines, std::int64_t mhz, const Module1::ExactSpectrum *exact,
+             const Measured::Spectrum *measured)
+{
+    out.text("model,line,hz,ppm,intensity\n");
+    for (std::int64_t i = 1; i <= lineCount(lines); ++i) {
+        const float hz = lines.x[static_cast<std::size_t>(i)];
+        if (!csvRow(out, kClosedModel, i, hz, ppmOf(hz, mhz), lines.y[static_cast<std::size_t>(i)]))
+            return false;
+    }
+    std::int64_t row = 0;
+    if (exact)
+        for (const Module1::Transition &line : exact->lines)
+            if (!csvRow(out, kExactModel, ++row, line.hz, line.ppm, line.intensity))
+                return false;
+    if (measured) {
+        const std::size_t points = std::min(measured->ppm.size(), measured->intensity.size());
+        const double observe = measured->observeMHz > 0 ? measured->observeMHz : std::nan("");
+        for (std::size_t i = 0; i < points; ++i)
+            if (!csvRow(out, kMeasuredModel, static_cast<std::int64_t>(i) + 1, measured->ppm[i] * observe,
+                        measured->ppm[i], measured->intensity[i]))
+                return false;
+    }
+    return out.flush();
+}
+
 }  // namespace
 
 QByteArray lineListCsv(const Module1::LineList &lines, std::int64_t mhz, const Module1::ExactSpectrum *exact,
                        const Measured::Spectrum *measured)
 {
-    std::string out = "model,line,hz,ppm,intensity\n";
-    for (std::int64_t i = 1; i <= lineCount(lines); ++i) {
-        const float hz = lines.x[static_cast<std::size_t>(i)];
-        out += kClosedModel;
-        out += ',' + integerText(i) + ',' + floatText(hz) + ',' + floatText(ppmOf(hz, mhz)) + ',' +
-               floatText(lines.y[static_cast<std::size_t>(i)]) + '\n';
-    }
-    if (exact) {
-        std::int64_t i = 0;
-        for (const Module1::Transition &line : exact->lines)
-            out += std::string(kExactModel) + ',' + integerText(++i) + ',' + doubleText(line.hz) + ',' +
-                   doubleText(line.ppm) + ',' + doubleText(line.intensity) + '\n';
-    }
-    if (measured) {
-        const std::size_t points = std::min(measured->ppm.size(), measured->intensity.size());
-        const double observe = measured->observeMHz > 0 ? measured->observeMHz : std::nan("");
-        for (std::size_t i = 0; i < points; ++i)
-            out += std::string(kMeasuredModel) + ',' + integerText(static_cast<std::int64_t>(i) + 1) + ',' +
-                   doubleText(measured->ppm[i] * observe) + ',' + doubleText(measured->ppm[i]) + ',' +
-                   doubleText(measured->intensity[i]) + '\n';
-    }
-    return QByteArray::fromStdString(out);
+    QByteArray text;
+    TextBuffer out([&text](const char *data, std::size_t size) {
+        text.append(data, static_cast<qsizetype>(size));
+        return true;
+    });
+    csvRows(out, lines, mhz, exact, measured);
+    return text;
+}
+
+QString writeLineListCsv(QIODevice &device, const Module1::LineList &lines, std::int64_t mhz,
+                         const Module1::ExactSpectrum *exact, const Measured::Spectrum *measured)
+{
+    TextBuffer out([&device](const char *data, std::size_t size) {
+        return device.write(data, static_cast<qint64>(size)) == static_cast<qint64>(size);
+    });
+    if (csvRows(out, lines, mhz, exact, measured))
+        return {};
+    return device.errorString().isEmpty() ? QStringLiteral("The file could not be written.") : device.errorString();
 }
 
 QByteArray lineListJson(Module1::SpinSystem system, const Module1::Parameters &parameters,

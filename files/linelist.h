@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+
+class QIODevice;
 
 #include "measured/spectrum.h"
 #include "simulation/exact.h"
@@ -27,6 +30,12 @@ inline constexpr char kMeasuredModel[] = "measured";
 // after ##YFACTOR.
 QByteArray lineListCsv(const Module1::LineList &lines, std::int64_t mhz, const Module1::ExactSpectrum *exact = nullptr,
                        const Measured::Spectrum *measured = nullptr);
+
+// Writes the same table to device as it is made, a buffer at a time (a
+// measured spectrum's rows are never held whole). Returns an empty text or
+// the device's reason.
+QString writeLineListCsv(QIODevice &device, const Module1::LineList &lines, std::int64_t mhz,
+                         const Module1::ExactSpectrum *exact = nullptr, const Measured::Spectrum *measured = nullptr);
 
 // The same as JSON: {"system": name, "parameters": {each input by name},
 // "lines": [{"line", "hz", "ppm", "intensity"}, ...]}. JSON has no NaN or

@@ -1,23 +1,28 @@
 #include "files/parameterfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSaveFile>
 
 #include "files/jsontext.h"
 #include "files/numbertext.h"
-#include "plot/greypng.h"
 #include "simulation/parameters.h"
 #include "simulation/systems.h"
 
@@ -65,33 +70,118 @@ std::optional<std::int64_t> wholeOf(const QJsonValue &value, const QString &key,
 
 ParameterRead refused(const QString &reason) { return {std::nullopt, reason}; }
 
-// Whether the text gives key the value negative zero ("KEY": -0.0). Qt's
-// JSON reader turns every whole number into an integer and so loses the
-// sign of zero; the lines of a set can depend on it.
-bool negativeZeroAt(QByteArrayView bytes, QLatin1StringView key)
+// A JSON string's text from its opening quote at `at`, escapes decoded (a
+// character beyond ASCII as 0x80, which no key of a parameter file holds);
+// `at` ends after the closing quote.
+std::string jsonStringAt(QByteArrayView text, qsizetype &at)
 {
-    const QByteArray quoted = '"' + QByteArray(key.data(), key.size()) + '"';
-    for (qsizetype at = bytes.indexOf(quoted); at >= 0; at = bytes.indexOf(quoted, at + 1)) {
-        qsizetype k = at + quoted.size();
-        const auto skipSpaces = [&] {
-            while (k < bytes.size() && (bytes[k] == ' ' || bytes[k] == '\t' || bytes[k] == '\n' || bytes[k] == '\r'))
-                ++k;
-        };
-        skipSpaces();
-        if (k >= bytes.size() || bytes[k] != ':')
+    std::string out;
+    for (++at; at < text.size() && text[at] != '"'; ++at) {
+        if (text[at] != '\\') {
+            out += text[at];
             continue;
-        ++k;
-        skipSpaces();
-        if (k + 1 >= bytes.size() || bytes[k] != '-')
-            continue;
-        qsizetype end = k + 1;
-        while (end < bytes.size() && std::strchr("0123456789.eE+-", bytes[end]) != nullptr)
-            ++end;
-        const std::string number(bytes.data() + k, static_cast<std::size_t>(end - k));
-        if (std::strtod(number.c_str(), nullptr) == 0)
-            return true;
+        }
+        const char escaped = ++at < text.size() ? text[at] : '\0';
+        if (escaped == 'u' && at + 4 < text.size()) {
+            const unsigned unit = QByteArrayView(text.sliced(at + 1, 4)).toUInt(nullptr, 16);
+            out += unit < 0x80 ? static_cast<char>(unit) : '\x80';
+            at += 4;
+        } else {
+            static constexpr std::string_view kFrom = "bfnrt", kTo = "\b\f\n\r\t";
+            const std::size_t index = kFrom.find(escaped);
+            out += index == std::string_view::npos ? escaped : kTo[index];
+        }
     }
-    return false;
+    ++at;
+    return out;
+}
+
+// Where a number value sits that can be negative zero: at the top level, or
+// in the object of the top-level key "parameters".
+struct SignedZeros {
+    std::map<std::string, bool> top;
+    std::map<std::string, bool> parameters;
+};
+
+// The sign written in the text of each number at the top level and in
+// "parameters" (true: it starts with "-"). Qt's JSON reader turns every
+// whole number into an integer and so loses the sign of zero; the lines of a
+// set can depend on it. Keys repeat as in QJsonDocument: the last one wins.
+// The text must be valid JSON.
+SignedZeros signsOf(QByteArrayView text)
+{
+    SignedZeros signs;
+    std::vector<char> open;         // '{' or '[' of each level
+    std::vector<std::string> keys;  // the current key of the first two levels
+    bool expectKey = false;
+    for (qsizetype at = 0; at < text.size();) {
+        const char c = text[at];
+        if (c == '{' || c == '[') {
+            open.push_back(c);
+            keys.emplace_back();
+            expectKey = c == '{';
+            ++at;
+        } else if (c == '}' || c == ']') {
+            open.pop_back();
+            keys.pop_back();
+            ++at;
+        } else if (c == ',') {
+            expectKey = !open.empty() && open.back() == '{';
+            ++at;
+        } else if (c == '"') {
+            std::string string = jsonStringAt(text, at);
+            if (expectKey && open.size() <= 2)
+                keys.back() = std::move(string);
+            if (expectKey && open.size() == 1 && keys.back() == "parameters")
+                signs.parameters.clear();  // a later "parameters" replaces an earlier one
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            if (open.size() == 1 && open[0] == '{')
+                signs.top[keys[0]] = c == '-';
+            else if (open.size() == 2 && open[1] == '{' && open[0] == '{' && keys[0] == "parameters")
+                signs.parameters[keys[1]] = c == '-';
+            while (at < text.size() && std::strchr("0123456789.eE+-", text[at]) != nullptr && text[at] != '\0')
+                ++at;
+        } else {
+            expectKey = expectKey && c != ':';
+            ++at;
+        }
+    }
+    return signs;
+}
+
+// value, or -0 where value is zero and its text has a minus sign.
+float signedZero(float value, const std::map<std::string, bool> &signs, std::string_view key)
+{
+    if (value != 0)
+        return value;
+    const auto found = signs.find(std::string(key));
+    return found != signs.end() && found->second ? -0.0f : value;
+}
+
+// The entries of "parameters" into parameters, each key checked; false with
+// the reason in error.
+bool readParameters(const QJsonObject &values, const std::map<std::string, bool> &signs,
+                    Module1::Parameters &parameters, QString &error)
+{
+    for (const Module1::ParameterField &field : Module1::kParameterFields) {
+        const QString name = QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size()));
+        const QJsonValue value = values.value(name);
+        if (value.isUndefined())
+            continue;
+        if (field.single) {
+            const auto number = floatOf(value, quoted(name), error);
+            if (!number)
+                return false;
+            parameters.*field.single = signedZero(*number, signs, field.name);
+        } else {
+            const auto number =
+                wholeOf(value, quoted(name), -static_cast<double>(kMaxMhz), static_cast<double>(kMaxMhz), error);
+            if (!number)
+                return false;
+            parameters.*field.integer = *number;
+        }
+    }
+    return true;
 }
 
 // The quoted key whose value begins just before offset ("key": value), if
@@ -155,6 +245,7 @@ ParameterRead readParameterSet(QByteArrayView bytes)
         return refused(error);
 
     ParameterSet set;
+    const SignedZeros signs = signsOf(bytes);
     if (const QJsonValue system = json.value(QStringLiteral("system")); !system.isUndefined()) {
         const auto named = system.isString() ? Module1::systemNamed(system.toString().toStdString()) : std::nullopt;
         if (!named)
@@ -164,34 +255,14 @@ ParameterRead readParameterSet(QByteArrayView bytes)
     if (const QJsonValue parameters = json.value(QStringLiteral("parameters")); !parameters.isUndefined()) {
         if (!parameters.isObject())
             return refused(QStringLiteral("\"parameters\" is not an object."));
-        const QJsonObject values = parameters.toObject();
-        for (const Module1::ParameterField &field : Module1::kParameterFields) {
-            const QString name = QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size()));
-            const QJsonValue value = values.value(name);
-            if (value.isUndefined())
-                continue;
-            if (field.single) {
-                const auto number = floatOf(value, quoted(name), error);
-                if (!number)
-                    return refused(error);
-                set.parameters.*field.single =
-                    *number == 0 && negativeZeroAt(bytes, QLatin1StringView(field.name.data(), field.name.size()))
-                        ? -0.0f
-                        : *number;
-            } else {
-                const auto number =
-                    wholeOf(value, quoted(name), -static_cast<double>(kMaxMhz), static_cast<double>(kMaxMhz), error);
-                if (!number)
-                    return refused(error);
-                set.parameters.*field.integer = *number;
-            }
-        }
+        if (!readParameters(parameters.toObject(), signs.parameters, set.parameters, error))
+            return refused(error);
     }
     if (const QJsonValue scanWidth = json.value(QStringLiteral("scanWidth")); !scanWidth.isUndefined()) {
         const auto number = floatOf(scanWidth, QStringLiteral("\"scanWidth\""), error);
         if (!number)
             return refused(error);
-        set.scanWidth = *number == 0 && negativeZeroAt(bytes, QLatin1StringView("scanWidth")) ? -0.0f : *number;
+        set.scanWidth = signedZero(*number, signs.top, "scanWidth");
     }
     if (const QJsonValue lineWidth = json.value(QStringLiteral("lineWidth")); !lineWidth.isUndefined()) {
         const auto number = wholeOf(lineWidth, QStringLiteral("\"lineWidth\""), 0, 100, error);
@@ -204,14 +275,39 @@ ParameterRead readParameterSet(QByteArrayView bytes)
 
 ParameterRead readParameterFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(QStringLiteral("\"%1\" cannot be read: %2").arg(path, file.errorString()));
-    if (file.size() > kMaxParameterFileBytes)
+    const auto cannot = [&path](const QString &reason) {
+        return refused(QStringLiteral("\"%1\" cannot be read: %2").arg(path, reason));
+    };
+    // Looked at before it is opened: opening a FIFO would wait for a writer.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return cannot(systemReason(errno));
+    if (!S_ISREG(status.st_mode))
+        return cannot(S_ISDIR(status.st_mode)
+                          ? QStringLiteral("it is a folder, not a file.")
+                          : QStringLiteral("it is not a regular file (a device, a pipe or a socket)."));
+    if (status.st_size > kMaxParameterFileBytes)
         return refused(QStringLiteral("\"%1\" is too large to be a parameter file.").arg(path));
-    const QByteArray bytes = file.read(kMaxParameterFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return refused(QStringLiteral("\"%1\" cannot be read: %2").arg(path, file.errorString()));
+    // Opened without waiting, in case it was replaced by a FIFO meanwhile.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return cannot(systemReason(errno));
+    QByteArray bytes;
+    int error = ::fstat(fd, &status) != 0 ? errno : S_ISREG(status.st_mode) ? 0 : EINVAL;
+    char piece[1 << 14];
+    while (error == 0 && bytes.size() <= kMaxParameterFileBytes) {
+        const ssize_t got = ::read(fd, piece, sizeof piece);
+        if (got < 0 && errno != EINTR)
+            error = errno;
+        if (got == 0)
+            break;
+        if (got > 0)
+            bytes.append(piece, got);
+    }
+    ::close(fd);
+    if (error != 0)
+        return cannot(systemReason(error));
     return readParameterSet(bytes);
 }
 
@@ -240,25 +336,6 @@ QByteArray parameterSetText(const ParameterSet &set)
     out += "  \"scanWidth\": " + jsonFloat(set.scanWidth) + ",\n";
     out += "  \"lineWidth\": " + integerText(set.lineWidth) + "\n}\n";
     return QByteArray::fromStdString(out);
-}
-
-QString writeFileAtomically(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (QString reason = Plot::flushSaveFile(file); !reason.isEmpty()) {
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
 }
 
 }  // namespace Files

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include "document/document.h"
+#include "files/atomicfile.h"
 #include "simulation/module1.h"
 
 namespace Files {
@@ -55,9 +56,5 @@ QByteArray parameterSetText(const ParameterSet &set);
 // Why a set cannot be written (a non-finite number, a line width outside
 // 0..100, |MHZ| above kMaxMhz), naming the key; empty when it can.
 QString checkParameterSet(const ParameterSet &set);
-
-// Writes bytes to path through a temporary file that replaces it only once
-// complete. Returns an empty text or the reason.
-QString writeFileAtomically(const QString &path, const QByteArray &bytes);
 
 }  // namespace Files

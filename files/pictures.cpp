@@ -9,9 +9,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "files/atomicfile.h"
 #include "plot/greypng.h"
 
 namespace Files {
@@ -73,52 +73,35 @@ QString writePicture(const QString &path, PictureFormat format, const Plot::Scen
         picture.dotsPerMeter = static_cast<int>(std::lround(96.0 / 0.0254 * scale));
         picture.colour = Plot::hasColour(scene);
         picture.draw = [scene, decoration](QPainter &painter) { paint(painter, scene, decoration); };
-        return Plot::saveGreyPng(path, picture);
+        return savePng(path, picture);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    bool drawn = true;
-    if (format == PictureFormat::Svg)
-        writeSvg(file, scene, decoration);
-    else
-        drawn = writePdf(file, scene, decoration);
-    const QString flushReason = Plot::flushSaveFile(file);
-    if (!drawn || !flushReason.isEmpty() || file.error() != QFileDevice::NoError) {
-        QString reason = !flushReason.isEmpty()                 ? flushReason
-                         : file.error() != QFileDevice::NoError ? file.errorString()
-                                                                : QStringLiteral("The picture could not be drawn.");
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return saveAtomically(path, [&](QIODevice &file) {
+        if (format == PictureFormat::Svg)
+            writeSvg(file, scene, decoration);
+        else if (!writePdf(file, scene, decoration))
+            return QStringLiteral("The picture could not be drawn.");
+        return QString();
+    });
 }
 
 QString writeImage(const QImage &picture, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QImageWriter writer(&file, "png");
-    if (!writer.write(picture)) {
-        if (file.error() == QFileDevice::NoError) {
-            file.cancelWriting();
-            return writer.errorString();
-        }
-        // The file failed (a full disk, say). commit() then discards the
-        // temporary file and only now gives the system's reason.
-        file.commit();
-        return file.errorString();
-    }
-    if (QString reason = Plot::flushSaveFile(file); !reason.isEmpty()) {
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return saveAtomically(path, [&picture](QIODevice &file) {
+        QImageWriter writer(&file, "png");
+        return writer.write(picture) ? QString() : writer.errorString();
+    });
+}
+
+QString savePng(const QString &path, const Plot::GreyPicture &picture)
+{
+    return saveAtomically(path, [&picture](QIODevice &file) { return Plot::writeGreyPng(file, picture); });
+}
+
+void savePngInBackground(const QString &path, Plot::GreyPicture picture, QObject *context,
+                         std::function<void(const QString &reason)> done)
+{
+    Plot::saveInBackground([path, picture = std::move(picture)] { return savePng(path, picture); }, context,
+                           std::move(done));
 }
 
 QByteArray svgPicture(const Plot::Scene &scene)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -14,7 +13,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
-#include <QSaveFile>
 #include <QThreadPool>
 
 #include <zlib.h>
@@ -190,39 +188,7 @@ QString writeGreyPng(QIODevice &device, const GreyPicture &picture)
     return {};
 }
 
-QString flushSaveFile(QSaveFile &file)
-{
-    errno = 0;
-    if (file.flush())
-        return {};
-    const int code = errno;
-    // QFileDevice gives "Unknown error" for a failed buffered write.
-    return code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : file.errorString();
-}
-
-QString saveGreyPng(const QString &path, const GreyPicture &picture)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QString reason = writeGreyPng(file, picture);
-    if (!reason.isEmpty()) {
-        // A failing device (a full disk) gives its reason only on commit.
-        const QString fileReason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
-        file.cancelWriting();
-        return fileReason.isEmpty() ? reason : fileReason;
-    }
-    if (QString flushReason = flushSaveFile(file); !flushReason.isEmpty()) {
-        file.cancelWriting();
-        return flushReason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
-}
-
-void saveGreyPngInBackground(const QString &path, GreyPicture picture, QObject *context,
-                             std::function<void(const QString &reason)> done)
+void saveInBackground(std::function<QString()> save, QObject *context, std::function<void(const QString &reason)> done)
 {
     static bool waitsAtQuit = false;
     if (!waitsAtQuit && QCoreApplication::instance()) {
@@ -232,8 +198,8 @@ void saveGreyPngInBackground(const QString &path, GreyPicture picture, QObject *
         waitsAtQuit = true;
     }
     QPointer<QObject> receiver(context);
-    backgroundPool().start([path, picture = std::move(picture), receiver, done = std::move(done)]() mutable {
-        const QString reason = saveGreyPng(path, picture);
+    backgroundPool().start([save = std::move(save), receiver, done = std::move(done)]() mutable {
+        const QString reason = save();
         if (!done || !QCoreApplication::instance())
             return;
         QMetaObject::invokeMethod(

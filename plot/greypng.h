@@ -15,7 +15,6 @@
 #include <QString>
 
 class QIODevice;
-class QSaveFile;
 class QObject;
 class QPainter;
 class QWidget;
@@ -42,20 +41,12 @@ struct GreyPicture {
 // Returns an empty text or the reason it failed.
 QString writeGreyPng(QIODevice &device, const GreyPicture &picture);
 
-// Writes out what file still buffers. Qt 6.4's QSaveFile renames the file
-// into place even when that last write fails inside commit(), so every
-// commit() is preceded by this. Returns an empty text or the system's reason.
-QString flushSaveFile(QSaveFile &file);
-
-// Writes the picture to path through a temporary file beside it that
-// replaces it only once complete (QSaveFile). Empty text or the reason.
-QString saveGreyPng(const QString &path, const GreyPicture &picture);
-
-// Draws, compresses and writes the picture on a worker thread and returns at
-// once. When it has finished, done is called on the thread that called this
-// one (with an empty text or the reason), unless context has gone by then.
-void saveGreyPngInBackground(const QString &path, GreyPicture picture, QObject *context,
-                             std::function<void(const QString &reason)> done);
+// Runs save (which writes a picture and returns an empty text or the reason
+// it failed) on a worker thread and returns at once. When it has finished,
+// done is called on the thread that called this one with save's text,
+// unless context has gone by then. Files::savePngInBackground writes a
+// GreyPicture this way.
+void saveInBackground(std::function<QString()> save, QObject *context, std::function<void(const QString &reason)> done);
 
 // Waits until every picture saved in the background is written (the program
 // calls it before it ends; tests and benchmarks before they read the file).

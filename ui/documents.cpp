@@ -242,7 +242,18 @@ bool openParameterFile(Window1 &window, const QString &path)
     return true;
 }
 
-QStringList recentFiles() { return Settings().value(kRecentKey).toStringList(); }
+QStringList recentFiles()
+{
+    // Only the first entries are read: settings written by hand or by a
+    // faulty program may hold any number of them.
+    Settings settings;
+    QStringList files = settings.value(kRecentKey).toStringList();
+    if (files.size() > kMaxRecentFiles) {
+        files.resize(kMaxRecentFiles);
+        settings.setValue(kRecentKey, files);
+    }
+    return files;
+}
 
 bool isParameterFile(const QString &path)
 {

@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "files/pictures.h"
 #include "plot/greypng.h"
 #include "plot/picture.h"
 #include "plot/scene.h"
@@ -161,12 +162,12 @@ void savePlot(Window1 &window)
     if (fileName.isEmpty())
         return;
     QPointer<QWidget> owner(&window);
-    Plot::saveGreyPngInBackground(fileName, std::move(picture), QCoreApplication::instance(),
-                                  [owner, fileName](const QString &reason) {
-                                      if (!reason.isEmpty())
-                                          showMessage(owner, QStringLiteral("The plot could not be saved as \"%1\".\n\n%2")
-                                                                 .arg(QDir::toNativeSeparators(fileName), reason));
-                                  });
+    Files::savePngInBackground(fileName, std::move(picture), QCoreApplication::instance(),
+                               [owner, fileName](const QString &reason) {
+                                   if (!reason.isEmpty())
+                                       showMessage(owner, QStringLiteral("The plot could not be saved as \"%1\".\n\n%2")
+                                                              .arg(QDir::toNativeSeparators(fileName), reason));
+                               });
 }
 
 void printPlot(Window1 &window)

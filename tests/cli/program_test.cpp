@@ -3,12 +3,17 @@
 // parameter set giving the same lines, and each kind of bad input refused
 // with status 2, one line on standard error and no file.
 
+#include <dirent.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +38,8 @@ struct Result {
     QByteArray err;
 };
 
-Result run(const QStringList &arguments, const QString &folder)
+Result run(const QStringList &arguments, const QString &folder,
+           const QString &program = QStringLiteral(VESMARQ_PROGRAM))
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -41,7 +47,7 @@ Result run(const QStringList &arguments, const QString &folder)
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(VESMARQ_PROGRAM), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(120000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
@@ -271,5 +277,127 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad{"spectrum_not_a_spectrum", {"--output", "a.csv", "--spectrum", "damaged.vesmarq"},
                           "damaged.vesmarq"}),
     [](const ::testing::TestParamInfo<Bad> &info) { return std::string(info.param.name); });
+
+// Outputs that must not be replaced and inputs that are not regular files:
+// status 2, one line, and every file as it was (a FIFO still a FIFO).
+struct Kept {
+    const char *name;
+    QStringList arguments;
+    const char *mentions;
+};
+
+class ProgramKeeps : public ::testing::TestWithParam<Kept> {};
+
+TEST_P(ProgramKeeps, EveryFileAsItWas)
+{
+    QTemporaryDir dir;
+    const QByteArray set = R"({"format": "vesmarq-parameters", "version": 1, "system": "ABX"})";
+    QFile file(dir.filePath(QStringLiteral("set.vesmarq")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(set);
+    file.close();
+    // A measured spectrum under a name the program could write.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.dx"), dir.filePath("m.csv")));
+    const QByteArray spectrum = contents(dir.filePath(QStringLiteral("m.csv")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("m.csv"), dir.filePath(QStringLiteral("link.csv"))));
+    for (const char *fifo : {"fifo.csv", "fifo.vesmarq"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QString::fromLatin1(fifo))).constData(), 0644), 0);
+    const QStringList before =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    const Result result = run(GetParam().arguments, dir.path());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(result.err.startsWith("vesmarq: ")) << result.err.toStdString();
+    EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(GetParam().mentions)) << result.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              before);
+    EXPECT_EQ(contents(dir.filePath(QStringLiteral("set.vesmarq"))), set);
+    EXPECT_EQ(contents(dir.filePath(QStringLiteral("m.csv"))), spectrum);
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(dir.filePath(QStringLiteral("fifo.csv"))).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramKeeps,
+    ::testing::Values(Kept{"output_is_a_fifo", {"--output", "fifo.csv"}, "fifo.csv"},
+                      Kept{"output_is_the_input", {"-o", "set.vesmarq", "-i", "set.vesmarq"}, "--input"},
+                      Kept{"output_is_the_spectrum", {"-o", "m.csv", "--spectrum", "m.csv"}, "--spectrum"},
+                      Kept{"output_links_to_the_spectrum", {"-o", "link.csv", "--spectrum", "m.csv"}, "--spectrum"},
+                      Kept{"input_is_a_fifo", {"-o", "a.csv", "-i", "fifo.vesmarq"}, "not a regular file"},
+                      Kept{"input_is_a_device", {"-o", "a.csv", "-i", "/dev/zero"}, "not a regular file"},
+                      Kept{"spectrum_is_a_fifo", {"-o", "a.csv", "--spectrum", "fifo.csv"}, "fifo.csv"}),
+    [](const ::testing::TestParamInfo<Kept> &info) { return std::string(info.param.name); });
+
+// A file system with 8 kB left (a 64 kB tmpfs filled up; mounting it needs
+// root), so that a write is cut short: status 1 with the system's reason,
+// the earlier file as it was, nothing else left.
+TEST(Program, AFullDiskKeepsTheEarlierFile)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    if (::mount("vesmarq-test", folder.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "mounting a small tmpfs is not permitted here";
+    const QStringList spectrum = {QStringLiteral("--spectrum"),
+                                  QStringLiteral(VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.dx")};
+    const QStringList cases[] = {
+        QStringList{QStringLiteral("-o"), QStringLiteral("plot.svg")} + spectrum,
+        QStringList{QStringLiteral("-o"), QStringLiteral("plot.pdf")} + spectrum,
+        QStringList{QStringLiteral("-o"), QStringLiteral("plot.png"), QStringLiteral("--size"),
+                    QStringLiteral("3200x2400")} +
+            spectrum,
+        QStringList{QStringLiteral("-o"), QStringLiteral("lines.csv")} + spectrum,
+    };
+    const QByteArray earlier(20000, 'e');
+    for (const QStringList &arguments : cases) {
+        QFile file(dir.filePath(arguments[1]));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(earlier), earlier.size());
+        file.close();
+        QFile filler(dir.filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        for (int page = 0; page < 32 && filler.write(QByteArray(4096, 'f')) == 4096; ++page) {
+        }
+        ASSERT_TRUE(filler.resize(filler.size() - 8192));
+        filler.close();
+        const Result result = run(arguments, dir.path());
+        EXPECT_EQ(result.status, 1) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(result.err.contains("No space left on device")) << result.err.toStdString();
+        EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
+        EXPECT_EQ(contents(dir.filePath(arguments[1])), earlier) << arguments.join(u' ').toStdString();
+        QStringList expected = {arguments[1], QStringLiteral("filler")};
+        expected.sort();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected);
+        filler.remove();
+        file.remove();
+    }
+    ::umount(folder.constData());
+}
+
+// A name that is not valid UTF-8 either names the file with its very bytes
+// or is refused with status 2; it never names another file.
+TEST(Program, AnOutputNameKeepsItsBytesOrIsRefused)
+{
+    QTemporaryDir dir;
+    const Result result =
+        run({QStringLiteral("-c"), QStringLiteral("exec \"$0\" --output \"$(printf 'caf\\351.csv')\""),
+             QStringLiteral(VESMARQ_PROGRAM)},
+            dir.path(), QStringLiteral("/bin/sh"));
+    std::vector<std::string> names;
+    if (DIR *folder = ::opendir(QFile::encodeName(dir.path()).constData())) {
+        while (const dirent *entry = ::readdir(folder))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names.emplace_back(entry->d_name);
+        ::closedir(folder);
+    }
+    if (result.status == 0) {
+        EXPECT_EQ(names, std::vector<std::string>{"caf\xe9.csv"});
+    } else {
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
+        EXPECT_TRUE(names.empty()) << names.front();
+    }
+}
 
 }  // namespace

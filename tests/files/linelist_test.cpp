@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +21,7 @@
 
 #include "files/linelist.h"
 #include "files/numbertext.h"
+#include "simulation/exact.h"
 #include "simulation/lineorigins.h"
 #include "simulation/parameters.h"
 #include "simulation/systems.h"
@@ -165,6 +167,45 @@ TEST(LineList, NucleiMatchThePositions)
                 << "line " << i;
         }
     }
+}
+
+// Every row as its fields' texts joined, the way the table is documented;
+// the table is written through a fixed buffer, so it is long enough here to
+// cross its edge many times, and through a device it is the same bytes.
+TEST(LineList, CsvWithExactAndMeasuredRowsIsTheDocumentedText)
+{
+    const Module1::Parameters parameters = Module1::defaultParameters();
+    const Module1::LineList lines = Module1::solve(SpinSystem::AAXX, parameters);
+    const Module1::ExactSpectrum exact = Module1::solveExact(SpinSystem::AAXX, parameters);
+    Measured::Spectrum measured;
+    measured.observeMHz = 400.13;
+    const double specials[] = {-0.0, std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity(),
+                               1e300, 5e-324};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 30000; ++i) {
+        measured.ppm.push_back(i < 5 ? specials[i] : std::uniform_real_distribution<double>(-2, 14)(random));
+        measured.intensity.push_back(i < 5 ? specials[4 - i]
+                                           : std::uniform_real_distribution<double>(-1e6, 1e6)(random));
+    }
+    std::string expected = "model,line,hz,ppm,intensity\n";
+    for (std::int64_t i = 1; i <= lines.N; ++i)
+        expected += "closed," + std::to_string(i) + ',' + Files::floatText(lines.x[i]) + ',' +
+                    Files::floatText(Files::ppmOf(lines.x[i], parameters.MHZ)) + ',' + Files::floatText(lines.y[i]) +
+                    '\n';
+    for (std::size_t i = 0; i < exact.lines.size(); ++i)
+        expected += "exact," + std::to_string(i + 1) + ',' + Files::doubleText(exact.lines[i].hz) + ',' +
+                    Files::doubleText(exact.lines[i].ppm) + ',' + Files::doubleText(exact.lines[i].intensity) + '\n';
+    for (std::size_t i = 0; i < measured.ppm.size(); ++i)
+        expected += "measured," + std::to_string(i + 1) + ',' + Files::doubleText(measured.ppm[i] * 400.13) + ',' +
+                    Files::doubleText(measured.ppm[i]) + ',' + Files::doubleText(measured.intensity[i]) + '\n';
+    ASSERT_GT(expected.size(), std::size_t{1} << 20);
+
+    const QByteArray text = Files::lineListCsv(lines, parameters.MHZ, &exact, &measured);
+    EXPECT_TRUE(text.toStdString() == expected);
+    QBuffer device;
+    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(Files::writeLineListCsv(device, lines, parameters.MHZ, &exact, &measured).isEmpty());
+    EXPECT_TRUE(device.data() == text);
 }
 
 }  // namespace

@@ -1,13 +1,22 @@
-// Parameter files: what is written, reading it back to the bit, the defaults
-// for missing entries, and every kind of refused file naming its key.
+// Parameter files: what is written, reading it back to the bit, the sign of
+// zero, the defaults for missing entries, every kind of refused file naming
+// its key, and paths that are not regular files.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -103,6 +112,8 @@ TEST(ParameterFile, RandomSetsReadBackToTheBit)
     }
 }
 
+const std::string kHeadZero = R"({"format": "vesmarq-parameters", "version": 1, )";
+
 TEST(ParameterFile, NegativeZeroKeepsItsSign)
 {
     ParameterSet set;
@@ -118,6 +129,43 @@ TEST(ParameterFile, NegativeZeroKeepsItsSign)
         Files::readParameterSet(R"({"format": "vesmarq-parameters", "version": 1, "parameters": {"CSB": 0}})")
             .set->parameters.CSB));
 }
+
+// The sign of a zero is the one written in the value that is read: not in
+// another object's key of the same name, whatever the escapes of the key,
+// and the last of repeated keys, as for every other value.
+struct SignedZero {
+    const char *name;
+    std::string text;
+    bool negative;
+};
+
+class ParameterFileZero : public ::testing::TestWithParam<SignedZero> {};
+
+TEST_P(ParameterFileZero, TakesTheSignOfTheValueRead)
+{
+    const Files::ParameterRead read = Files::readParameterSet(QByteArray::fromStdString(GetParam().text));
+    ASSERT_TRUE(read.set) << read.error.toStdString();
+    const bool scanWidth = GetParam().text.find("\"scanWidth\":") != std::string::npos;
+    const float value = scanWidth ? read.set->scanWidth : read.set->parameters.CSA;
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(std::signbit(value), GetParam().negative);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParameterFileZero,
+    ::testing::Values(
+        SignedZero{"plain_minus", kHeadZero + R"("parameters": {"CSA": -0}})", true},
+        SignedZero{"minus_float", kHeadZero + R"("parameters": {"CSA": -0.0e5}})", true},
+        SignedZero{"plain", kHeadZero + R"("parameters": {"CSA": 0}})", false},
+        SignedZero{"other_object", kHeadZero + R"("note": {"CSA": -0}, "parameters": {"CSA": 0}})", false},
+        SignedZero{"in_a_string", kHeadZero + R"("note": "\"CSA\": -0", "parameters": {"CSA": 0}})", false},
+        SignedZero{"escaped_key", kHeadZero + R"("parameters": {"C\u0053A": -0.0}})", true},
+        SignedZero{"repeated_key", kHeadZero + R"("parameters": {"CSA": -0, "CSA": 0}})", false},
+        SignedZero{"repeated_key_last_negative", kHeadZero + R"("parameters": {"CSA": 0, "CSA": -0}})", true},
+        SignedZero{"repeated_object", kHeadZero + R"("parameters": {"CSA": -0}, "parameters": {"CSA": 0}})", false},
+        SignedZero{"scan_width_elsewhere", kHeadZero + R"("parameters": {"scanWidth": -0}, "scanWidth": 0})", false},
+        SignedZero{"scan_width", kHeadZero + R"("scanWidth": -0})", true}),
+    [](const ::testing::TestParamInfo<SignedZero> &info) { return std::string(info.param.name); });
 
 TEST(ParameterFile, MissingEntriesTakeTheDefaultsAndUnknownKeysAreIgnored)
 {
@@ -187,6 +235,40 @@ TEST(ParameterFile, RefusesTooLargeAndMissingFiles)
     EXPECT_TRUE(missing.error.contains(QStringLiteral("/nonexistent/set.vesmarq")));
 }
 
+// What is not a regular file is refused before it is opened: a FIFO would
+// otherwise wait for a writer for ever.
+TEST(ParameterFile, RefusesWhatIsNotARegularFileWithoutOpeningIt)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.vesmarq"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString link = dir.filePath(QStringLiteral("link.vesmarq"));
+    ASSERT_TRUE(QFile::link(fifo, link));
+    // Should the reader open the FIFO, a writer comes and goes after a while,
+    // so that a failing test ends.
+    std::atomic<bool> done = false;
+    std::thread writer([&fifo, &done] {
+        for (int wait = 1; !done; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (wait % 300 != 0)
+                continue;
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    for (const QString &path : {fifo, link, QStringLiteral("/dev/zero"), dir.path()}) {
+        const Files::ParameterRead read = Files::readParameterFile(path);
+        EXPECT_FALSE(read.set);
+        EXPECT_TRUE(read.error.contains(path)) << read.error.toStdString();
+        EXPECT_TRUE(read.error.contains(QStringLiteral("not a regular file")) ||
+                    read.error.contains(QStringLiteral("folder")))
+            << read.error.toStdString();
+    }
+    done = true;
+    writer.join();
+}
+
 TEST(ParameterFile, SetsThatCannotBeWrittenAreNamed)
 {
     ParameterSet set;
@@ -206,6 +288,9 @@ TEST(ParameterFile, WritesAtomically)
     const QString path = dir.filePath(QStringLiteral("set.vesmarq"));
     ASSERT_TRUE(Files::writeFileAtomically(path, "first").isEmpty());
     EXPECT_FALSE(Files::writeFileAtomically(dir.filePath(QStringLiteral("missing/set.vesmarq")), "x").isEmpty());
+    EXPECT_EQ(Files::readParameterFile(dir.filePath(QStringLiteral("missing/set.vesmarq"))).error,
+              QStringLiteral("\"%1\" cannot be read: No such file or directory")
+                  .arg(dir.filePath(QStringLiteral("missing/set.vesmarq"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing"))));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

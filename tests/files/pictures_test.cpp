@@ -3,8 +3,12 @@
 // large labels from the picture cache equal Qt's own text; SVG passes
 // xmllint and PDF pdfinfo with the plot's size.
 
+#include <cerrno>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/atomicfile.h"
 #include "files/pictures.h"
 #include "plot/greypng.h"
 #include "plot/scene.h"
@@ -174,12 +179,47 @@ TEST_F(Pictures, FailedWritesLeaveNoFile)
     }
 }
 
+// A full disk at any point of a picture: the system's reason, the earlier
+// file as it was, no temporary file left.
+TEST_F(Pictures, AFullDiskKeepsTheEarlierPicture)
+{
+    const Plot::Scene scene = sceneOf(SpinSystem::ABX, 1200, 800, 3);
+    QImage levels(300, 200, QImage::Format_RGB32);
+    levels.fill(Qt::white);
+    const std::pair<const char *, std::function<QString(const QString &)>> writers[] = {
+        {"png", [&](const QString &path) { return Files::writePicture(path, Files::PictureFormat::Png, scene); }},
+        {"svg", [&](const QString &path) { return Files::writePicture(path, Files::PictureFormat::Svg, scene); }},
+        {"pdf", [&](const QString &path) { return Files::writePicture(path, Files::PictureFormat::Pdf, scene); }},
+        {"image", [&](const QString &path) { return Files::writeImage(levels, path); }},
+    };
+    for (const auto &[name, write] : writers) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("plot"));
+        ASSERT_TRUE(write(path).isEmpty()) << name;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const qint64 size = file.size();
+        const QByteArray earlier = file.readAll();
+        file.close();
+        for (const qint64 after : {qint64{0}, qint64{40}, size / 2, size - 1}) {
+            Files::Testing::failWritesAfter(after, ENOSPC);
+            const QString reason = write(path);
+            Files::Testing::failWritesAfter(-1, 0);
+            EXPECT_EQ(reason, QStringLiteral("No space left on device")) << name << " after " << after;
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), earlier) << name << " after " << after;
+            file.close();
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plot")});
+        }
+    }
+}
+
 TEST_F(Pictures, GreyPngRefusesNonsenseSizes)
 {
     QTemporaryDir dir;
     Plot::GreyPicture picture;
     picture.pixels = QSize(0, 10);
-    EXPECT_FALSE(Plot::saveGreyPng(dir.filePath(QStringLiteral("a.png")), picture).isEmpty());
+    EXPECT_FALSE(Files::savePng(dir.filePath(QStringLiteral("a.png")), picture).isEmpty());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.png"))));
 }
 

@@ -3,8 +3,16 @@
 // example, the plot as SVG, PDF and on the clipboard, the exported line list
 // and the line list window, with the dialogs answered by the test.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "files/atomicfile.h"
 #include "files/linelist.h"
 #include "files/parameterfile.h"
 #include "plot/renderer.h"
@@ -86,6 +95,10 @@ private slots:
     void copyPlotPutsThePictureOnTheClipboard();
     void lineListWindowFollowsThePlot();
     void startDocumentOpensWithTheSet();
+    void recentFilesAreCappedWhenRead();
+    void aFullDiskIsNamedAndKeepsTheEarlierFile_data();
+    void aFullDiskIsNamedAndKeepsTheEarlierFile();
+    void aFifoIsRefusedWithoutWaiting();
 
 private:
     std::unique_ptr<Ui::Program> program_;
@@ -450,6 +463,84 @@ void DocumentsTest::startDocumentOpensWithTheSet()
     QVERIFY2(messages_.first().contains(QStringLiteral("missing.vesmarq")), qPrintable(messages_.first()));
     QVERIFY(sameParameters(inputs().parameters, before.parameters));
     QCOMPARE(inputs().system, before.system);
+}
+
+// Settings may hold any number of recent files (written by hand, or by a
+// faulty program): only the first ten are read, and only they are kept.
+void DocumentsTest::recentFilesAreCappedWhenRead()
+{
+    QStringList many;
+    for (int i = 0; i < 5000; ++i)
+        many << dir_.filePath(QStringLiteral("set%1.vesmarq").arg(i));
+    QSettings().setValue(QStringLiteral("recentFiles"), many);
+    QCOMPARE(Ui::recentFiles(), many.mid(0, 10));
+    QCOMPARE(QSettings().value(QStringLiteral("recentFiles")).toStringList(), many.mid(0, 10));
+    auto *menu = window_->findChild<QMenu *>(QStringLiteral("FileOpenRecentMenu"));
+    emit menu->aboutToShow();
+    QCOMPARE(menu->actions().size(), 10 + 2);  // the files, a separator, Clear Menu
+    QSettings().remove(QStringLiteral("recentFiles"));
+}
+
+// Every Save item on a disk that fills up: the system's reason in the
+// message, the earlier file as it was.
+void DocumentsTest::aFullDiskIsNamedAndKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parameters") << "FileSave"
+                                << "set.vesmarq";
+    QTest::newRow("svg") << "FileSaveSvg"
+                         << "plot.svg";
+    QTest::newRow("pdf") << "FileSavePdf"
+                         << "plot.pdf";
+    QTest::newRow("line list") << "FileExportLineList"
+                               << "lines.csv";
+}
+
+void DocumentsTest::aFullDiskIsNamedAndKeepsTheEarlierFile()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+    saveAnswer_ = dir_.filePath(name);
+    QFile file(saveAnswer_);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("the earlier file");
+    file.close();
+    Files::Testing::failWritesAfter(100, ENOSPC);
+    findAction(action)->trigger();
+    Files::Testing::failWritesAfter(-1, 0);
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY2(messages_.first().contains(QStringLiteral("No space left on device")), qPrintable(messages_.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the earlier file"));
+}
+
+// Open with a FIFO: refused at once (opening it would wait for a writer).
+void DocumentsTest::aFifoIsRefusedWithoutWaiting()
+{
+    const QString fifo = dir_.filePath(QStringLiteral("fifo.vesmarq"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    // Should the window open it, a writer comes and goes, so the test ends.
+    std::atomic<bool> done = false;
+    std::thread writer([&fifo, &done] {
+        for (int wait = 1; !done; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (wait % 300 != 0)
+                continue;
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    const QStringList recent = Ui::recentFiles();
+    openAnswer_ = fifo;
+    findAction(QStringLiteral("FileOpen"))->trigger();
+    done = true;
+    writer.join();
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY2(messages_.first().contains(QStringLiteral("not a regular file")), qPrintable(messages_.first()));
+    QCOMPARE(window_->windowTitle(), label(Module1::SpinSystem::AB));
+    QCOMPARE(Ui::recentFiles(), recent);
 }
 
 QTEST_MAIN(DocumentsTest)

@@ -22,6 +22,7 @@
 
 #include "files/linelist.h"
 #include "files/parameterfile.h"
+#include "files/pictures.h"
 #include "plot/greypng.h"
 #include "plot/picture.h"
 #include "plot/scene.h"
@@ -193,7 +194,7 @@ void NewWindowTest::savePlotSavesItsOwnDocument()
     // The picture Save Plot makes of a window's scene with a stamp.
     const auto pictureOf = [&](const Ui::Window1 &window, const QString &stamp) {
         const QString path = dir_.filePath(QStringLiteral("expected.png"));
-        if (!Plot::saveGreyPng(path, Plot::plotPicture(window.scene(), stamp)).isEmpty())
+        if (!Files::savePng(path, Plot::plotPicture(window.scene(), stamp)).isEmpty())
             return QImage();
         return QImage(path);
     };
