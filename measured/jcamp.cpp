@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,19 @@ struct Page {
     const Record *units = nullptr;
 };
 
+// The list values of a block's header, split into their items.
+struct Lists {
+    std::vector<std::string> names;    // ##VAR_NAME
+    std::vector<std::string> symbols;  // ##SYMBOL
+    std::vector<std::string> types;    // ##VAR_TYPE
+    std::vector<std::string> dims;     // ##VAR_DIM
+    std::vector<std::string> units;    // ##UNITS
+    std::vector<std::string> factors;  // ##FACTOR
+    std::vector<std::string> firsts;   // ##FIRST
+    std::vector<std::string> lasts;    // ##LAST
+    std::vector<std::string> nucleus;  // ##.OBSERVE NUCLEUS, else ##.NUCLEUS
+};
+
 // The records of one block that the reader looks at (the first of each).
 struct View {
     const Record *title = nullptr;
@@ -67,6 +81,7 @@ struct View {
     const Record *first = nullptr;
     const Record *last = nullptr;
     std::vector<Page> pages;
+    Lists lists;
 };
 
 // Why a block is not read, most telling first; a refusal names the first of
@@ -297,13 +312,44 @@ View viewOf(const std::vector<Record> &records, const Block &block)
     return view;
 }
 
-// A list value (##SYMBOL= X, R, I) with its continuation lines, split at
-// commas and trimmed.
-std::vector<std::string> listOf(const Record *record)
+// Far more items than a list of a spectrum file holds (one per variable); the
+// cap keeps a list's memory bounded for any input.
+constexpr std::size_t kMaxListItems = std::size_t{1} << 16;
+
+std::string tooManyItems(std::string_view name)
 {
-    std::vector<std::string> items;
+    return std::string(name) + " lists more than " + std::to_string(kMaxListItems) +
+           " items, more than a spectrum file has";
+}
+
+// text split at commas and trimmed, at most kMaxListItems pieces; the pieces
+// view text.
+bool splitAtCommas(std::string_view text, std::string_view name, std::vector<std::string_view> &items,
+                   std::string &error)
+{
+    items.clear();
+    std::size_t start = 0;
+    while (true) {
+        if (items.size() == kMaxListItems) {
+            error = tooManyItems(name);
+            return false;
+        }
+        const std::size_t comma = text.find(',', start);
+        items.push_back(trim(text.substr(start, comma - start)));
+        if (comma == std::string_view::npos)
+            return true;
+        start = comma + 1;
+    }
+}
+
+// A list value (##SYMBOL= X, R, I) with its continuation lines, split at
+// commas and trimmed; no record gives no items. name is the label as the
+// file's reader knows it, for the refusal of an overlong list.
+bool listOf(const Record *record, std::string_view name, std::vector<std::string> &items, std::string &error)
+{
+    items.clear();
     if (!record)
-        return items;
+        return true;
     std::string text(record->value);
     LineCursor lines(record->body, record->bodyLine);
     Line line;
@@ -314,15 +360,23 @@ std::vector<std::string> listOf(const Record *record)
             text += more;
         }
     }
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        items.emplace_back(trim(std::string_view(text).substr(start, comma - start)));
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    return items;
+    std::vector<std::string_view> pieces;
+    if (!splitAtCommas(text, name, pieces, error))
+        return false;
+    items.assign(pieces.begin(), pieces.end());
+    return true;
+}
+
+// Every list of a block's header, each read once.
+bool readLists(View &view, std::string &error)
+{
+    Lists &l = view.lists;
+    const Record *nucleus = view.observeNucleus ? view.observeNucleus : view.nucleus;
+    return listOf(view.varName, "##VAR_NAME", l.names, error) && listOf(view.symbol, "##SYMBOL", l.symbols, error) &&
+           listOf(view.varType, "##VAR_TYPE", l.types, error) && listOf(view.varDim, "##VAR_DIM", l.dims, error) &&
+           listOf(view.units, "##UNITS", l.units, error) && listOf(view.factor, "##FACTOR", l.factors, error) &&
+           listOf(view.first, "##FIRST", l.firsts, error) && listOf(view.last, "##LAST", l.lasts, error) &&
+           listOf(nucleus, view.observeNucleus ? "##.OBSERVE NUCLEUS" : "##.NUCLEUS", l.nucleus, error);
 }
 
 bool isProton(std::string_view nucleus)
@@ -349,7 +403,7 @@ int dimensionsOf(const View &view)
         return 2;
     }
     int independent = 0;
-    for (const std::string &kind : listOf(view.varType)) {
+    for (const std::string &kind : view.lists.types) {
         if (squeeze(kind) == "INDEPENDENT")
             ++independent;
     }
@@ -367,7 +421,7 @@ bool isFid(const View &view)
         if (units == "SECONDS" || units == "SECOND" || units == "SEC" || units == "S")
             return true;
     }
-    for (const std::string &name : listOf(view.varName)) {
+    for (const std::string &name : view.lists.names) {
         const std::string n = squeeze(name);
         if (contains(n, "FID") || n == "TIME")
             return true;
@@ -389,9 +443,7 @@ Classified classify(const View &view, bool hasChildren)
     if (const int dimensions = dimensionsOf(view); dimensions > 1)
         return {Verdict::MultiDimensional,
                 "not a one-dimensional spectrum: this is a " + std::to_string(dimensions) + "D spectrum"};
-    const Record *nucleus = view.observeNucleus ? view.observeNucleus : view.nucleus;
-    if (nucleus) {
-        const std::vector<std::string> names = listOf(nucleus);
+    if (const std::vector<std::string> &names = view.lists.nucleus; !names.empty()) {
         if (!names.front().empty() && !isProton(names.front())) {
             std::string shown;
             for (const char c : names.front()) {
@@ -462,14 +514,8 @@ bool shiftReferenceOf(const Record &record, std::size_t count, std::size_t &poin
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')')
         text = text.substr(1, text.size() - 2);
     std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        fields.push_back(trim(text.substr(start, comma - start)));
-        if (comma == std::string_view::npos)
-            break;
-        start = comma + 1;
-    }
+    if (!splitAtCommas(text, "##.SHIFT REFERENCE", fields, error))
+        return false;
     const std::optional<double> index = fields.size() >= 4 ? parseNumber(fields[fields.size() - 2]) : std::nullopt;
     const std::optional<double> shift = fields.size() >= 4 ? parseNumber(fields.back()) : std::nullopt;
     if (!index || !shift || std::floor(*index) != *index) {
@@ -605,86 +651,101 @@ bool tableForm(std::string_view value, std::string &x, std::string &y)
     return !x.empty() && !y.empty() && y == y2 && (rest.empty() || rest == ",XYDATA");
 }
 
-ReadResult readNtuples(const View &view)
-{
-    const std::vector<std::string> symbols = listOf(view.symbol);
-    const std::vector<std::string> names = listOf(view.varName);
-    if (symbols.empty())
-        return refuse("the file's ##NTUPLES gives no ##SYMBOL");
-    auto indexOf = [&symbols](const std::string &symbol) {
-        for (std::size_t i = 0; i < symbols.size(); ++i) {
-            if (squeeze(symbols[i]) == symbol)
-                return i;
-        }
-        return symbols.size();
-    };
+// The page chosen for the spectrum and the places of its variables in the
+// ##SYMBOL list.
+struct Chosen {
+    const Page *page = nullptr;
+    std::size_t x = 0;
+    std::size_t y = 0;
+};
 
-    // The real part: the page whose ordinates are named .../REAL, else the
-    // first page that is not an imaginary part.
-    const Page *chosen = nullptr;
-    const Page *plain = nullptr;
+// The real part: the page whose ordinates are named .../REAL, else the first
+// page that is not an imaginary part. Each symbol is looked up in an index
+// made once, so many pages over a long list cost no more than their number.
+ReadResult choosePage(const View &view, Chosen &chosen)
+{
+    const std::vector<std::string> &symbols = view.lists.symbols;
+    std::unordered_map<std::string, std::size_t> index;
+    index.reserve(symbols.size());
+    for (std::size_t i = 0; i < symbols.size(); ++i)
+        index.try_emplace(squeeze(symbols[i]), i);  // the first of equal symbols counts
+    Chosen plain;
     const Record *otherForm = nullptr;
-    std::size_t xIndex = 0;
-    std::size_t yIndex = 0;
-    std::size_t plainX = 0;
-    std::size_t plainY = 0;
     for (const Page &page : view.pages) {
-        if (!page.table)
-            continue;
         std::string x;
         std::string y;
+        if (!page.table)
+            continue;
         if (!tableForm(page.table->value, x, y)) {
             if (!otherForm)
                 otherForm = page.table;
             continue;
         }
-        const std::size_t xi = indexOf(x);
-        const std::size_t yi = indexOf(y);
-        if (xi == symbols.size() || yi == symbols.size())
+        const auto xi = index.find(x);
+        const auto yi = index.find(y);
+        if (xi == index.end() || yi == index.end())
             return refuse("the data table on line " + std::to_string(page.table->line) +
                           " names a variable that ##SYMBOL does not list");
-        const std::string name = yi < names.size() ? squeeze(names[yi]) : std::string();
+        const std::vector<std::string> &names = view.lists.names;
+        const std::string name = yi->second < names.size() ? squeeze(names[yi->second]) : std::string();
         if (contains(name, "IMAG"))
             continue;
         if (contains(name, "REAL")) {
-            chosen = &page;
-            xIndex = xi;
-            yIndex = yi;
-            break;
+            chosen = Chosen{&page, xi->second, yi->second};
+            return {};
         }
-        if (!plain) {
-            plain = &page;
-            plainX = xi;
-            plainY = yi;
-        }
+        if (!plain.page)
+            plain = Chosen{&page, xi->second, yi->second};
     }
-    if (!chosen && plain) {
-        chosen = plain;
-        xIndex = plainX;
-        yIndex = plainY;
-    }
-    if (!chosen) {
-        if (otherForm)
-            return refuse("the data table form " + std::string(otherForm->value) + " is not read");
-        return refuse("the file's ##NTUPLES holds no page with the spectrum's real part");
-    }
+    chosen = plain;
+    if (chosen.page)
+        return {};
+    if (otherForm)
+        return refuse("the data table form " + std::string(otherForm->value) + " is not read");
+    return refuse("the file's ##NTUPLES holds no page with the spectrum's real part");
+}
 
-    // A page's own lists stand before those of the ##NTUPLES header.
-    auto item = [](const Record *pageList, const Record *headerList, std::size_t index) -> std::optional<std::string> {
-        const std::vector<std::string> items = listOf(pageList ? pageList : headerList);
-        if (index < items.size() && !items[index].empty())
-            return items[index];
-        return std::nullopt;
+// Item index of a list, when the list has it and it is not empty.
+std::optional<std::string> itemOf(const std::vector<std::string> &items, std::size_t index)
+{
+    if (index < items.size() && !items[index].empty())
+        return items[index];
+    return std::nullopt;
+}
+
+// The lists that apply to the chosen page: its own where it gives them, read
+// once, else those of the ##NTUPLES header.
+struct PageLists {
+    Lists own;
+    const std::vector<std::string> *units = nullptr;
+    const std::vector<std::string> *firsts = nullptr;
+    const std::vector<std::string> *lasts = nullptr;
+    const std::vector<std::string> *factors = nullptr;
+};
+
+bool pageListsOf(const Page &page, const Lists &header, PageLists &lists, std::string &error)
+{
+    const auto pick = [&error](const Record *record, std::string_view name, std::vector<std::string> &own,
+                               const std::vector<std::string> &fallback, const std::vector<std::string> *&chosen) {
+        chosen = record ? &own : &fallback;
+        return !record || listOf(record, name, own, error);
     };
-    const std::string xSymbol = symbols[xIndex];
-    Axis axis;
-    std::string error;
-    const std::optional<std::string> units = item(chosen->units, view.units, xIndex);
-    if (!units)
+    Lists &own = lists.own;
+    return pick(page.units, "##UNITS", own.units, header.units, lists.units) &&
+           pick(page.first, "##FIRST", own.firsts, header.firsts, lists.firsts) &&
+           pick(page.last, "##LAST", own.lasts, header.lasts, lists.lasts) &&
+           pick(page.factor, "##FACTOR", own.factors, header.factors, lists.factors);
+}
+
+// The X axis of the chosen page: units, first and last X, the factors.
+ReadResult axisOf(const View &view, const Chosen &chosen, const PageLists &lists, Axis &axis)
+{
+    const std::string &xSymbol = view.lists.symbols[chosen.x];
+    if (!itemOf(*lists.units, chosen.x))
         return refuse("the file gives no ##UNITS for " + xSymbol);
-    axis.units = *units;
-    const std::optional<std::string> first = item(chosen->first, view.first, xIndex);
-    const std::optional<std::string> last = item(chosen->last, view.last, xIndex);
+    axis.units = (*lists.units)[chosen.x];  // the lists outlive the axis
+    const std::optional<std::string> first = itemOf(*lists.firsts, chosen.x);
+    const std::optional<std::string> last = itemOf(*lists.lasts, chosen.x);
     if (!first || !last)
         return refuse("the file gives no ##FIRST and ##LAST for " + xSymbol);
     const std::optional<double> firstX = parseNumber(*first);
@@ -693,27 +754,44 @@ ReadResult readNtuples(const View &view)
         return refuse("##FIRST or ##LAST of " + xSymbol + " is not a number");
     axis.first = *firstX;
     axis.last = *lastX;
-    for (const auto &[index, target] : {std::pair{xIndex, &axis.xFactor}, std::pair{yIndex, &axis.yFactor}}) {
-        if (const std::optional<std::string> factor = item(chosen->factor, view.factor, index)) {
+    for (const auto &[index, target] : {std::pair{chosen.x, &axis.xFactor}, std::pair{chosen.y, &axis.yFactor}}) {
+        if (const std::optional<std::string> factor = itemOf(*lists.factors, index)) {
             const std::optional<double> value = parseNumber(*factor);
             if (!value)
-                return refuse("##FACTOR of " + symbols[index] + " is not a number");
+                return refuse("##FACTOR of " + view.lists.symbols[index] + " is not a number");
             *target = *value;
         }
     }
-    if (chosen->nPoints) {
+    return {};
+}
+
+ReadResult readNtuples(const View &view)
+{
+    if (view.lists.symbols.empty())
+        return refuse("the file's ##NTUPLES gives no ##SYMBOL");
+    Chosen chosen;
+    if (ReadResult refused = choosePage(view, chosen); !refused.error.empty())
+        return refused;
+    PageLists lists;
+    Axis axis;
+    std::string error;
+    if (!pageListsOf(*chosen.page, view.lists, lists, error))
+        return refuse(error);
+    if (ReadResult refused = axisOf(view, chosen, lists, axis); !refused.error.empty())
+        return refused;
+    if (chosen.page->nPoints) {
         axis.countLabel = "##NPOINTS";
-        if (!countOf(chosen->nPoints->value, axis.countLabel, axis.count, error))
+        if (!countOf(chosen.page->nPoints->value, axis.countLabel, axis.count, error))
             return refuse(error);
     } else {
-        const std::optional<std::string> dim = item(nullptr, view.varDim, yIndex);
+        const std::optional<std::string> dim = itemOf(view.lists.dims, chosen.y);
         if (!dim)
-            return refuse("the file gives no ##VAR_DIM for " + symbols[yIndex]);
+            return refuse("the file gives no ##VAR_DIM for " + view.lists.symbols[chosen.y]);
         axis.countLabel = "##VAR_DIM";
         if (!countOf(*dim, axis.countLabel, axis.count, error))
             return refuse(error);
     }
-    axis.data = chosen->table;
+    axis.data = chosen.page->table;
     return assemble(view, axis);
 }
 
@@ -730,7 +808,9 @@ ReadResult readJcamp(std::string_view bytes)
     for (const Block &block : blocks) {
         if (block.hasChildren)
             continue;
-        const View view = viewOf(records, block);
+        View view = viewOf(records, block);
+        if (!readLists(view, error))
+            return refuse(error);
         Classified verdict = classify(view, block.hasChildren);
         if (verdict.verdict == Verdict::Spectrum)
             return view.ntuples ? readNtuples(view) : readXyData(view);
