@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,9 +79,12 @@ QString writeOutput(const Request &request, bool *badInput)
     Measured::ReadResult measured;
     if (!request.spectrum.isEmpty()) {
         measured = Measured::readSpectrumFile(QFile::encodeName(request.spectrum).toStdString());
-        if (!measured.spectrum)
-            return refuse(QStringLiteral("--spectrum \"%1\": %2")
-                              .arg(request.spectrum, QString::fromStdString(measured.error)));
+        if (!measured.spectrum) {
+            const QString reason =
+                QStringLiteral("--spectrum \"%1\": %2").arg(request.spectrum, QString::fromStdString(measured.error));
+            // Memory that ran out is a failure of this run, not bad input.
+            return measured.outOfMemory ? reason : refuse(reason);
+        }
     }
     const auto solution = std::make_shared<const Doc::Solution>(Doc::solve(document));
     const Module1::ExactSpectrum *exact = request.exact ? &solution->exact : nullptr;
@@ -156,7 +160,13 @@ std::optional<int> handle(int argc, char **argv, WindowStart &start)
         case Request::Mode::Output: {
             qInstallMessageHandler(quietMessages);
             bool badInput = false;
-            const QString failure = writeOutput(request, &badInput);
+            QString failure;
+            try {
+                failure = writeOutput(request, &badInput);
+            } catch (const std::bad_alloc &) {
+                badInput = false;
+                failure = QStringLiteral("there is not enough memory to write \"%1\"").arg(request.output);
+            }
             if (failure.isEmpty())
                 return 0;
             print(stderr, QStringLiteral("vesmarq: %1\n").arg(oneLine(QString(failure).replace(u'\n', u' '))));

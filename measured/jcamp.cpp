@@ -470,7 +470,17 @@ struct Axis {
     double xFactor = 1;
     double yFactor = 1;
     const Record *data = nullptr;
+    std::size_t fileBytes = 0;  // the size of the whole file
+    std::size_t allowed = 0;    // the most points a file of that size may hold
 };
+
+Axis axisFor(std::size_t fileBytes)
+{
+    Axis axis;
+    axis.fileBytes = fileBytes;
+    axis.allowed = fileBytes > kPointsAnyFile / kMaxPointsPerByte ? fileBytes * kMaxPointsPerByte : kPointsAnyFile;
+    return axis;
+}
 
 bool numberOf(const Record *record, std::string_view label, double &out, std::string &error)
 {
@@ -561,13 +571,18 @@ ReadResult assemble(const View &view, const Axis &axis)
     if (referenced && !shiftReferenceOf(*view.shiftReference, axis.count, referencePoint, referencePpm, error))
         return refuse(error);
 
-    Ordinates ordinates =
-        decodeTable(axis.data->body, axis.data->bodyLine, axis.count, XAxis{axis.first, step, axis.xFactor});
+    // No more than the file's size allows is stored; the rest is counted.
+    Ordinates ordinates = decodeTable(axis.data->body, axis.data->bodyLine, std::min(axis.count, axis.allowed),
+                                      XAxis{axis.first, step, axis.xFactor});
     if (!ordinates.error.empty())
         return refuse(ordinates.error);
     if (ordinates.count != axis.count)
         return refuse("the file gives " + std::to_string(axis.count) + " points in " + axis.countLabel + " but holds " +
                       std::to_string(ordinates.count));
+    if (axis.count > axis.allowed)
+        return refuse("the file's data expand to " + std::to_string(axis.count) + " points, more than the " +
+                      std::to_string(axis.allowed) + " a file of " + std::to_string(axis.fileBytes) +
+                      " bytes may hold");
 
     Spectrum spectrum;
     spectrum.observeMHz = observe;
@@ -596,7 +611,7 @@ ReadResult assemble(const View &view, const Axis &axis)
     return ReadResult{std::move(spectrum), {}};
 }
 
-ReadResult readXyData(const View &view)
+ReadResult readXyData(const View &view, Axis axis)
 {
     const Record *data = nullptr;
     const Record *otherForm = nullptr;
@@ -614,7 +629,6 @@ ReadResult readXyData(const View &view)
             return refuse("the data form " + std::string(otherForm->value) + " of ##XYDATA is not read");
         return refuse("the file holds only the imaginary part of the spectrum");
     }
-    Axis axis;
     std::string error;
     if (!view.xUnits)
         return refuse("the file gives no ##XUNITS");
@@ -765,7 +779,7 @@ ReadResult axisOf(const View &view, const Chosen &chosen, const PageLists &lists
     return {};
 }
 
-ReadResult readNtuples(const View &view)
+ReadResult readNtuples(const View &view, Axis axis)
 {
     if (view.lists.symbols.empty())
         return refuse("the file's ##NTUPLES gives no ##SYMBOL");
@@ -773,7 +787,6 @@ ReadResult readNtuples(const View &view)
     if (ReadResult refused = choosePage(view, chosen); !refused.error.empty())
         return refused;
     PageLists lists;
-    Axis axis;
     std::string error;
     if (!pageListsOf(*chosen.page, view.lists, lists, error))
         return refuse(error);
@@ -813,7 +826,7 @@ ReadResult readJcamp(std::string_view bytes)
             return refuse(error);
         Classified verdict = classify(view, block.hasChildren);
         if (verdict.verdict == Verdict::Spectrum)
-            return view.ntuples ? readNtuples(view) : readXyData(view);
+            return view.ntuples ? readNtuples(view, axisFor(bytes.size())) : readXyData(view, axisFor(bytes.size()));
         if (verdict.verdict < best.verdict)
             best = std::move(verdict);
     }

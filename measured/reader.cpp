@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -52,9 +53,14 @@ bool looksLikeJcamp(std::string_view bytes)
     return false;
 }
 
-}  // namespace
+ReadResult outOfMemory()
+{
+    ReadResult result{std::nullopt, "there is not enough memory to read the file"};
+    result.outOfMemory = true;
+    return result;
+}
 
-ReadResult readSpectrum(std::string_view bytes)
+ReadResult readText(std::string_view bytes)
 {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
@@ -68,7 +74,7 @@ ReadResult readSpectrum(std::string_view bytes)
     return looksLikeJcamp(bytes) ? detail::readJcamp(bytes) : detail::readTwoColumns(bytes);
 }
 
-ReadResult readSpectrumFile(const std::string &path)
+ReadResult readFile(const std::string &path)
 {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -97,7 +103,27 @@ ReadResult readSpectrumFile(const std::string &path)
     }
     if (in.bad())
         return refuse("the file cannot be read");
-    return readSpectrum(bytes);
+    return readText(bytes);
+}
+
+}  // namespace
+
+ReadResult readSpectrum(std::string_view bytes)
+{
+    try {
+        return readText(bytes);
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
+    }
+}
+
+ReadResult readSpectrumFile(const std::string &path)
+{
+    try {
+        return readFile(path);
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
+    }
 }
 
 }  // namespace Measured
