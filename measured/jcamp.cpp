@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "measured/asdf.h"
+#include "measured/pages.h"
 #include "measured/textscan.h"
 
 namespace Measured::detail {
@@ -125,34 +128,79 @@ bool contains(std::string_view text, std::string_view part) { return text.find(p
 // cap keeps the records' memory bounded for any input.
 constexpr std::size_t kMaxRecords = std::size_t{1} << 20;
 
+// The line ends in s[from, to): LF, CR LF (one end) and a lone CR. A plain
+// loop the compiler turns into vector instructions.
+std::size_t lineEndsIn(std::string_view s, std::size_t from, std::size_t to)
+{
+    if (from >= to)
+        return 0;
+    const auto *b = reinterpret_cast<const unsigned char *>(s.data());
+    std::size_t count = 0;
+    const std::size_t last = std::min(to, s.size() - 1);  // b[i + 1] stays inside s
+    for (std::size_t i = from; i < last; ++i)
+        count += static_cast<std::size_t>((b[i] == '\n') | ((b[i] == '\r') & (b[i + 1] != '\n')));
+    for (std::size_t i = std::max(from, last); i < to; ++i)
+        count += static_cast<std::size_t>(b[i] == '\n' || b[i] == '\r');
+    return count;
+}
+
+// Whether the '#' at bytes[hash] begins a labelled data record ("##" after
+// nothing but blanks on its line), and where that line starts.
+bool recordAt(std::string_view bytes, std::size_t hash, std::size_t &lineStart)
+{
+    if (hash + 1 >= bytes.size() || bytes[hash + 1] != '#')
+        return false;
+    std::size_t start = hash;
+    while (start > 0 && isBlank(bytes[start - 1]))
+        --start;
+    if (start > 0 && bytes[start - 1] != '\n' && bytes[start - 1] != '\r')
+        return false;
+    lineStart = start;
+    return true;
+}
+
+// The records are found by their "##" alone (a search for '#' that skips
+// data lines whole); the lines between them are counted only for their
+// numbers.
 bool splitRecords(std::string_view bytes, std::vector<Record> &records, std::string &error)
 {
     std::size_t bodyStart = 0;
-    LineCursor lines(bytes);
-    Line line;
-    while (lines.next(line)) {
-        std::size_t lead = 0;
-        while (lead < line.text.size() && isBlank(line.text[lead]))
-            ++lead;
-        if (line.text.size() < lead + 2 || line.text[lead] != '#' || line.text[lead + 1] != '#')
+    std::size_t counted = 0;  // line ends before it are in lineNumber
+    std::size_t lineNumber = 1;
+    std::size_t from = 0;
+    while (from < bytes.size()) {
+        const void *found = std::memchr(bytes.data() + from, '#', bytes.size() - from);
+        if (!found)
+            break;
+        const auto hash = static_cast<std::size_t>(static_cast<const char *>(found) - bytes.data());
+        std::size_t start = 0;
+        from = hash + 1;
+        if (!recordAt(bytes, hash, start))
             continue;
         if (records.size() == kMaxRecords) {
             error = "the file holds more than " + std::to_string(kMaxRecords) +
                     " labelled data records, more than a spectrum file has";
             return false;
         }
+        lineNumber += lineEndsIn(bytes, counted, start);
+        counted = start;
         if (!records.empty())
-            records.back().body = bytes.substr(bodyStart, line.offset - bodyStart);
-        const std::string_view rest = line.text.substr(lead + 2);
+            records.back().body = bytes.substr(bodyStart, start - bodyStart);
+        std::size_t end = hash + 2;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        const std::string_view rest = bytes.substr(hash + 2, end - hash - 2);
         const std::size_t equals = rest.find('=');
         Record record;
         record.label = normaliseLabel(rest.substr(0, equals));
         if (equals != std::string_view::npos)
             record.value = trim(withoutComment(rest.substr(equals + 1)));
-        record.line = line.number;
-        record.bodyLine = line.number + 1;
+        record.line = lineNumber;
+        record.bodyLine = lineNumber + 1;
         records.push_back(std::move(record));
-        bodyStart = line.next;
+        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+            ++end;
+        bodyStart = from = std::min(end + 1, bytes.size());
     }
     if (!records.empty())
         records.back().body = bytes.substr(std::min(bodyStart, bytes.size()));
@@ -542,6 +590,50 @@ bool shiftReferenceOf(const Record &record, std::size_t count, std::size_t &poin
     return true;
 }
 
+// How the points' X values become shifts.
+struct Placement {
+    bool hz = false;          // X in Hz, else in ppm
+    bool referenced = false;  // Hz from the spectrum's edge, placed by ##.SHIFT REFERENCE
+    double first = 0;         // X of the first point
+    double step = 0;          // from one point to the next
+    double observe = 0;       // MHz
+    double referencePpm = 0;  // the shift of the reference point
+    double referencePoint = 0;
+};
+
+// The shift of each point, in ppm; false when one is not finite.
+bool shiftsOf(const Placement &p, std::size_t count, std::vector<double> &ppm)
+{
+    ppm.reserve(count);
+    prepareForWriting(ppm.data(), count * sizeof(double));
+    // In blocks, which the compiler turns into vector instructions: the
+    // index of point base + k is the double base plus the double k, exactly.
+    const auto fill = [count, &ppm](auto shiftOf) {
+        constexpr std::size_t kBlock = 256;
+        double block[kBlock];
+        for (std::size_t base = 0; base < count; base += kBlock) {
+            const std::size_t n = std::min(kBlock, count - base);
+            const auto first = static_cast<double>(base);
+            bool finite = true;
+            for (std::size_t k = 0; k < n; ++k) {
+                block[k] = shiftOf(first + static_cast<double>(static_cast<std::int32_t>(k)));
+                finite &= std::isfinite(block[k]);
+            }
+            if (!finite)
+                return false;
+            ppm.insert(ppm.end(), block, block + n);
+        }
+        return true;
+    };
+    if (!p.hz)
+        return fill([&p](double i) { return p.first + p.step * i; });
+    // Bruker counts Hz from the spectrum's edge, not from 0 ppm: the
+    // reference point places the axis.
+    if (p.referenced)
+        return fill([&p](double i) { return p.referencePpm + p.step * (i - p.referencePoint) / p.observe; });
+    return fill([&p](double i) { return (p.first + p.step * i) / p.observe; });
+}
+
 ReadResult assemble(const View &view, const Axis &axis)
 {
     std::string error;
@@ -573,7 +665,7 @@ ReadResult assemble(const View &view, const Axis &axis)
 
     // No more than the file's size allows is stored; the rest is counted.
     Ordinates ordinates = decodeTable(axis.data->body, axis.data->bodyLine, std::min(axis.count, axis.allowed),
-                                      XAxis{axis.first, step, axis.xFactor});
+                                      XAxis{axis.first, step, axis.xFactor}, axis.yFactor);
     if (!ordinates.error.empty())
         return refuse(ordinates.error);
     if (ordinates.count != axis.count)
@@ -583,31 +675,17 @@ ReadResult assemble(const View &view, const Axis &axis)
         return refuse("the file's data expand to " + std::to_string(axis.count) + " points, more than the " +
                       std::to_string(axis.allowed) + " a file of " + std::to_string(axis.fileBytes) +
                       " bytes may hold");
+    if (ordinates.tooLarge)
+        return refuse("the spectrum holds an intensity too large to represent");
 
     Spectrum spectrum;
     spectrum.observeMHz = observe;
     spectrum.title = view.title ? std::string(view.title->value) : std::string();
     spectrum.intensity = std::move(ordinates.values);
-    for (double &y : spectrum.intensity) {
-        y *= axis.yFactor;
-        if (!std::isfinite(y))
-            return refuse("the spectrum holds an intensity too large to represent");
-    }
-    spectrum.ppm.resize(axis.count);
-    for (std::size_t i = 0; i < axis.count; ++i) {
-        const double x = axis.first + step * static_cast<double>(i);
-        if (!hz)
-            spectrum.ppm[i] = x;
-        else if (referenced)
-            // Bruker counts Hz from the spectrum's edge, not from 0 ppm: the
-            // reference point places the axis.
-            spectrum.ppm[i] =
-                referencePpm + step * (static_cast<double>(i) - static_cast<double>(referencePoint)) / observe;
-        else
-            spectrum.ppm[i] = x / observe;
-        if (!std::isfinite(spectrum.ppm[i]))
-            return refuse("the X axis is too wide to represent");
-    }
+    const Placement placement{
+        hz, referenced, axis.first, step, observe, referencePpm, static_cast<double>(referencePoint)};
+    if (!shiftsOf(placement, axis.count, spectrum.ppm))
+        return refuse("the X axis is too wide to represent");
     return ReadResult{std::move(spectrum), {}};
 }
 

@@ -1,0 +1,37 @@
+#include "measured/pages.h"
+
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace Measured::detail {
+
+void prepareForWriting(void *data, std::size_t bytes)
+{
+#if defined(__linux__)
+    // Below this the faults cost little and the calls would cost more.
+    constexpr std::size_t kLarge = std::size_t{2} << 20;
+    constexpr std::uintptr_t kPage = 4096;
+    if (bytes < kLarge)
+        return;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kPage - 1);
+    if (end <= begin)
+        return;
+    void *const start = reinterpret_cast<void *>(begin);
+    const std::size_t length = end - begin;
+    // Each call is only advice: when the kernel declines (an older kernel, a
+    // memory limit), the pages still come at their first writes.
+    (void)madvise(start, length, MADV_HUGEPAGE);
+#if defined(MADV_POPULATE_WRITE)
+    (void)madvise(start, length, MADV_POPULATE_WRITE);
+#endif
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
+}  // namespace Measured::detail
