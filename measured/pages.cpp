@@ -11,10 +11,12 @@ namespace Measured::detail {
 void prepareForWriting(void *data, std::size_t bytes)
 {
 #if defined(__linux__)
-    // Below this the faults cost little and the calls would cost more.
-    constexpr std::size_t kLarge = std::size_t{2} << 20;
+    // Below a few dozen pages the faults cost little and the calls would
+    // cost more; huge pages need 2 MiB.
+    constexpr std::size_t kMany = std::size_t{256} << 10;
+    constexpr std::size_t kHuge = std::size_t{2} << 20;
     constexpr std::uintptr_t kPage = 4096;
-    if (bytes < kLarge)
+    if (bytes < kMany)
         return;
     const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
     const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kPage - 1);
@@ -24,7 +26,8 @@ void prepareForWriting(void *data, std::size_t bytes)
     const std::size_t length = end - begin;
     // Each call is only advice: when the kernel declines (an older kernel, a
     // memory limit), the pages still come at their first writes.
-    (void)madvise(start, length, MADV_HUGEPAGE);
+    if (length >= kHuge)
+        (void)madvise(start, length, MADV_HUGEPAGE);
 #if defined(MADV_POPULATE_WRITE)
     (void)madvise(start, length, MADV_POPULATE_WRITE);
 #endif

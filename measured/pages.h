@@ -4,9 +4,9 @@
 // a fresh array one 4 KiB page at a time, each at the fault of its first
 // write; in a virtual machine such a fault can cost far more than filling
 // the page (32 MiB of points took 250 ms where writing them takes 10 ms).
-// On Linux, arrays of a few MiB and more are asked to be backed by huge pages
-// and to be provided at once; elsewhere, or when the kernel declines, nothing
-// changes but the time.
+// On Linux, arrays of 256 KiB and more are asked to be provided at once, and
+// those of 2 MiB and more to be backed by huge pages; elsewhere, or when the
+// kernel declines, nothing changes but the time.
 
 #include <cstddef>
 
