@@ -5,8 +5,9 @@
 //
 // BM_MeasuredReadOverRaw reads a generated 4 Mi-point DIFDUP file with
 // readSpectrumFile and, alternating in the same run, reads the same file's
-// bytes raw into a fresh buffer (what `cat` costs); the counter ratio is the
-// one over the other. Target: at most 5.
+// bytes raw into a fresh buffer (what `cat` costs, and the least a reader
+// needs); the counter ratio is the one over the other in wall time,
+// cpu_ratio in this thread's CPU time. Target: at most 5.
 //
 // BM_MeasuredManySymbols reads an NTUPLES file whose ##SYMBOL lists n items
 // (all empty but the last three) and that has n / 4 pages, each naming the
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -108,8 +110,8 @@ const TemporaryFile &difdupFile()
             }
             y[i] = value;
         }
-        const Files::JcampText text = Files::jcampDx(Files::CurvePoints{y, 4000, -400}, 400, Files::JcampHeader{},
-                                                     Files::JcampForm::Compressed);
+        const Files::JcampText text =
+            Files::jcampDx(Files::CurvePoints{y, 4000, -400}, 400, Files::JcampHeader{}, Files::JcampForm::Compressed);
         return TemporaryFile("vesmarq-bench-4m.dx", text.text);
     }();
     return file;
@@ -129,15 +131,28 @@ std::size_t readRaw(const std::string &path)
     return read;
 }
 
+// The CPU time of this thread, in seconds: on a machine shared with other
+// work the wall time of the longer step grows more than that of the shorter.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void BM_MeasuredReadOverRaw(benchmark::State &state)
 {
     const std::string path = difdupFile().path();
     double raw = 0;
     double reading = 0;
+    double rawCpu = 0;
+    double readingCpu = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double startCpu = threadSeconds();
         benchmark::DoNotOptimize(readRaw(path));
         const auto middle = std::chrono::steady_clock::now();
+        const double middleCpu = threadSeconds();
         {
             Measured::ReadResult result = Measured::readSpectrumFile(path);
             if (!result.spectrum || result.spectrum->ppm.size() != std::size_t{1} << 22)
@@ -145,13 +160,17 @@ void BM_MeasuredReadOverRaw(benchmark::State &state)
             benchmark::DoNotOptimize(result);
         }
         const auto end = std::chrono::steady_clock::now();
+        const double endCpu = threadSeconds();
         raw += std::chrono::duration<double>(middle - start).count();
         reading += std::chrono::duration<double>(end - middle).count();
+        rawCpu += middleCpu - startCpu;
+        readingCpu += endCpu - middleCpu;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["raw_ms"] = raw * 1e3 / n;
     state.counters["read_ms"] = reading * 1e3 / n;
     state.counters["ratio"] = reading / raw;
+    state.counters["cpu_ratio"] = readingCpu / rawCpu;
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
 }
 
@@ -160,8 +179,9 @@ BENCHMARK(BM_MeasuredReadOverRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // An NTUPLES file with n symbols and n / 4 pages (see the top).
 std::string manySymbols(std::size_t n)
 {
-    std::string text = "##TITLE= many\n##DATA TYPE= NMR SPECTRUM\n##.OBSERVE FREQUENCY= 400\n"
-                       "##NTUPLES= NMR SPECTRUM\n##VAR_NAME=";
+    std::string text =
+        "##TITLE= many\n##DATA TYPE= NMR SPECTRUM\n##.OBSERVE FREQUENCY= 400\n"
+        "##NTUPLES= NMR SPECTRUM\n##VAR_NAME=";
     text.append(n - 3, ',');
     text += " FREQUENCY, SPECTRUM/IMAG, SPECTRUM/REAL\n##SYMBOL=";
     text.append(n - 3, ',');
