@@ -213,7 +213,8 @@ void BM_MeasuredManySymbols(benchmark::State &state)
             state.SkipWithError(result.error.c_str());
         benchmark::DoNotOptimize(result);
     }
-    const double items = static_cast<double>(n + n / 4);
+    const std::size_t pages = n / 4;
+    const double items = static_cast<double>(n + pages);
     state.counters["ns_per_item"] = seconds * 1e9 / (items * static_cast<double>(state.iterations()));
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
 }

@@ -52,6 +52,44 @@ std::unique_ptr<QGuiApplication> pictureApplication()
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// Why the file cannot be written there (no such folder, a folder of that
+// name), or nothing.
+QString targetProblem(const QString &output)
+{
+    const QFileInfo target(output);
+    if (!target.absoluteDir().exists())
+        return QStringLiteral("--output \"%1\": the folder \"%2\" does not exist")
+            .arg(output, QDir::toNativeSeparators(target.absolutePath()));
+    if (target.isDir())
+        return QStringLiteral("--output \"%1\" is a folder").arg(output);
+    return {};
+}
+
+bool readMeasured(const QString &path, Measured::ReadResult &measured)
+{
+    measured = Measured::readSpectrumFile(QFile::encodeName(path).toStdString());
+    return measured.spectrum.has_value();
+}
+
+// The plot as a picture, with the measured spectrum behind it when one was
+// read; returns why it could not be written.
+QString writePictureOutput(const Request &request, Doc::Document &document,
+                           const std::shared_ptr<const Doc::Solution> &solution, Measured::ReadResult &measured)
+{
+    const auto application = pictureApplication();
+    const Files::PictureFormat format = request.kind == OutputKind::Png   ? Files::PictureFormat::Png
+                                        : request.kind == OutputKind::Svg ? Files::PictureFormat::Svg
+                                                                          : Files::PictureFormat::Pdf;
+    if (measured.spectrum) {
+        auto trace = std::make_shared<Doc::MeasuredTrace>();
+        trace->spectrum = std::move(*measured.spectrum);
+        trace->name = QFileInfo(request.spectrum).fileName().toStdString();
+        document.overlays.measured = std::move(trace);
+    }
+    const Plot::Scene scene = Plot::sceneOf(document, solution, Plot::Surface{request.width, request.height, 1});
+    return Files::writePicture(request.output, format, scene, request.scale);
+}
+
 }  // namespace
 
 QString writeOutput(const Request &request, bool *badInput)
@@ -77,24 +115,17 @@ QString writeOutput(const Request &request, bool *badInput)
     const Files::ParameterSet &inputs = document.inputs;
 
     Measured::ReadResult measured;
-    if (!request.spectrum.isEmpty()) {
-        measured = Measured::readSpectrumFile(QFile::encodeName(request.spectrum).toStdString());
-        if (!measured.spectrum) {
-            const QString reason =
-                QStringLiteral("--spectrum \"%1\": %2").arg(request.spectrum, QString::fromStdString(measured.error));
-            // Memory that ran out is a failure of this run, not bad input.
-            return measured.outOfMemory ? reason : refuse(reason);
-        }
+    if (!request.spectrum.isEmpty() && !readMeasured(request.spectrum, measured)) {
+        const QString reason =
+            QStringLiteral("--spectrum \"%1\": %2").arg(request.spectrum, QString::fromStdString(measured.error));
+        // Memory that ran out is a failure of this run, not bad input.
+        return measured.outOfMemory ? reason : refuse(reason);
     }
     const auto solution = std::make_shared<const Doc::Solution>(Doc::solve(document));
     const Module1::ExactSpectrum *exact = request.exact ? &solution->exact : nullptr;
 
-    const QFileInfo target(request.output);
-    if (!target.absoluteDir().exists())
-        return refuse(QStringLiteral("--output \"%1\": the folder \"%2\" does not exist")
-                          .arg(request.output, QDir::toNativeSeparators(target.absolutePath())));
-    if (target.isDir())
-        return refuse(QStringLiteral("--output \"%1\" is a folder").arg(request.output));
+    if (const QString problem = targetProblem(request.output); !problem.isEmpty())
+        return refuse(problem);
 
     QString reason;
     switch (request.kind) {
@@ -115,22 +146,9 @@ QString writeOutput(const Request &request, bool *badInput)
             break;
         case OutputKind::Png:
         case OutputKind::Svg:
-        case OutputKind::Pdf: {
-            const auto application = pictureApplication();
-            const Files::PictureFormat format = request.kind == OutputKind::Png   ? Files::PictureFormat::Png
-                                                : request.kind == OutputKind::Svg ? Files::PictureFormat::Svg
-                                                                                  : Files::PictureFormat::Pdf;
-            if (measured.spectrum) {
-                auto trace = std::make_shared<Doc::MeasuredTrace>();
-                trace->spectrum = std::move(*measured.spectrum);
-                trace->name = QFileInfo(request.spectrum).fileName().toStdString();
-                document.overlays.measured = std::move(trace);
-            }
-            const Plot::Scene scene =
-                Plot::sceneOf(document, solution, Plot::Surface{request.width, request.height, 1});
-            reason = Files::writePicture(request.output, format, scene, request.scale);
+        case OutputKind::Pdf:
+            reason = writePictureOutput(request, document, solution, measured);
             break;
-        }
     }
     if (!reason.isEmpty())
         return QStringLiteral("\"%1\" could not be written: %2").arg(request.output, reason);

@@ -18,11 +18,12 @@ void prepareForWriting(void *data, std::size_t bytes)
     constexpr std::uintptr_t kPage = 4096;
     if (bytes < kMany)
         return;
-    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kPage - 1);
+    const auto address = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t begin = (address + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t end = (address + bytes) & ~(kPage - 1);
     if (end <= begin)
         return;
-    void *const start = reinterpret_cast<void *>(begin);
+    void *const start = static_cast<char *>(data) + (begin - address);
     const std::size_t length = end - begin;
     // Each call is only advice: when the kernel declines (an older kernel, a
     // memory limit), the pages still come at their first writes.
