@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include <QCoreApplication>
@@ -117,6 +118,39 @@ QString writePictureOutput(const Request &request, Doc::Document &document,
 
 }  // namespace
 
+// Why the request cannot be carried out, and whether that is bad input
+// (status 2) or a failure of this run (status 1).
+struct Refusal {
+    QString reason;
+    bool badInput = true;
+};
+
+// The document the request describes, and the measured spectrum it names.
+std::optional<Refusal> readRequest(const Request &request, Doc::Document &document, Measured::ReadResult &measured)
+{
+    Files::ParameterSet set;
+    if (!request.input.isEmpty()) {
+        const Files::ParameterRead read = Files::readParameterFile(request.input);
+        if (!read.set)
+            return Refusal{QStringLiteral("--input \"%1\": %2").arg(request.input, read.error)};
+        set = *read.set;
+    }
+    document.inputs = Doc::applied(request.changes, set);
+    if (document.inputs.parameters.MHZ <= 0)
+        return Refusal{QStringLiteral("MHZ %1: the spectrometer frequency must be above 0 MHz")
+                           .arg(document.inputs.parameters.MHZ)};
+    document.overlays.exact = request.exact;
+    if (!request.spectrum.isEmpty()) {
+        measured = Measured::readSpectrumFile(QFile::encodeName(request.spectrum).toStdString());
+        if (!measured.spectrum)
+            // Memory that ran out is a failure of this run, not bad input.
+            return Refusal{
+                QStringLiteral("--spectrum \"%1\": %2").arg(request.spectrum, QString::fromStdString(measured.error)),
+                !measured.outOfMemory};
+    }
+    return std::nullopt;
+}
+
 QString writeOutput(const Request &request, bool *badInput)
 {
     const auto refuse = [badInput](const QString &reason) {
@@ -127,28 +161,14 @@ QString writeOutput(const Request &request, bool *badInput)
     if (badInput)
         *badInput = false;
 
-    Files::ParameterSet set;
-    if (!request.input.isEmpty()) {
-        const Files::ParameterRead read = Files::readParameterFile(request.input);
-        if (!read.set)
-            return refuse(QStringLiteral("--input \"%1\": %2").arg(request.input, read.error));
-        set = *read.set;
-    }
     Doc::Document document;
-    document.inputs = Doc::applied(request.changes, set);
-    if (document.inputs.parameters.MHZ <= 0)
-        return refuse(QStringLiteral("MHZ %1: the spectrometer frequency must be above 0 MHz")
-                          .arg(document.inputs.parameters.MHZ));
-    document.overlays.exact = request.exact;
-    const Files::ParameterSet &inputs = document.inputs;
-
     Measured::ReadResult measured;
-    if (!request.spectrum.isEmpty()) {
-        measured = Measured::readSpectrumFile(QFile::encodeName(request.spectrum).toStdString());
-        if (!measured.spectrum)
-            return refuse(QStringLiteral("--spectrum \"%1\": %2")
-                              .arg(request.spectrum, QString::fromStdString(measured.error)));
+    if (const std::optional<Refusal> refusal = readRequest(request, document, measured)) {
+        if (badInput)
+            *badInput = refusal->badInput;
+        return refusal->reason;
     }
+    const Files::ParameterSet &inputs = document.inputs;
     const auto solution = std::make_shared<const Doc::Solution>(Doc::solve(document));
     const Module1::ExactSpectrum *exact = request.exact ? &solution->exact : nullptr;
 

@@ -18,13 +18,14 @@ struct WindowStart {
 
 // Handles the command line. Returns the exit status when the program is
 // done (help or version printed, a file written, or an error reported on
-// standard error: status 2 for bad input, 1 when writing failed); nothing
-// when the windows are to open, with start filled in.
+// standard error: status 2 for bad input, 1 when writing failed or memory
+// ran out); nothing when the windows are to open, with start filled in.
 std::optional<int> handle(int argc, char **argv, WindowStart &start);
 
 // Writes the requested file (Mode::Output). Returns an empty text or why it
 // failed, with *badInput telling refused input (a missing folder, an
-// unreadable --input) from a failed write.
+// unreadable --input) from a failed write or memory that ran out while
+// reading --spectrum.
 QString writeOutput(const Request &request, bool *badInput = nullptr);
 
 }  // namespace Cli

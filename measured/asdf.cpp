@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
+#include "measured/pages.h"
 #include "measured/textscan.h"
 
 namespace Measured::detail {
@@ -16,7 +19,7 @@ namespace {
 // What a character of a data line is. SQZ gives the sign and first digit of
 // an ordinate, DIF those of a difference from the previous ordinate, DUP the
 // first digit of a repeat count.
-enum class Kind : std::uint8_t { Invalid, Separator, Affn, Sqz, Dif, Dup, Missing };
+enum class Kind : std::uint8_t { Invalid, Separator, Affn, Sqz, Dif, Dup, Missing, LineEnd, Comment };
 
 struct CharInfo {
     Kind kind = Kind::Invalid;
@@ -31,6 +34,9 @@ constexpr std::array<CharInfo, 256> makeTable()
     for (const char c : {'+', '-', '.', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'})
         table[static_cast<unsigned char>(c)] = {Kind::Affn, 0};
     table['?'] = {Kind::Missing, 0};
+    table['\n'] = {Kind::LineEnd, 0};
+    table['\r'] = {Kind::LineEnd, 0};
+    table['$'] = {Kind::Comment, 0};
     table['@'] = {Kind::Sqz, 0};
     table['%'] = {Kind::Dif, 0};
     for (int d = 1; d <= 9; ++d) {
@@ -53,7 +59,57 @@ constexpr int kMaxDigits = 18;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// Past the line end at pos (CR LF is one), or pos itself at the end of s.
+std::size_t pastLineEnd(std::string_view s, std::size_t pos)
+{
+    if (pos < s.size()) {
+        if (s[pos] == '\r' && pos + 1 < s.size() && s[pos + 1] == '\n')
+            ++pos;
+        ++pos;
+    }
+    return pos;
+}
+
+// The line end (or the end of s) at or after pos.
+std::size_t lineEndFrom(std::string_view s, std::size_t pos)
+{
+    while (pos < s.size() && !isLineEnd(s[pos]))
+        ++pos;
+    return pos;
+}
+
+// A "$$" comment begins at pos.
+bool commentAt(std::string_view s, std::size_t pos) { return s[pos] == '$' && pos + 1 < s.size() && s[pos + 1] == '$'; }
+
 std::uint64_t saturatingAdd(std::uint64_t a, std::uint64_t b) { return (b >= kCountCap - a) ? kCountCap : a + b; }
+
+constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+// How many of the eight bytes of w, in their order in memory (little
+// endian), are decimal digits before the first that is not.
+int leadingDigits(std::uint64_t w)
+{
+    const std::uint64_t high = (w & 0xF0F0F0F0F0F0F0F0u) ^ 0x3030303030303030u;  // 0 where 0x3_
+    const std::uint64_t low =
+        ((w & 0x0F0F0F0F0F0F0F0Fu) + 0x0606060606060606u) & 0x1010101010101010u;  // 0 where _0.._9
+    const std::uint64_t other = high | low;                                       // a byte not 0 where it is no digit
+    const std::uint64_t marks = (((other & 0x7F7F7F7F7F7F7F7Fu) + 0x7F7F7F7F7F7F7F7Fu) | other) & 0x8080808080808080u;
+    return marks == 0 ? 8 : std::countr_zero(marks) / 8;
+}
+
+// The number the first `length` bytes of w (all digits, length below 8)
+// write, by pairs, fours and eights of digits.
+std::uint64_t digitsValue(std::uint64_t w, int length)
+{
+    if (length == 0)
+        return 0;
+    std::uint64_t v = (w & 0x0F0F0F0F0F0F0F0Fu) << (8 * (8 - length));
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFu;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFu;
+    return (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFu;
+}
 
 // An AFFN number at s[pos]: [sign] digits [. digits] [E [sign] digits]. An
 // exponent letter is taken as such only when a sign or a decimal point makes
@@ -91,6 +147,16 @@ bool readAffn(std::string_view s, std::size_t &pos, double &value)
                 ++i;
         }
     }
+    if (!point && digits <= 19 && i - pos - digits <= 1) {
+        // A whole number without exponent: converting the integer rounds
+        // as from_chars does, and is faster.
+        std::uint64_t whole = 0;
+        for (std::size_t k = i - digits; k < i; ++k)
+            whole = whole * 10 + static_cast<std::uint64_t>(s[k] - '0');
+        value = s[pos] == '-' ? -static_cast<double>(whole) : static_cast<double>(whole);
+        pos = i;
+        return true;
+    }
     const char *begin = s.data() + pos + (s[pos] == '+' ? 1 : 0);
     const char *end = s.data() + i;
     const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
@@ -113,14 +179,17 @@ bool sameOrdinate(double a, double b)
 
 class Decoder {
 public:
-    Decoder(std::size_t expected, const XAxis &axis, std::size_t bodyBytes) : expected_(expected), axis_(axis)
+    Decoder(std::size_t expected, const XAxis &axis, double scale, std::size_t bodyBytes)
+        : expected_(expected), axis_(axis), scale_(scale)
     {
         // A header may promise more points than the bytes could hold; each
         // point needs at least one byte unless DUP repeats it.
         out_.values.reserve(std::min(expected, bodyBytes + 1));
+        prepareForWriting(out_.values.data(), out_.values.capacity() * sizeof(double));
     }
 
-    bool line(std::string_view text, std::size_t number);
+    // Decodes the line that begins at body[pos] and moves pos past its end.
+    bool line(std::string_view body, std::size_t &pos, std::size_t number);
     Ordinates take() { return std::move(out_); }
 
 private:
@@ -133,18 +202,28 @@ private:
     }
     bool badCharacter(std::size_t number, char c);
     bool checkX(double x) const;
+    void store(double value)
+    {
+        const double scaled = value * scale_;
+        out_.tooLarge |= !std::isfinite(scaled);
+        out_.values.push_back(scaled);
+    }
     void append(double value)
     {
         if (out_.values.size() < expected_)
-            out_.values.push_back(value);
+            store(value);
         out_.count = saturatingAdd(out_.count, 1);
     }
+    bool compressed(std::string_view s, std::size_t &pos, CharInfo info, std::size_t number);
+    bool differences(std::string_view s, std::size_t &pos);
     bool value(double v, std::size_t number);
     bool difference(double d, std::size_t number);
     bool repeat(std::uint64_t times, std::size_t number);
+    bool endLine(std::size_t number);
 
     std::size_t expected_;
     XAxis axis_;
+    double scale_;
     Ordinates out_;
     double last_ = 0;  // the last ordinate
     double lastDifference_ = 0;
@@ -228,7 +307,7 @@ bool Decoder::repeat(std::uint64_t times, std::size_t number)
     for (std::uint64_t k = 0; k < stored; ++k) {
         if (lastToken_ == Last::Difference)
             last_ += lastDifference_;
-        out_.values.push_back(last_);
+        store(last_);
     }
     if (lastToken_ == Last::Difference && more > stored)
         last_ += lastDifference_ * static_cast<double>(more - stored);
@@ -238,66 +317,112 @@ bool Decoder::repeat(std::uint64_t times, std::size_t number)
     return true;
 }
 
-bool Decoder::line(std::string_view raw, std::size_t number)
-{
-    const std::string_view text = trim(withoutComment(raw));
-    if (text.empty())
-        return true;
-    std::size_t pos = 0;
-    double x = 0;
-    if (kChars[static_cast<unsigned char>(text[0])].kind != Kind::Affn || !readAffn(text, pos, x))
-        return fail(number, "does not begin with its X value");
-    checkPending_ = endedInDifference_;
-    if (!checkX(x))
-        return fail(number, "fails its X check");
-    lastToken_ = Last::None;
-    afterRepeat_ = false;
+// The running state of a run of differences, kept in registers.
+struct DifferenceRun {
+    const char *p;
+    const char *limit;  // the last place where a token and 8 bytes after its letter fit
+    double last;
+    double difference;
+};
 
-    const std::size_t n = text.size();
-    while (pos < n) {
-        const char c = text[pos];
-        const CharInfo info = kChars[static_cast<unsigned char>(c)];
-        switch (info.kind) {
-            case Kind::Separator:
-                ++pos;
-                break;
-            case Kind::Affn: {
-                double v = 0;
-                if (!readAffn(text, pos, v) || (pos < n && text[pos] == '.'))
-                    return fail(number, "holds a number that cannot be read");
-                if (!value(v, number))
-                    return false;
-                break;
-            }
-            case Kind::Sqz:
-            case Kind::Dif:
-            case Kind::Dup: {
-                std::uint64_t magnitude = static_cast<std::uint64_t>(info.digit < 0 ? -info.digit : info.digit);
-                int digits = 1;
-                ++pos;
-                while (pos < n && isDigit(text[pos])) {
-                    if (++digits > kMaxDigits)
-                        return fail(number, "holds a number too long to read");
-                    magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[pos] - '0');
-                    ++pos;
-                }
-                if (pos < n && text[pos] == '.')
-                    return fail(number, "is damaged: a decimal point in a compressed (ASDF) value");
-                const double signedValue =
-                    info.digit < 0 ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
-                const bool ok = info.kind == Kind::Sqz   ? value(signedValue, number)
-                                : info.kind == Kind::Dif ? difference(signedValue, number)
-                                                         : repeat(magnitude, number);
-                if (!ok)
-                    return false;
-                break;
-            }
-            case Kind::Missing:
-                return fail(number, "has a missing value (?)");
-            case Kind::Invalid:
-                return badCharacter(number, c);
-        }
+// Reads up to kBatch DIF tokens at run.p into batch (each sum, times scale),
+// while each is a letter and at most seven digits and its sum stays finite.
+// No calls inside, so the state never leaves the registers. Returns how
+// many it read, with tooLarge told whether a scaled sum was not finite.
+constexpr int kBatch = 64;
+
+[[gnu::noinline]] int readDifferences(DifferenceRun &run, double scale, double *batch, bool &tooLarge)
+{
+    const char *p = run.p;
+    double last = run.last;
+    double lastDifference = run.difference;
+    int n = 0;
+    bool large = false;
+    while (n < kBatch && p <= run.limit) {
+        const CharInfo info = kChars[static_cast<unsigned char>(*p)];
+        std::uint64_t w = 0;
+        std::memcpy(&w, p + 1, sizeof w);
+        const int length = leadingDigits(w);
+        if (info.kind != Kind::Dif || length == 8 || p[1 + length] == '.')
+            break;
+        const std::uint64_t magnitude =
+            static_cast<std::uint64_t>(info.digit < 0 ? -info.digit : info.digit) * kPowersOfTen[length] +
+            digitsValue(w, length);
+        const double difference = info.digit < 0 ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
+        const double sum = last + difference;
+        if (!std::isfinite(sum))
+            break;
+        last = sum;
+        lastDifference = difference;
+        const double scaled = sum * scale;
+        large |= !std::isfinite(scaled);
+        batch[n++] = scaled;
+        p += 1 + length;
     }
+    run.p = p;
+    run.last = last;
+    run.difference = lastDifference;
+    tooLarge |= large;
+    return n;
+}
+
+// Reads the DIF tokens from s[pos] on, the bulk of compressed data, as
+// difference() would, in batches. Returns whether it read any; what it
+// leaves (a long number, too few bytes left, every fault) is read token by
+// token.
+bool Decoder::differences(std::string_view s, std::size_t &pos)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return false;
+    if (s.size() - pos < 9)
+        return false;
+    DifferenceRun run{s.data() + pos, s.data() + s.size() - 9, last_, lastDifference_};
+    double batch[kBatch];
+    bool any = false;
+    while (true) {
+        const int n = readDifferences(run, scale_, batch, out_.tooLarge);
+        if (n == 0)
+            break;
+        any = true;
+        const std::size_t room = expected_ - out_.values.size();
+        out_.values.insert(out_.values.end(), batch, batch + std::min<std::size_t>(static_cast<std::size_t>(n), room));
+        out_.count = saturatingAdd(out_.count, static_cast<std::uint64_t>(n));
+        if (n < kBatch)
+            break;
+    }
+    if (!any)
+        return false;
+    last_ = run.last;
+    lastDifference_ = run.difference;
+    lastToken_ = Last::Difference;
+    afterRepeat_ = false;
+    pos = static_cast<std::size_t>(run.p - s.data());
+    return true;
+}
+
+// An SQZ, DIF or DUP token at s[pos]: its letter, then digits.
+bool Decoder::compressed(std::string_view s, std::size_t &pos, CharInfo info, std::size_t number)
+{
+    const std::size_t n = s.size();
+    std::uint64_t magnitude = static_cast<std::uint64_t>(info.digit < 0 ? -info.digit : info.digit);
+    int digits = 1;
+    ++pos;
+    while (pos < n && isDigit(s[pos])) {
+        if (++digits > kMaxDigits)
+            return fail(number, "holds a number too long to read");
+        magnitude = magnitude * 10 + static_cast<std::uint64_t>(s[pos] - '0');
+        ++pos;
+    }
+    if (pos < n && s[pos] == '.')
+        return fail(number, "is damaged: a decimal point in a compressed (ASDF) value");
+    const double signedValue = info.digit < 0 ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
+    return info.kind == Kind::Sqz   ? value(signedValue, number)
+           : info.kind == Kind::Dif ? difference(signedValue, number)
+                                    : repeat(magnitude, number);
+}
+
+bool Decoder::endLine(std::size_t number)
+{
     if (checkPending_)
         return fail(number, "fails its Y check");
     if (lastToken_ != Last::None)
@@ -305,15 +430,77 @@ bool Decoder::line(std::string_view raw, std::size_t number)
     return true;
 }
 
+// The line's blanks and "$$" comment are skipped as it is read; a line that
+// holds nothing else is no data line.
+bool Decoder::line(std::string_view s, std::size_t &pos, std::size_t number)
+{
+    const std::size_t n = s.size();
+    while (pos < n && isBlank(s[pos]))
+        ++pos;
+    if (pos == n || isLineEnd(s[pos]) || commentAt(s, pos)) {
+        pos = pastLineEnd(s, lineEndFrom(s, pos));
+        return true;
+    }
+    double x = 0;
+    if (kChars[static_cast<unsigned char>(s[pos])].kind != Kind::Affn || !readAffn(s, pos, x))
+        return fail(number, "does not begin with its X value");
+    checkPending_ = endedInDifference_;
+    if (!checkX(x))
+        return fail(number, "fails its X check");
+    lastToken_ = Last::None;
+    afterRepeat_ = false;
+    while (pos < n) {
+        const char c = s[pos];
+        const CharInfo info = kChars[static_cast<unsigned char>(c)];
+        switch (info.kind) {
+            case Kind::Separator:
+                ++pos;
+                continue;
+            case Kind::Affn: {
+                double v = 0;
+                if (!readAffn(s, pos, v) || (pos < n && s[pos] == '.'))
+                    return fail(number, "holds a number that cannot be read");
+                if (!value(v, number))
+                    return false;
+                continue;
+            }
+            case Kind::Dif:
+                // Runs of differences are most of compressed data.
+                if (!checkPending_ && haveLast_ && differences(s, pos))
+                    continue;
+                [[fallthrough]];
+            case Kind::Sqz:
+            case Kind::Dup:
+                if (!compressed(s, pos, info, number))
+                    return false;
+                continue;
+            case Kind::LineEnd:
+                break;
+            case Kind::Comment:
+                if (!commentAt(s, pos))
+                    return badCharacter(number, c);
+                pos = lineEndFrom(s, pos);
+                break;
+            case Kind::Missing:
+                return fail(number, "has a missing value (?)");
+            case Kind::Invalid:
+                return badCharacter(number, c);
+        }
+        break;
+    }
+    pos = pastLineEnd(s, pos);
+    return endLine(number);
+}
+
 }  // namespace
 
-Ordinates decodeTable(std::string_view body, std::size_t firstLine, std::size_t expected, const XAxis &axis)
+Ordinates decodeTable(std::string_view body, std::size_t firstLine, std::size_t expected, const XAxis &axis,
+                      double scale)
 {
-    Decoder decoder(expected, axis, body.size());
-    LineCursor lines(body, firstLine);
-    Line line;
-    while (lines.next(line)) {
-        if (!decoder.line(line.text, line.number))
+    Decoder decoder(expected, axis, scale, body.size());
+    std::size_t pos = 0;
+    for (std::size_t number = firstLine; pos < body.size(); ++number) {
+        if (!decoder.line(body, pos, number))
             break;
     }
     return decoder.take();

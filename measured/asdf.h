@@ -24,14 +24,18 @@ struct XAxis {
 };
 
 struct Ordinates {
-    std::vector<double> values;  // the first `expected` ordinates, before ##YFACTOR
+    std::vector<double> values;  // the first `expected` ordinates, times the scale
     std::uint64_t count = 0;     // how many the table holds (saturates near 2^62)
     std::string error;           // set when a line is damaged; values and count are then partial
+    bool tooLarge = false;       // a stored value times the scale is not finite
 };
 
 // Decodes the table's lines; body holds them (up to the next label) and its
 // first line is line firstLine of the file. At most `expected` values are
-// stored, so a table that holds more costs no memory beyond that.
-Ordinates decodeTable(std::string_view body, std::size_t firstLine, std::size_t expected, const XAxis &axis);
+// stored, each times scale (##YFACTOR), so a table that holds more costs no
+// memory beyond that. The bytes are read once, line ends and comments as
+// they come.
+Ordinates decodeTable(std::string_view body, std::size_t firstLine, std::size_t expected, const XAxis &axis,
+                      double scale = 1);
 
 }  // namespace Measured::detail

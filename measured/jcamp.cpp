@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "measured/asdf.h"
+#include "measured/pages.h"
 #include "measured/textscan.h"
 
 namespace Measured::detail {
@@ -39,6 +43,19 @@ struct Page {
     const Record *units = nullptr;
 };
 
+// The list values of a block's header, split into their items.
+struct Lists {
+    std::vector<std::string> names;    // ##VAR_NAME
+    std::vector<std::string> symbols;  // ##SYMBOL
+    std::vector<std::string> types;    // ##VAR_TYPE
+    std::vector<std::string> dims;     // ##VAR_DIM
+    std::vector<std::string> units;    // ##UNITS
+    std::vector<std::string> factors;  // ##FACTOR
+    std::vector<std::string> firsts;   // ##FIRST
+    std::vector<std::string> lasts;    // ##LAST
+    std::vector<std::string> nucleus;  // ##.OBSERVE NUCLEUS, else ##.NUCLEUS
+};
+
 // The records of one block that the reader looks at (the first of each).
 struct View {
     const Record *title = nullptr;
@@ -67,6 +84,7 @@ struct View {
     const Record *first = nullptr;
     const Record *last = nullptr;
     std::vector<Page> pages;
+    Lists lists;
 };
 
 // Why a block is not read, most telling first; a refusal names the first of
@@ -110,34 +128,79 @@ bool contains(std::string_view text, std::string_view part) { return text.find(p
 // cap keeps the records' memory bounded for any input.
 constexpr std::size_t kMaxRecords = std::size_t{1} << 20;
 
+// The line ends in s[from, to): LF, CR LF (one end) and a lone CR. A plain
+// loop the compiler turns into vector instructions.
+std::size_t lineEndsIn(std::string_view s, std::size_t from, std::size_t to)
+{
+    if (from >= to)
+        return 0;
+    const auto *b = reinterpret_cast<const unsigned char *>(s.data());
+    std::size_t count = 0;
+    const std::size_t last = std::min(to, s.size() - 1);  // b[i + 1] stays inside s
+    for (std::size_t i = from; i < last; ++i)
+        count += static_cast<std::size_t>((b[i] == '\n') | ((b[i] == '\r') & (b[i + 1] != '\n')));
+    for (std::size_t i = std::max(from, last); i < to; ++i)
+        count += static_cast<std::size_t>(b[i] == '\n' || b[i] == '\r');
+    return count;
+}
+
+// Whether the '#' at bytes[hash] begins a labelled data record ("##" after
+// nothing but blanks on its line), and where that line starts.
+bool recordAt(std::string_view bytes, std::size_t hash, std::size_t &lineStart)
+{
+    if (hash + 1 >= bytes.size() || bytes[hash + 1] != '#')
+        return false;
+    std::size_t start = hash;
+    while (start > 0 && isBlank(bytes[start - 1]))
+        --start;
+    if (start > 0 && bytes[start - 1] != '\n' && bytes[start - 1] != '\r')
+        return false;
+    lineStart = start;
+    return true;
+}
+
+// The records are found by their "##" alone (a search for '#' that skips
+// data lines whole); the lines between them are counted only for their
+// numbers.
 bool splitRecords(std::string_view bytes, std::vector<Record> &records, std::string &error)
 {
     std::size_t bodyStart = 0;
-    LineCursor lines(bytes);
-    Line line;
-    while (lines.next(line)) {
-        std::size_t lead = 0;
-        while (lead < line.text.size() && isBlank(line.text[lead]))
-            ++lead;
-        if (line.text.size() < lead + 2 || line.text[lead] != '#' || line.text[lead + 1] != '#')
+    std::size_t counted = 0;  // line ends before it are in lineNumber
+    std::size_t lineNumber = 1;
+    std::size_t from = 0;
+    while (from < bytes.size()) {
+        const void *found = std::memchr(bytes.data() + from, '#', bytes.size() - from);
+        if (!found)
+            break;
+        const auto hash = static_cast<std::size_t>(static_cast<const char *>(found) - bytes.data());
+        std::size_t start = 0;
+        from = hash + 1;
+        if (!recordAt(bytes, hash, start))
             continue;
         if (records.size() == kMaxRecords) {
             error = "the file holds more than " + std::to_string(kMaxRecords) +
                     " labelled data records, more than a spectrum file has";
             return false;
         }
+        lineNumber += lineEndsIn(bytes, counted, start);
+        counted = start;
         if (!records.empty())
-            records.back().body = bytes.substr(bodyStart, line.offset - bodyStart);
-        const std::string_view rest = line.text.substr(lead + 2);
+            records.back().body = bytes.substr(bodyStart, start - bodyStart);
+        std::size_t end = hash + 2;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        const std::string_view rest = bytes.substr(hash + 2, end - hash - 2);
         const std::size_t equals = rest.find('=');
         Record record;
         record.label = normaliseLabel(rest.substr(0, equals));
         if (equals != std::string_view::npos)
             record.value = trim(withoutComment(rest.substr(equals + 1)));
-        record.line = line.number;
-        record.bodyLine = line.number + 1;
+        record.line = lineNumber;
+        record.bodyLine = lineNumber + 1;
         records.push_back(std::move(record));
-        bodyStart = line.next;
+        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+            ++end;
+        bodyStart = from = std::min(end + 1, bytes.size());
     }
     if (!records.empty())
         records.back().body = bytes.substr(std::min(bodyStart, bytes.size()));
@@ -297,13 +360,44 @@ View viewOf(const std::vector<Record> &records, const Block &block)
     return view;
 }
 
-// A list value (##SYMBOL= X, R, I) with its continuation lines, split at
-// commas and trimmed.
-std::vector<std::string> listOf(const Record *record)
+// Far more items than a list of a spectrum file holds (one per variable); the
+// cap keeps a list's memory bounded for any input.
+constexpr std::size_t kMaxListItems = std::size_t{1} << 16;
+
+std::string tooManyItems(std::string_view name)
 {
-    std::vector<std::string> items;
+    return std::string(name) + " lists more than " + std::to_string(kMaxListItems) +
+           " items, more than a spectrum file has";
+}
+
+// text split at commas and trimmed, at most kMaxListItems pieces; the pieces
+// view text.
+bool splitAtCommas(std::string_view text, std::string_view name, std::vector<std::string_view> &items,
+                   std::string &error)
+{
+    items.clear();
+    std::size_t start = 0;
+    while (true) {
+        if (items.size() == kMaxListItems) {
+            error = tooManyItems(name);
+            return false;
+        }
+        const std::size_t comma = text.find(',', start);
+        items.push_back(trim(text.substr(start, comma - start)));
+        if (comma == std::string_view::npos)
+            return true;
+        start = comma + 1;
+    }
+}
+
+// A list value (##SYMBOL= X, R, I) with its continuation lines, split at
+// commas and trimmed; no record gives no items. name is the label as the
+// file's reader knows it, for the refusal of an overlong list.
+bool listOf(const Record *record, std::string_view name, std::vector<std::string> &items, std::string &error)
+{
+    items.clear();
     if (!record)
-        return items;
+        return true;
     std::string text(record->value);
     LineCursor lines(record->body, record->bodyLine);
     Line line;
@@ -314,15 +408,23 @@ std::vector<std::string> listOf(const Record *record)
             text += more;
         }
     }
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        items.emplace_back(trim(std::string_view(text).substr(start, comma - start)));
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    return items;
+    std::vector<std::string_view> pieces;
+    if (!splitAtCommas(text, name, pieces, error))
+        return false;
+    items.assign(pieces.begin(), pieces.end());
+    return true;
+}
+
+// Every list of a block's header, each read once.
+bool readLists(View &view, std::string &error)
+{
+    Lists &l = view.lists;
+    const Record *nucleus = view.observeNucleus ? view.observeNucleus : view.nucleus;
+    return listOf(view.varName, "##VAR_NAME", l.names, error) && listOf(view.symbol, "##SYMBOL", l.symbols, error) &&
+           listOf(view.varType, "##VAR_TYPE", l.types, error) && listOf(view.varDim, "##VAR_DIM", l.dims, error) &&
+           listOf(view.units, "##UNITS", l.units, error) && listOf(view.factor, "##FACTOR", l.factors, error) &&
+           listOf(view.first, "##FIRST", l.firsts, error) && listOf(view.last, "##LAST", l.lasts, error) &&
+           listOf(nucleus, view.observeNucleus ? "##.OBSERVE NUCLEUS" : "##.NUCLEUS", l.nucleus, error);
 }
 
 bool isProton(std::string_view nucleus)
@@ -349,7 +451,7 @@ int dimensionsOf(const View &view)
         return 2;
     }
     int independent = 0;
-    for (const std::string &kind : listOf(view.varType)) {
+    for (const std::string &kind : view.lists.types) {
         if (squeeze(kind) == "INDEPENDENT")
             ++independent;
     }
@@ -367,7 +469,7 @@ bool isFid(const View &view)
         if (units == "SECONDS" || units == "SECOND" || units == "SEC" || units == "S")
             return true;
     }
-    for (const std::string &name : listOf(view.varName)) {
+    for (const std::string &name : view.lists.names) {
         const std::string n = squeeze(name);
         if (contains(n, "FID") || n == "TIME")
             return true;
@@ -389,9 +491,7 @@ Classified classify(const View &view, bool hasChildren)
     if (const int dimensions = dimensionsOf(view); dimensions > 1)
         return {Verdict::MultiDimensional,
                 "not a one-dimensional spectrum: this is a " + std::to_string(dimensions) + "D spectrum"};
-    const Record *nucleus = view.observeNucleus ? view.observeNucleus : view.nucleus;
-    if (nucleus) {
-        const std::vector<std::string> names = listOf(nucleus);
+    if (const std::vector<std::string> &names = view.lists.nucleus; !names.empty()) {
         if (!names.front().empty() && !isProton(names.front())) {
             std::string shown;
             for (const char c : names.front()) {
@@ -418,7 +518,17 @@ struct Axis {
     double xFactor = 1;
     double yFactor = 1;
     const Record *data = nullptr;
+    std::size_t fileBytes = 0;  // the size of the whole file
+    std::size_t allowed = 0;    // the most points a file of that size may hold
 };
+
+Axis axisFor(std::size_t fileBytes)
+{
+    Axis axis;
+    axis.fileBytes = fileBytes;
+    axis.allowed = fileBytes > kPointsAnyFile / kMaxPointsPerByte ? fileBytes * kMaxPointsPerByte : kPointsAnyFile;
+    return axis;
+}
 
 bool numberOf(const Record *record, std::string_view label, double &out, std::string &error)
 {
@@ -462,14 +572,8 @@ bool shiftReferenceOf(const Record &record, std::size_t count, std::size_t &poin
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')')
         text = text.substr(1, text.size() - 2);
     std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        fields.push_back(trim(text.substr(start, comma - start)));
-        if (comma == std::string_view::npos)
-            break;
-        start = comma + 1;
-    }
+    if (!splitAtCommas(text, "##.SHIFT REFERENCE", fields, error))
+        return false;
     const std::optional<double> index = fields.size() >= 4 ? parseNumber(fields[fields.size() - 2]) : std::nullopt;
     const std::optional<double> shift = fields.size() >= 4 ? parseNumber(fields.back()) : std::nullopt;
     if (!index || !shift || std::floor(*index) != *index) {
@@ -484,6 +588,50 @@ bool shiftReferenceOf(const Record &record, std::size_t count, std::size_t &poin
     point = static_cast<std::size_t>(*index) - 1;
     ppm = *shift;
     return true;
+}
+
+// How the points' X values become shifts.
+struct Placement {
+    bool hz = false;          // X in Hz, else in ppm
+    bool referenced = false;  // Hz from the spectrum's edge, placed by ##.SHIFT REFERENCE
+    double first = 0;         // X of the first point
+    double step = 0;          // from one point to the next
+    double observe = 0;       // MHz
+    double referencePpm = 0;  // the shift of the reference point
+    double referencePoint = 0;
+};
+
+// The shift of each point, in ppm; false when one is not finite.
+bool shiftsOf(const Placement &p, std::size_t count, std::vector<double> &ppm)
+{
+    ppm.reserve(count);
+    prepareForWriting(ppm.data(), count * sizeof(double));
+    // In blocks, which the compiler turns into vector instructions: the
+    // index of point base + k is the double base plus the double k, exactly.
+    const auto fill = [count, &ppm](auto shiftOf) {
+        constexpr std::size_t kBlock = 256;
+        double block[kBlock];
+        for (std::size_t base = 0; base < count; base += kBlock) {
+            const std::size_t n = std::min(kBlock, count - base);
+            const auto first = static_cast<double>(base);
+            bool finite = true;
+            for (std::size_t k = 0; k < n; ++k) {
+                block[k] = shiftOf(first + static_cast<double>(static_cast<std::int32_t>(k)));
+                finite &= std::isfinite(block[k]);
+            }
+            if (!finite)
+                return false;
+            ppm.insert(ppm.end(), block, block + n);
+        }
+        return true;
+    };
+    if (!p.hz)
+        return fill([&p](double i) { return p.first + p.step * i; });
+    // Bruker counts Hz from the spectrum's edge, not from 0 ppm: the
+    // reference point places the axis.
+    if (p.referenced)
+        return fill([&p](double i) { return p.referencePpm + p.step * (i - p.referencePoint) / p.observe; });
+    return fill([&p](double i) { return (p.first + p.step * i) / p.observe; });
 }
 
 ReadResult assemble(const View &view, const Axis &axis)
@@ -515,42 +663,33 @@ ReadResult assemble(const View &view, const Axis &axis)
     if (referenced && !shiftReferenceOf(*view.shiftReference, axis.count, referencePoint, referencePpm, error))
         return refuse(error);
 
-    Ordinates ordinates =
-        decodeTable(axis.data->body, axis.data->bodyLine, axis.count, XAxis{axis.first, step, axis.xFactor});
+    // No more than the file's size allows is stored; the rest is counted.
+    Ordinates ordinates = decodeTable(axis.data->body, axis.data->bodyLine, std::min(axis.count, axis.allowed),
+                                      XAxis{axis.first, step, axis.xFactor}, axis.yFactor);
     if (!ordinates.error.empty())
         return refuse(ordinates.error);
     if (ordinates.count != axis.count)
         return refuse("the file gives " + std::to_string(axis.count) + " points in " + axis.countLabel + " but holds " +
                       std::to_string(ordinates.count));
+    if (axis.count > axis.allowed)
+        return refuse("the file's data expand to " + std::to_string(axis.count) + " points, more than the " +
+                      std::to_string(axis.allowed) + " a file of " + std::to_string(axis.fileBytes) +
+                      " bytes may hold");
+    if (ordinates.tooLarge)
+        return refuse("the spectrum holds an intensity too large to represent");
 
     Spectrum spectrum;
     spectrum.observeMHz = observe;
     spectrum.title = view.title ? std::string(view.title->value) : std::string();
     spectrum.intensity = std::move(ordinates.values);
-    for (double &y : spectrum.intensity) {
-        y *= axis.yFactor;
-        if (!std::isfinite(y))
-            return refuse("the spectrum holds an intensity too large to represent");
-    }
-    spectrum.ppm.resize(axis.count);
-    for (std::size_t i = 0; i < axis.count; ++i) {
-        const double x = axis.first + step * static_cast<double>(i);
-        if (!hz)
-            spectrum.ppm[i] = x;
-        else if (referenced)
-            // Bruker counts Hz from the spectrum's edge, not from 0 ppm: the
-            // reference point places the axis.
-            spectrum.ppm[i] =
-                referencePpm + step * (static_cast<double>(i) - static_cast<double>(referencePoint)) / observe;
-        else
-            spectrum.ppm[i] = x / observe;
-        if (!std::isfinite(spectrum.ppm[i]))
-            return refuse("the X axis is too wide to represent");
-    }
+    const Placement placement{
+        hz, referenced, axis.first, step, observe, referencePpm, static_cast<double>(referencePoint)};
+    if (!shiftsOf(placement, axis.count, spectrum.ppm))
+        return refuse("the X axis is too wide to represent");
     return ReadResult{std::move(spectrum), {}};
 }
 
-ReadResult readXyData(const View &view)
+ReadResult readXyData(const View &view, Axis axis)
 {
     const Record *data = nullptr;
     const Record *otherForm = nullptr;
@@ -568,7 +707,6 @@ ReadResult readXyData(const View &view)
             return refuse("the data form " + std::string(otherForm->value) + " of ##XYDATA is not read");
         return refuse("the file holds only the imaginary part of the spectrum");
     }
-    Axis axis;
     std::string error;
     if (!view.xUnits)
         return refuse("the file gives no ##XUNITS");
@@ -605,86 +743,101 @@ bool tableForm(std::string_view value, std::string &x, std::string &y)
     return !x.empty() && !y.empty() && y == y2 && (rest.empty() || rest == ",XYDATA");
 }
 
-ReadResult readNtuples(const View &view)
-{
-    const std::vector<std::string> symbols = listOf(view.symbol);
-    const std::vector<std::string> names = listOf(view.varName);
-    if (symbols.empty())
-        return refuse("the file's ##NTUPLES gives no ##SYMBOL");
-    auto indexOf = [&symbols](const std::string &symbol) {
-        for (std::size_t i = 0; i < symbols.size(); ++i) {
-            if (squeeze(symbols[i]) == symbol)
-                return i;
-        }
-        return symbols.size();
-    };
+// The page chosen for the spectrum and the places of its variables in the
+// ##SYMBOL list.
+struct Chosen {
+    const Page *page = nullptr;
+    std::size_t x = 0;
+    std::size_t y = 0;
+};
 
-    // The real part: the page whose ordinates are named .../REAL, else the
-    // first page that is not an imaginary part.
-    const Page *chosen = nullptr;
-    const Page *plain = nullptr;
+// The real part: the page whose ordinates are named .../REAL, else the first
+// page that is not an imaginary part. Each symbol is looked up in an index
+// made once, so many pages over a long list cost no more than their number.
+ReadResult choosePage(const View &view, Chosen &chosen)
+{
+    const std::vector<std::string> &symbols = view.lists.symbols;
+    std::unordered_map<std::string, std::size_t> index;
+    index.reserve(symbols.size());
+    for (std::size_t i = 0; i < symbols.size(); ++i)
+        index.try_emplace(squeeze(symbols[i]), i);  // the first of equal symbols counts
+    Chosen plain;
     const Record *otherForm = nullptr;
-    std::size_t xIndex = 0;
-    std::size_t yIndex = 0;
-    std::size_t plainX = 0;
-    std::size_t plainY = 0;
     for (const Page &page : view.pages) {
-        if (!page.table)
-            continue;
         std::string x;
         std::string y;
+        if (!page.table)
+            continue;
         if (!tableForm(page.table->value, x, y)) {
             if (!otherForm)
                 otherForm = page.table;
             continue;
         }
-        const std::size_t xi = indexOf(x);
-        const std::size_t yi = indexOf(y);
-        if (xi == symbols.size() || yi == symbols.size())
+        const auto xi = index.find(x);
+        const auto yi = index.find(y);
+        if (xi == index.end() || yi == index.end())
             return refuse("the data table on line " + std::to_string(page.table->line) +
                           " names a variable that ##SYMBOL does not list");
-        const std::string name = yi < names.size() ? squeeze(names[yi]) : std::string();
+        const std::vector<std::string> &names = view.lists.names;
+        const std::string name = yi->second < names.size() ? squeeze(names[yi->second]) : std::string();
         if (contains(name, "IMAG"))
             continue;
         if (contains(name, "REAL")) {
-            chosen = &page;
-            xIndex = xi;
-            yIndex = yi;
-            break;
+            chosen = Chosen{&page, xi->second, yi->second};
+            return {};
         }
-        if (!plain) {
-            plain = &page;
-            plainX = xi;
-            plainY = yi;
-        }
+        if (!plain.page)
+            plain = Chosen{&page, xi->second, yi->second};
     }
-    if (!chosen && plain) {
-        chosen = plain;
-        xIndex = plainX;
-        yIndex = plainY;
-    }
-    if (!chosen) {
-        if (otherForm)
-            return refuse("the data table form " + std::string(otherForm->value) + " is not read");
-        return refuse("the file's ##NTUPLES holds no page with the spectrum's real part");
-    }
+    chosen = plain;
+    if (chosen.page)
+        return {};
+    if (otherForm)
+        return refuse("the data table form " + std::string(otherForm->value) + " is not read");
+    return refuse("the file's ##NTUPLES holds no page with the spectrum's real part");
+}
 
-    // A page's own lists stand before those of the ##NTUPLES header.
-    auto item = [](const Record *pageList, const Record *headerList, std::size_t index) -> std::optional<std::string> {
-        const std::vector<std::string> items = listOf(pageList ? pageList : headerList);
-        if (index < items.size() && !items[index].empty())
-            return items[index];
-        return std::nullopt;
+// Item index of a list, when the list has it and it is not empty.
+std::optional<std::string> itemOf(const std::vector<std::string> &items, std::size_t index)
+{
+    if (index < items.size() && !items[index].empty())
+        return items[index];
+    return std::nullopt;
+}
+
+// The lists that apply to the chosen page: its own where it gives them, read
+// once, else those of the ##NTUPLES header.
+struct PageLists {
+    Lists own;
+    const std::vector<std::string> *units = nullptr;
+    const std::vector<std::string> *firsts = nullptr;
+    const std::vector<std::string> *lasts = nullptr;
+    const std::vector<std::string> *factors = nullptr;
+};
+
+bool pageListsOf(const Page &page, const Lists &header, PageLists &lists, std::string &error)
+{
+    const auto pick = [&error](const Record *record, std::string_view name, std::vector<std::string> &own,
+                               const std::vector<std::string> &fallback, const std::vector<std::string> *&chosen) {
+        chosen = record ? &own : &fallback;
+        return !record || listOf(record, name, own, error);
     };
-    const std::string xSymbol = symbols[xIndex];
-    Axis axis;
-    std::string error;
-    const std::optional<std::string> units = item(chosen->units, view.units, xIndex);
-    if (!units)
+    Lists &own = lists.own;
+    return pick(page.units, "##UNITS", own.units, header.units, lists.units) &&
+           pick(page.first, "##FIRST", own.firsts, header.firsts, lists.firsts) &&
+           pick(page.last, "##LAST", own.lasts, header.lasts, lists.lasts) &&
+           pick(page.factor, "##FACTOR", own.factors, header.factors, lists.factors);
+}
+
+// The X axis of the chosen page: units, first and last X, the factors.
+ReadResult axisOf(const View &view, const Chosen &chosen, const PageLists &lists, Axis &axis)
+{
+    const std::string &xSymbol = view.lists.symbols[chosen.x];
+    if (!itemOf(*lists.units, chosen.x))
         return refuse("the file gives no ##UNITS for " + xSymbol);
-    axis.units = *units;
-    const std::optional<std::string> first = item(chosen->first, view.first, xIndex);
-    const std::optional<std::string> last = item(chosen->last, view.last, xIndex);
+    axis.units = (*lists.units)[chosen.x];  // the lists outlive the axis
+    const std::optional<std::string> first = itemOf(*lists.firsts, chosen.x);
+    const std::optional<std::string> last = itemOf(*lists.lasts, chosen.x);
     if (!first || !last)
         return refuse("the file gives no ##FIRST and ##LAST for " + xSymbol);
     const std::optional<double> firstX = parseNumber(*first);
@@ -693,27 +846,43 @@ ReadResult readNtuples(const View &view)
         return refuse("##FIRST or ##LAST of " + xSymbol + " is not a number");
     axis.first = *firstX;
     axis.last = *lastX;
-    for (const auto &[index, target] : {std::pair{xIndex, &axis.xFactor}, std::pair{yIndex, &axis.yFactor}}) {
-        if (const std::optional<std::string> factor = item(chosen->factor, view.factor, index)) {
+    for (const auto &[index, target] : {std::pair{chosen.x, &axis.xFactor}, std::pair{chosen.y, &axis.yFactor}}) {
+        if (const std::optional<std::string> factor = itemOf(*lists.factors, index)) {
             const std::optional<double> value = parseNumber(*factor);
             if (!value)
-                return refuse("##FACTOR of " + symbols[index] + " is not a number");
+                return refuse("##FACTOR of " + view.lists.symbols[index] + " is not a number");
             *target = *value;
         }
     }
-    if (chosen->nPoints) {
+    return {};
+}
+
+ReadResult readNtuples(const View &view, Axis axis)
+{
+    if (view.lists.symbols.empty())
+        return refuse("the file's ##NTUPLES gives no ##SYMBOL");
+    Chosen chosen;
+    if (ReadResult refused = choosePage(view, chosen); !refused.error.empty())
+        return refused;
+    PageLists lists;
+    std::string error;
+    if (!pageListsOf(*chosen.page, view.lists, lists, error))
+        return refuse(error);
+    if (ReadResult refused = axisOf(view, chosen, lists, axis); !refused.error.empty())
+        return refused;
+    if (chosen.page->nPoints) {
         axis.countLabel = "##NPOINTS";
-        if (!countOf(chosen->nPoints->value, axis.countLabel, axis.count, error))
+        if (!countOf(chosen.page->nPoints->value, axis.countLabel, axis.count, error))
             return refuse(error);
     } else {
-        const std::optional<std::string> dim = item(nullptr, view.varDim, yIndex);
+        const std::optional<std::string> dim = itemOf(view.lists.dims, chosen.y);
         if (!dim)
-            return refuse("the file gives no ##VAR_DIM for " + symbols[yIndex]);
+            return refuse("the file gives no ##VAR_DIM for " + view.lists.symbols[chosen.y]);
         axis.countLabel = "##VAR_DIM";
         if (!countOf(*dim, axis.countLabel, axis.count, error))
             return refuse(error);
     }
-    axis.data = chosen->table;
+    axis.data = chosen.page->table;
     return assemble(view, axis);
 }
 
@@ -730,10 +899,12 @@ ReadResult readJcamp(std::string_view bytes)
     for (const Block &block : blocks) {
         if (block.hasChildren)
             continue;
-        const View view = viewOf(records, block);
+        View view = viewOf(records, block);
+        if (!readLists(view, error))
+            return refuse(error);
         Classified verdict = classify(view, block.hasChildren);
         if (verdict.verdict == Verdict::Spectrum)
-            return view.ntuples ? readNtuples(view) : readXyData(view);
+            return view.ntuples ? readNtuples(view, axisFor(bytes.size())) : readXyData(view, axisFor(bytes.size()));
         if (verdict.verdict < best.verdict)
             best = std::move(verdict);
     }

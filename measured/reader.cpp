@@ -1,13 +1,18 @@
 #include "measured/spectrum.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <memory>
+#include <new>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "measured/jcamp.h"
+#include "measured/pages.h"
 #include "measured/textscan.h"
 #include "measured/twocolumn.h"
 
@@ -17,14 +22,21 @@ namespace {
 
 ReadResult refuse(std::string reason) { return ReadResult{std::nullopt, std::move(reason)}; }
 
-// Text may hold tabs, line ends and form feeds; any other control byte
-// means binary data.
+// Text may hold tabs, line ends and form feeds (bytes 9 to 13); any other
+// control byte means binary data. Blocks without branches inside, which the
+// compiler turns into vector instructions.
 bool isBinary(std::string_view bytes)
 {
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' && byte != '\v') ||
-            byte == 0x7F)
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
+    const std::size_t n = bytes.size();
+    constexpr std::size_t kBlock = 4096;
+    for (std::size_t start = 0; start < n; start += kBlock) {
+        const std::size_t end = std::min(n, start + kBlock);
+        unsigned bad = 0;
+        for (std::size_t i = start; i < end; ++i)
+            bad |= static_cast<unsigned>(b[i] < 9) | static_cast<unsigned>(static_cast<unsigned char>(b[i] - 14) < 18) |
+                   static_cast<unsigned>(b[i] == 0x7F);
+        if (bad)
             return true;
     }
     return false;
@@ -52,9 +64,14 @@ bool looksLikeJcamp(std::string_view bytes)
     return false;
 }
 
-}  // namespace
+ReadResult outOfMemory()
+{
+    ReadResult result{std::nullopt, "there is not enough memory to read the file"};
+    result.outOfMemory = true;
+    return result;
+}
 
-ReadResult readSpectrum(std::string_view bytes)
+ReadResult readText(std::string_view bytes)
 {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
@@ -68,7 +85,30 @@ ReadResult readSpectrum(std::string_view bytes)
     return looksLikeJcamp(bytes) ? detail::readJcamp(bytes) : detail::readTwoColumns(bytes);
 }
 
-ReadResult readSpectrumFile(const std::string &path)
+// The file's bytes straight into one buffer of the size it had (no zeroes
+// written first, no copy through pieces). A file that grew meanwhile is read
+// on, up to one byte past kMaxFileBytes.
+bool readAll(std::FILE *file, std::size_t size, std::unique_ptr<char[]> &buffer, std::size_t &length)
+{
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    std::size_t capacity = size + 1;  // the extra byte tells a file that grew
+    buffer.reset(new char[capacity]);
+    detail::prepareForWriting(buffer.get(), capacity);
+    length = 0;
+    while (true) {
+        length += std::fread(buffer.get() + length, 1, capacity - length, file);
+        if (length < capacity || capacity > kMaxFileBytes)
+            break;
+        const std::size_t larger = std::min(capacity * 2, kMaxFileBytes + 1);
+        std::unique_ptr<char[]> grown(new char[larger]);
+        std::memcpy(grown.get(), buffer.get(), length);
+        buffer = std::move(grown);
+        capacity = larger;
+    }
+    return !std::ferror(file);
+}
+
+ReadResult readFile(const std::string &path)
 {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -82,22 +122,37 @@ ReadResult readSpectrumFile(const std::string &path)
         return refuse("the file cannot be read");
     if (size > kMaxFileBytes)
         return refuse("the file is larger than 512 MB");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file)
         return refuse("the file cannot be opened");
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(size));
-    // Read in pieces, so a file that grows while it is read stays bounded.
-    std::string piece(std::size_t{1} << 16, '\0');
-    while (in) {
-        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        bytes.append(piece.data(), static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > kMaxFileBytes)
-            return refuse("the file is larger than 512 MB");
-    }
-    if (in.bad())
+    std::unique_ptr<char[]> buffer;
+    std::size_t length = 0;
+    if (!readAll(file.get(), static_cast<std::size_t>(size), buffer, length))
         return refuse("the file cannot be read");
-    return readSpectrum(bytes);
+    if (length > kMaxFileBytes)
+        return refuse("the file is larger than 512 MB");
+    const std::string_view bytes(buffer.get(), length);
+    return readText(bytes);
+}
+
+}  // namespace
+
+ReadResult readSpectrum(std::string_view bytes)
+{
+    try {
+        return readText(bytes);
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
+    }
+}
+
+ReadResult readSpectrumFile(const std::string &path)
+{
+    try {
+        return readFile(path);
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
+    }
 }
 
 }  // namespace Measured

@@ -21,6 +21,13 @@ namespace Measured {
 inline constexpr std::size_t kMaxPoints = std::size_t{1} << 24;
 // The largest file readSpectrumFile reads (512 MiB).
 inline constexpr std::size_t kMaxFileBytes = std::size_t{512} << 20;
+// Compressed data repeat a value any number of times (DUP), so a few bytes
+// could stand for millions of points. A file is read only when its points
+// are at most kMaxPointsPerByte for each of its bytes, or at most
+// kPointsAnyFile (1 Mi) whatever its size: the memory a read takes stays a
+// small multiple of the file's size.
+inline constexpr std::size_t kMaxPointsPerByte = 8;
+inline constexpr std::size_t kPointsAnyFile = std::size_t{1} << 20;
 
 struct Spectrum {
     std::vector<double> ppm;        // chemical shift of each point, ppm, in file order
@@ -32,10 +39,12 @@ struct Spectrum {
 struct ReadResult {
     std::optional<Spectrum> spectrum;  // set when the file was read
     std::string error;                 // otherwise one sentence: why it was refused
+    bool outOfMemory = false;          // the memory ran out while reading: not the file's fault
 };
 
 // Reads a spectrum from a file's contents: JCAMP-DX when its first line that
 // is not blank or a $$ comment begins with "##", two-column text otherwise.
+// Neither function throws: when memory runs out the result says so.
 ReadResult readSpectrum(std::string_view bytes);
 
 // Reads the file at path with readSpectrum; files over kMaxFileBytes are

@@ -5,6 +5,8 @@ vesmarq_gtest(cli_program_test cli/program_test.cpp Vesmarq::Cli)
 target_compile_definitions(cli_program_test PRIVATE VESMARQ_PROGRAM="$<TARGET_FILE:vesmarq>")
 add_dependencies(cli_program_test vesmarq)
 set_tests_properties(cli_program_test PROPERTIES TIMEOUT 300)
-# Memory running out while a file is written (operator new fails above a
-# limit in this program alone).
+# Memory running out while the command line reads a spectrum (allocations
+# made to fail on demand), in the same process.
 vesmarq_gtest(cli_memory_test cli/memory_test.cpp Vesmarq::Cli)
+target_sources(cli_memory_test PRIVATE support/failingalloc.cpp)
+target_include_directories(cli_memory_test PRIVATE ${PROJECT_SOURCE_DIR})

@@ -412,6 +412,26 @@ std::vector<FormCase> formCases()
                      {0, 2, 4, 6, 6, 6, 8, 8},
                      400,
                      "tuples"});
+    // Symbols compare without case and blanks, and the first of equal ones
+    // counts: R is the real part here, not the imaginary one after it.
+    const std::string tuples = cases[cases.size() - 2].text;
+    cases.push_back({"NtuplesSymbolsLooselyAndTwice",
+                     replaced(tuples, "##VAR_NAME= FREQUENCY, SPECTRUM/IMAG, SPECTRUM/REAL\n##SYMBOL= X, I, R\n",
+                              "##VAR_NAME= FREQUENCY, SPECTRUM/IMAG, SPECTRUM/REAL, SPECTRUM/IMAG\n"
+                              "##SYMBOL= x, I, r , R\n"),
+                     kPpm,
+                     {0, 2, 4, 6, 6, 6, 8, 8},
+                     400,
+                     "tuples"});
+    // Lists of 65 536 items, the most that are read.
+    cases.push_back(
+        {"NtuplesLongestLists",
+         replaced(replaced(tuples, "##SYMBOL= X, I, R\n", "##SYMBOL= X, I, R" + std::string(65533, ',') + "\n"),
+                  "DEPENDENT, DEPENDENT\n", "DEPENDENT, DEPENDENT,\n" + std::string(65532, ',') + "\n"),
+         kPpm,
+         {0, 2, 4, 6, 6, 6, 8, 8},
+         400,
+         "tuples"});
     cases.push_back({"NucleusLeftEmpty", replaced(cases[0].text, "^1H", ""), kPpm, rising, 0, "form"});
     cases.push_back({"CrLf", replaceAll(cases[0].text, "\n", "\r\n"), kPpm, rising, 0, "form"});
     return cases;

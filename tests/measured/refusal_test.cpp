@@ -110,6 +110,11 @@ std::vector<RefusalCase> jcampCases()
     twoDByVariables = replaced(twoDByVariables, "nD NMR SPECTRUM", "NMR SPECTRUM");
     const std::string lostLine =
         replaced(aspirin, "32749a13453j273M19J319l34j589J58K227J382m52k11N33p63j958j31K262J317\r\n", "");
+    // 65 535 commas on continuation lines of 1000 each, after the two items.
+    std::string longLines;
+    for (int i = 0; i < 65; ++i)
+        longLines += std::string(1000, ',') + "\n";
+    longLines += std::string(535, ',') + "\n";
     return {
         // Not a ¹H spectrum.
         {"SharedFid", fileBytes("aspirin-1h.fid.dx"), fid},
@@ -200,6 +205,22 @@ std::vector<RefusalCase> jcampCases()
         {"TuplesNoFirst", replaced(kTuples, "##FIRST= 4, 0\n", ""), "the file gives no ##FIRST and ##LAST for X"},
         {"TuplesNoUnits", replaced(kTuples, "##UNITS= PPM, ARBITRARY UNITS\n", ""), "the file gives no ##UNITS for X"},
         {"TuplesNoDim", replaced(kTuples, "##VAR_DIM= 4, 4\n", ""), "the file gives no ##VAR_DIM for R"},
+        // Lists longer than any spectrum file's, refused before their items
+        // take memory: one item more than the 65 536 read.
+        {"LongVarType", replaced(kTuples, "##VAR_TYPE= ", "##VAR_TYPE= " + std::string(65535, ',')),
+         "##VAR_TYPE lists more than 65536 items, more than a spectrum file has"},
+        {"LongSymbolOverLines", replaced(kTuples, "##SYMBOL= X, R\n", "##SYMBOL= X, R\n" + longLines),
+         "##SYMBOL lists more than 65536 items, more than a spectrum file has"},
+        {"LongPageUnits",
+         replaced(kTuples, "##DATA TABLE", "##UNITS= PPM" + std::string(65536, ',') + "\n##DATA TABLE"),
+         "##UNITS lists more than 65536 items, more than a spectrum file has"},
+        {"LongNucleus", replaced(kBase, "^1H", "^1H" + std::string(65536, ',')),
+         "##.OBSERVE NUCLEUS lists more than 65536 items, more than a spectrum file has"},
+        {"LongShiftReference",
+         replaced(replaced(kBase, "##XUNITS= PPM",
+                           "##XUNITS= HZ\n##.SHIFT REFERENCE= INTERNAL, TMS, 1, 0" + std::string(65533, ',')),
+                  "##XFACTOR= 0.01", "##XFACTOR= 4"),
+         "##.SHIFT REFERENCE lists more than 65536 items, more than a spectrum file has"},
         // A repeat count of a billion is counted, not unrolled.
         {"HugeRepeat", replaced(kBase, "1000@JJJ\n700CJJJJ\n300G", "1000@s99999999"),
          "the file gives 8 points in ##NPOINTS but holds 999999999"},

@@ -19,6 +19,7 @@
 #include "plot/renderer.h"
 #include "plot/scene.h"
 #include "simulation/module1.h"
+#include "tests/support/failingalloc.h"
 #include "ui/dialogs.h"
 #include "ui/documentmodel.h"
 #include "ui/program.h"
@@ -45,6 +46,7 @@ private slots:
     void menuBarFollowsADarkPalette();
     void measuredSpectrumBehindTheLines();
     void refusedSpectrumChangesNothing();
+    void spectrumWithoutMemoryIsAMessage();
     void keptSpectraUnderTheLiveOne();
     void energyLevelsFollowThePlot();
     void closingQuits();
@@ -423,6 +425,26 @@ void Window1Test::refusedSpectrumChangesNothing()
     QVERIFY(!window.openSpectrum(QStringLiteral(VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.fid.dx")));
     QCOMPARE(messages_.size(), 1);
     QVERIFY2(messages_.first().contains(QStringLiteral("aspirin-1h.fid.dx")), qPrintable(messages_.first()));
+    QCOMPARE(model().document().overlays.measured, before);
+}
+
+// Memory that runs out while a spectrum is read (allocations made to fail on
+// demand) is a message, and the spectrum shown stays.
+void Window1Test::spectrumWithoutMemoryIsAMessage()
+{
+    Ui::Window1 &window = *window_;
+    QVERIFY(window.openSpectrum(QStringLiteral(VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.dx")));
+    const auto before = model().document().overlays.measured;
+    const QString path = QStringLiteral(VESMARQ_TEST_DATA_DIR "/jcamp/naphtoicAcid-1h.dx");
+    bool opened = true;
+    {
+        const TestSupport::LargeAllocationsFail fail(64 * 1024);
+        opened = window.openSpectrum(path);
+    }
+    QVERIFY(!opened);
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(messages_.first(), QStringLiteral("The spectrum \"naphtoicAcid-1h.dx\" could not be opened: there is not "
+                                               "enough memory to read the file"));
     QCOMPARE(model().document().overlays.measured, before);
 }
 
