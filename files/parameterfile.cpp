@@ -121,6 +121,95 @@ QString keyBefore(QByteArrayView bytes, qsizetype offset)
     return u'"' + QString::fromUtf8(bytes.sliced(at + 1, end - at - 1)) + u'"';
 }
 
+// A number in lo..hi (a double, not NaN).
+std::optional<double> numberIn(const QJsonValue &value, const QString &key, double lo, double hi, QString &error)
+{
+    if (!value.isDouble() || !(value.toDouble() >= lo && value.toDouble() <= hi)) {
+        error = key + QStringLiteral(" must be a number from %1 to %2.").arg(lo).arg(hi);
+        return std::nullopt;
+    }
+    return value.toDouble();
+}
+
+// The line shape and its width and mix; files without them (every file of
+// the designed shape) keep the defaults.
+bool readLineShape(const QJsonObject &json, ParameterSet &set, QString &error)
+{
+    if (const QJsonValue shape = json.value(QStringLiteral("lineShape")); !shape.isUndefined()) {
+        const auto named = shape.isString() ? Doc::lineShapeNamed(shape.toString().toStdString()) : std::nullopt;
+        if (!named) {
+            error = QStringLiteral("\"lineShape\" must be one of designed, lorentzian, gaussian and voigt.");
+            return false;
+        }
+        set.lineShape = *named;
+    }
+    if (const QJsonValue width = json.value(QStringLiteral("widthHz")); !width.isUndefined()) {
+        const auto number = numberIn(width, QStringLiteral("\"widthHz\""), Doc::kMinWidthHz, Doc::kMaxWidthHz, error);
+        if (!number)
+            return false;
+        set.widthHz = *number;
+    }
+    if (const QJsonValue mix = json.value(QStringLiteral("voigtMix")); !mix.isUndefined()) {
+        const auto number = numberIn(mix, QStringLiteral("\"voigtMix\""), 0, 1, error);
+        if (!number)
+            return false;
+        set.voigtMix = *number;
+    }
+    return true;
+}
+
+// The solver inputs, each in its table's type.
+bool readParameters(const QJsonObject &json, QByteArrayView bytes, ParameterSet &set, QString &error)
+{
+    if (const QJsonValue parameters = json.value(QStringLiteral("parameters")); !parameters.isUndefined()) {
+        if (!parameters.isObject()) {
+            error = QStringLiteral("\"parameters\" is not an object.");
+            return false;
+        }
+        const QJsonObject values = parameters.toObject();
+        for (const Module1::ParameterField &field : Module1::kParameterFields) {
+            const QString name = QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size()));
+            const QJsonValue value = values.value(name);
+            if (value.isUndefined())
+                continue;
+            if (field.single) {
+                const auto number = floatOf(value, quoted(name), error);
+                if (!number)
+                    return false;
+                set.parameters.*field.single =
+                    *number == 0 && negativeZeroAt(bytes, QLatin1StringView(field.name.data(), field.name.size()))
+                        ? -0.0f
+                        : *number;
+            } else {
+                const auto number =
+                    wholeOf(value, quoted(name), -static_cast<double>(kMaxMhz), static_cast<double>(kMaxMhz), error);
+                if (!number)
+                    return false;
+                set.parameters.*field.integer = *number;
+            }
+        }
+    }
+    return true;
+}
+
+// The scan width, the line width and the line shape.
+bool readWidths(const QJsonObject &json, QByteArrayView bytes, ParameterSet &set, QString &error)
+{
+    if (const QJsonValue scanWidth = json.value(QStringLiteral("scanWidth")); !scanWidth.isUndefined()) {
+        const auto number = floatOf(scanWidth, QStringLiteral("\"scanWidth\""), error);
+        if (!number)
+            return false;
+        set.scanWidth = *number == 0 && negativeZeroAt(bytes, QLatin1StringView("scanWidth")) ? -0.0f : *number;
+    }
+    if (const QJsonValue lineWidth = json.value(QStringLiteral("lineWidth")); !lineWidth.isUndefined()) {
+        const auto number = wholeOf(lineWidth, QStringLiteral("\"lineWidth\""), 0, 100, error);
+        if (!number)
+            return false;
+        set.lineWidth = *number;
+    }
+    return readLineShape(json, set, error);
+}
+
 }  // namespace
 
 ParameterRead readParameterSet(QByteArrayView bytes)
@@ -161,44 +250,10 @@ ParameterRead readParameterSet(QByteArrayView bytes)
             return refused(QStringLiteral("\"system\" must be one of AB, ABB, ABX and AAXX."));
         set.system = *named;
     }
-    if (const QJsonValue parameters = json.value(QStringLiteral("parameters")); !parameters.isUndefined()) {
-        if (!parameters.isObject())
-            return refused(QStringLiteral("\"parameters\" is not an object."));
-        const QJsonObject values = parameters.toObject();
-        for (const Module1::ParameterField &field : Module1::kParameterFields) {
-            const QString name = QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size()));
-            const QJsonValue value = values.value(name);
-            if (value.isUndefined())
-                continue;
-            if (field.single) {
-                const auto number = floatOf(value, quoted(name), error);
-                if (!number)
-                    return refused(error);
-                set.parameters.*field.single =
-                    *number == 0 && negativeZeroAt(bytes, QLatin1StringView(field.name.data(), field.name.size()))
-                        ? -0.0f
-                        : *number;
-            } else {
-                const auto number =
-                    wholeOf(value, quoted(name), -static_cast<double>(kMaxMhz), static_cast<double>(kMaxMhz), error);
-                if (!number)
-                    return refused(error);
-                set.parameters.*field.integer = *number;
-            }
-        }
-    }
-    if (const QJsonValue scanWidth = json.value(QStringLiteral("scanWidth")); !scanWidth.isUndefined()) {
-        const auto number = floatOf(scanWidth, QStringLiteral("\"scanWidth\""), error);
-        if (!number)
-            return refused(error);
-        set.scanWidth = *number == 0 && negativeZeroAt(bytes, QLatin1StringView("scanWidth")) ? -0.0f : *number;
-    }
-    if (const QJsonValue lineWidth = json.value(QStringLiteral("lineWidth")); !lineWidth.isUndefined()) {
-        const auto number = wholeOf(lineWidth, QStringLiteral("\"lineWidth\""), 0, 100, error);
-        if (!number)
-            return refused(error);
-        set.lineWidth = *number;
-    }
+    if (!readParameters(json, bytes, set, error))
+        return refused(error);
+    if (!readWidths(json, bytes, set, error))
+        return refused(error);
     return {set, {}};
 }
 
@@ -227,6 +282,10 @@ QString checkParameterSet(const ParameterSet &set)
         return QStringLiteral("\"scanWidth\" is not a finite number.");
     if (set.lineWidth < 0 || set.lineWidth > 100)
         return QStringLiteral("\"lineWidth\" must be a whole number from 0 to 100.");
+    if (set.lineShape != Doc::LineShape::Designed && !Doc::widthHzValid(set.widthHz))
+        return QStringLiteral("\"widthHz\" must be a number from 0.01 to 100.");
+    if (set.lineShape != Doc::LineShape::Designed && !Doc::voigtMixValid(set.voigtMix))
+        return QStringLiteral("\"voigtMix\" must be a number from 0 to 1.");
     return {};
 }
 
@@ -238,7 +297,14 @@ QByteArray parameterSetText(const ParameterSet &set)
     out += "  \"system\": " + jsonString(Module1::systemInfo(set.system).name) + ",\n";
     out += "  \"parameters\": " + jsonParameters(set.parameters) + ",\n";
     out += "  \"scanWidth\": " + jsonFloat(set.scanWidth) + ",\n";
-    out += "  \"lineWidth\": " + integerText(set.lineWidth) + "\n}\n";
+    out += "  \"lineWidth\": " + integerText(set.lineWidth);
+    // The designed shape writes what files have always held.
+    if (set.lineShape != Doc::LineShape::Designed) {
+        out += ",\n  \"lineShape\": " + jsonString(Doc::lineShapeName(set.lineShape));
+        out += ",\n  \"widthHz\": " + jsonDouble(set.widthHz);
+        out += ",\n  \"voigtMix\": " + jsonDouble(set.voigtMix);
+    }
+    out += "\n}\n";
     return QByteArray::fromStdString(out);
 }
 
