@@ -1,5 +1,7 @@
 #include "cli/run.h"
 
+#include "cli/curveoutput.h"
+
 #include <cstdio>
 #include <memory>
 
@@ -76,6 +78,7 @@ QString writeOutput(const Request &request, bool *badInput)
         return refuse(QStringLiteral("MHZ %1: the spectrometer frequency must be above 0 MHz")
                           .arg(document.inputs.parameters.MHZ));
     document.overlays.exact = request.exact;
+    document.zoom = request.range;
     const Files::ParameterSet &inputs = document.inputs;
 
     Measured::ReadResult measured;
@@ -96,7 +99,10 @@ QString writeOutput(const Request &request, bool *badInput)
         return refuse(QStringLiteral("--output \"%1\" is a folder").arg(request.output));
 
     QString reason;
-    switch (request.kind) {
+    switch (writesCurve(request) ? OutputKind::Jcamp : request.kind) {
+        case OutputKind::Jcamp:
+            reason = writeCurveOutput(request, document, *solution);
+            break;
         case OutputKind::Csv:
         case OutputKind::Json: {
             const QByteArray text =
