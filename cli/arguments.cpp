@@ -326,7 +326,8 @@ QString readLineShape(const QCommandLineParser &parser, const Options &options, 
     if (parser.isSet(options.voigtMix)) {
         const auto value = decimalOf(parser.value(options.voigtMix));
         if (!value || !Doc::voigtMixValid(*value))
-            return QStringLiteral("--voigt-mix: \"%1\" is not a number from 0 to 1").arg(parser.value(options.voigtMix));
+            return QStringLiteral("--voigt-mix: \"%1\" is not a number from 0 to 1")
+                .arg(parser.value(options.voigtMix));
         changes.voigtMix = *value;
     }
     return {};

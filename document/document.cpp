@@ -38,14 +38,14 @@ Solution solve(const Document &document)
 std::string_view lineShapeName(LineShape shape)
 {
     switch (shape) {
-    case LineShape::Lorentzian:
-        return "lorentzian";
-    case LineShape::Gaussian:
-        return "gaussian";
-    case LineShape::PseudoVoigt:
-        return "voigt";
-    case LineShape::Designed:
-        break;
+        case LineShape::Lorentzian:
+            return "lorentzian";
+        case LineShape::Gaussian:
+            return "gaussian";
+        case LineShape::PseudoVoigt:
+            return "voigt";
+        case LineShape::Designed:
+            break;
     }
     return "designed";
 }

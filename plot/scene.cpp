@@ -379,9 +379,11 @@ void drawOutline(QPainter &painter, const QPolygonF &outline, const QColor &colo
     if (outline.isEmpty())
         return;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    QPen pen(colour, std::max(1.0, static_cast<double>(pf)));
-    pen.setJoinStyle(Qt::RoundJoin);
+    // Aliased, like the measured trace: a stroke per column needs no
+    // smoothing, and the raster engine draws aliased lines many times faster.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(colour);
+    pen.setWidthF(pf > 1 ? static_cast<double>(pf) : 0.0);  // 0: one device pixel
     if (dashed) {
         pen.setStyle(Qt::CustomDashLine);
         pen.setDashPattern({4, 3});
@@ -418,13 +420,11 @@ void drawPhysical(QPainter &painter, const Scene &scene, const Spectrum &spectru
     for (std::size_t i = 0; i < scene.kept.size() && i < kMaxKept; ++i) {
         double keptScale = 0;
         const KeptSpectrum &kept = scene.kept[i];
-        drawOutline(painter,
-                    shapeOutline(scene, spectrumLines(kept.lines), kept.parameters.MHZ, baseline, keptScale),
+        drawOutline(painter, shapeOutline(scene, spectrumLines(kept.lines), kept.parameters.MHZ, baseline, keptScale),
                     QColor::fromRgb(keptColour(i)), scene.view.pf, false);
     }
     double yPerUnit = 0;
-    const QPolygonF outline =
-        shapeOutline(scene, spectrumLines(scene.lines), scene.parameters.MHZ, baseline, yPerUnit);
+    const QPolygonF outline = shapeOutline(scene, spectrumLines(scene.lines), scene.parameters.MHZ, baseline, yPerUnit);
     drawOutline(painter, outline, painter.pen().color(), scene.view.pf, false);
     if (scene.exact && yPerUnit > 0)
         drawOutline(painter, exactOutline(scene, baseline, yPerUnit), QColor::fromRgb(kExactColour), scene.view.pf,
@@ -477,7 +477,8 @@ Spectrum drawScene(QPainter &painter, const Scene &scene)
         key.push_back({QColor::fromRgb(kMeasuredColour), false, text});
     }
     for (std::size_t i = 0; i < scene.kept.size() && i < kMaxKept; ++i)
-        key.push_back({QColor::fromRgb(keptColour(i)), false, describe(scene.kept[i].system, scene.kept[i].parameters)});
+        key.push_back(
+            {QColor::fromRgb(keptColour(i)), false, describe(scene.kept[i].system, scene.kept[i].parameters)});
     if (!key.empty())
         key.push_back({painter.pen().color(), false, describe(scene.system, scene.parameters)});
 

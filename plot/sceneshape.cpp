@@ -17,14 +17,14 @@ namespace Plot {
 std::optional<LineShape> physicalShape(const Doc::Inputs &inputs)
 {
     switch (inputs.lineShape) {
-    case Doc::LineShape::Lorentzian:
-        return lorentzian(inputs.widthHz);
-    case Doc::LineShape::Gaussian:
-        return gaussian(inputs.widthHz);
-    case Doc::LineShape::PseudoVoigt:
-        return pseudoVoigt(inputs.widthHz, inputs.voigtMix);
-    case Doc::LineShape::Designed:
-        break;
+        case Doc::LineShape::Lorentzian:
+            return lorentzian(inputs.widthHz);
+        case Doc::LineShape::Gaussian:
+            return gaussian(inputs.widthHz);
+        case Doc::LineShape::PseudoVoigt:
+            return pseudoVoigt(inputs.widthHz, inputs.voigtMix);
+        case Doc::LineShape::Designed:
+            break;
     }
     return std::nullopt;
 }
@@ -71,7 +71,13 @@ QPolygonF shapeOutline(const Scene &scene, std::span<const SpectrumLine> lines, 
         const bool rising = column.centre >= previous;
         const double first = rising ? column.low : column.high;
         const double second = rising ? column.high : column.low;
-        outline << QPointF(x, baseline - first * yPerUnit);
+        // A flat run (the baseline far from the lines) is one segment.
+        const QPointF point(x, baseline - first * yPerUnit);
+        const qsizetype n = outline.size();
+        if (second == first && n >= 2 && outline[n - 1].y() == point.y() && outline[n - 2].y() == point.y())
+            outline[n - 1] = point;
+        else
+            outline << point;
         if (second != first)
             outline << QPointF(x, baseline - second * yPerUnit);
         previous = column.centre;

@@ -26,6 +26,16 @@ QImage pictureOf(const Plot::Scene &scene)
 
 bool dark(const QImage &image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
 
+// Ink within a pixel of (x, y).
+bool inkNear(const QImage &image, int x, int y)
+{
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dark(image, x + dx, y + dy))
+                return true;
+    return false;
+}
+
 Doc::Document lorentzianDocument(double widthHz)
 {
     Doc::Document document;
@@ -69,8 +79,8 @@ TEST(SceneShape, DesignedFullViewIsTheRenderersDrawing)
 
 TEST(SceneShape, PhysicalShapeIsAnOutlineNotFilled)
 {
-    for (const Doc::LineShape shape : {Doc::LineShape::Lorentzian, Doc::LineShape::Gaussian,
-                                       Doc::LineShape::PseudoVoigt}) {
+    for (const Doc::LineShape shape :
+         {Doc::LineShape::Lorentzian, Doc::LineShape::Gaussian, Doc::LineShape::PseudoVoigt}) {
         Doc::Document document = lorentzianDocument(20);
         document.inputs.lineShape = shape;
         const Plot::Scene scene = Plot::sceneOf(document, Plot::Surface{800, 600, 1});
@@ -85,7 +95,7 @@ TEST(SceneShape, PhysicalShapeIsAnOutlineNotFilled)
             if (point.y() < peak.y())
                 peak = point;
         const int x = static_cast<int>(peak.x());
-        EXPECT_TRUE(dark(image, x, static_cast<int>(peak.y()))) << static_cast<int>(shape);
+        EXPECT_TRUE(inkNear(image, x, static_cast<int>(peak.y()))) << static_cast<int>(shape);
         // Half way down the tallest peak the inside is paper.
         EXPECT_FALSE(dark(image, x, static_cast<int>((peak.y() + baseline) / 2))) << static_cast<int>(shape);
     }
