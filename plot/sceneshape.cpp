@@ -63,7 +63,7 @@ QPolygonF shapeOutline(const Scene &scene, std::span<const SpectrumLine> lines, 
     }
     // Each column entered from the side nearer its neighbour: a rising curve
     // from its low to its high, a falling one the other way round.
-    outline.reserve(static_cast<qsizetype>(2 * columns.size()));
+    outline.reserve(2 * static_cast<qsizetype>(columns.size()));
     double previous = columns.front().centre;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const ColumnRange &column = columns[c];
