@@ -65,18 +65,16 @@ QMenu *lineShapeMenu(Window1 &window)
 
 void exportSpectrum(Window1 &window)
 {
-    const QString fileName =
-        askSaveFileName(&window, QStringLiteral("Export Spectrum"), QStringLiteral("NMR.jdx"),
-                        QStringLiteral("JCAMP-DX spectrum (*.jdx *.dx);;CSV curve (*.csv)"));
+    const QString fileName = askSaveFileName(&window, QStringLiteral("Export Spectrum"), QStringLiteral("NMR.jdx"),
+                                             QStringLiteral("JCAMP-DX spectrum (*.jdx *.dx);;CSV curve (*.csv)"));
     if (fileName.isEmpty())
         return;
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     const Files::CurveFormat format =
         suffix == QLatin1String("csv") ? Files::CurveFormat::Csv : Files::CurveFormat::Jcamp;
     const DocumentModel &model = window.model();
-    const Files::CurveFile file =
-        Files::spectrumCurveFile(model.document(), *model.solution(), Plot::shownRange(window.scene().view),
-                                 Files::kDefaultCurvePoints, format);
+    const Files::CurveFile file = Files::spectrumCurveFile(
+        model.document(), *model.solution(), Plot::shownRange(window.scene().view), Files::kDefaultCurvePoints, format);
     const QString reason = file.error.isEmpty() ? Files::writeFileAtomically(fileName, file.bytes) : file.error;
     if (!reason.isEmpty())
         showMessage(&window, QStringLiteral("The spectrum could not be exported as \"%1\".\n\n%2")
