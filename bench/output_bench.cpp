@@ -99,6 +99,24 @@ void BM_CommandLineCsv(benchmark::State &state)
     }
 }
 
+// The simulated curve as JCAMP-DX from the command line, 65 536 points (the
+// default), start to exit; argument 0..2: Lorentzian, Gaussian, pseudo-Voigt.
+void BM_CommandLineJcamp(benchmark::State &state)
+{
+    static const char *const shapes[] = {"lorentzian", "gaussian", "voigt"};
+    QTemporaryDir dir;
+    const QStringList arguments = {QStringLiteral("--output"), dir.filePath(QStringLiteral("x.jdx")),
+                                   QStringLiteral("--line-shape"), QString::fromLatin1(shapes[state.range(0)])};
+    for (auto _ : state) {
+        QProcess process;
+        process.start(QStringLiteral(VESMARQ_PROGRAM), arguments);
+        if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+            state.SkipWithError("vesmarq --output x.jdx failed");
+            return;
+        }
+    }
+}
+
 // An 8000 x 8000 PNG from the command line with a scan width of 8000 ppm (a
 // label per column, most of them left out) beside the same picture at the
 // designed 8 ppm, alternating; the counter ratio is the dense scale's time
@@ -138,4 +156,5 @@ BENCHMARK(BM_FillOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneRepaint)->Args({0, 1})->Args({100, 1})->Args({100, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintOverFill)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommandLineCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CommandLineJcamp)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DenseScaleOverDesigned)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

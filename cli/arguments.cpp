@@ -160,6 +160,8 @@ std::optional<OutputKind> kindOf(const QString &path)
         return OutputKind::Json;
     if (suffix == QLatin1String(Files::kParameterSuffix))
         return OutputKind::Parameters;
+    if (suffix == QLatin1String("jdx") || suffix == QLatin1String("dx"))
+        return OutputKind::Jcamp;
     return std::nullopt;
 }
 
@@ -197,13 +199,20 @@ struct Options {
     QCommandLineOption scale{QStringLiteral("scale"), {}, QStringLiteral("F")};
     QCommandLineOption exact{QStringLiteral("exact")};
     QCommandLineOption spectrum{QStringLiteral("spectrum"), {}, QStringLiteral("FILE")};
+    QCommandLineOption lineShape{QStringLiteral("line-shape"), {}, QStringLiteral("SHAPE")};
+    QCommandLineOption widthHz{QStringLiteral("width-hz"), {}, QStringLiteral("W")};
+    QCommandLineOption voigtMix{QStringLiteral("voigt-mix"), {}, QStringLiteral("M")};
+    QCommandLineOption range{QStringLiteral("range"), {}, QStringLiteral("HIGH:LOW")};
+    QCommandLineOption points{QStringLiteral("points"), {}, QStringLiteral("N")};
+    QCommandLineOption curve{QStringLiteral("curve")};
     QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")}};
     QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")}};
 
     void addTo(QCommandLineParser &parser) const
     {
-        for (const QCommandLineOption *option : {&output, &system, &input, &set, &scanWidth, &lineWidth, &size, &scale,
-                                                 &exact, &spectrum, &help, &version})
+        for (const QCommandLineOption *option :
+             {&output, &system, &input, &set, &scanWidth, &lineWidth, &size, &scale, &exact, &spectrum, &lineShape,
+              &widthHz, &voigtMix, &range, &points, &curve, &help, &version})
             parser.addOption(*option);
         for (const QString &name : kQtValueOptions)
             parser.addOption(QCommandLineOption(name, {}, QStringLiteral("value")));
@@ -223,7 +232,8 @@ QString readOutput(const QCommandLineParser &parser, const Options &options, Req
         return QStringLiteral("--output: the file name is empty");
     const auto kind = kindOf(request.output);
     if (!kind)
-        return QStringLiteral("--output \"%1\": unknown kind of file (use .png, .svg, .pdf, .csv, .json or .vesmarq)")
+        return QStringLiteral(
+                   "--output \"%1\": unknown kind of file (use .png, .svg, .pdf, .csv, .json, .jdx or .vesmarq)")
             .arg(request.output);
     request.kind = *kind;
     if (!parser.positionalArguments().isEmpty())
@@ -241,7 +251,8 @@ QString readOpenedFile(const QCommandLineParser &parser, const Options &options,
         return QStringLiteral("give the parameter file either as FILE or with --input, not both");
     if (!positional.isEmpty())
         request.input = positional.constFirst();
-    for (const QCommandLineOption *option : {&options.size, &options.scale, &options.exact, &options.spectrum})
+    for (const QCommandLineOption *option : {&options.size, &options.scale, &options.exact, &options.spectrum,
+                                             &options.range, &options.points, &options.curve})
         if (parser.isSet(*option))
             return QStringLiteral("--%1 needs --output").arg(option->names().constFirst());
     return {};
@@ -291,6 +302,62 @@ QString readChanges(const QCommandLineParser &parser, const Options &options, Ch
             return QStringLiteral("--line-width: \"%1\" is not a whole number from 0 to 100")
                 .arg(parser.value(options.lineWidth));
         changes.lineWidth = *value;
+    }
+    return {};
+}
+
+QString readLineShape(const QCommandLineParser &parser, const Options &options, Changes &changes)
+{
+    if (parser.isSet(options.lineShape)) {
+        const QString name = parser.value(options.lineShape);
+        const auto shape = Doc::lineShapeNamed(name.toStdString());
+        if (!shape)
+            return QStringLiteral("--line-shape: unknown shape \"%1\" (use designed, lorentzian, gaussian or voigt)")
+                .arg(name);
+        changes.lineShape = *shape;
+    }
+    if (parser.isSet(options.widthHz)) {
+        const auto value = decimalOf(parser.value(options.widthHz));
+        if (!value || !Doc::widthHzValid(*value))
+            return QStringLiteral("--width-hz: \"%1\" is not a number from 0.01 to 100")
+                .arg(parser.value(options.widthHz));
+        changes.widthHz = *value;
+    }
+    if (parser.isSet(options.voigtMix)) {
+        const auto value = decimalOf(parser.value(options.voigtMix));
+        if (!value || !Doc::voigtMixValid(*value))
+            return QStringLiteral("--voigt-mix: \"%1\" is not a number from 0 to 1")
+                .arg(parser.value(options.voigtMix));
+        changes.voigtMix = *value;
+    }
+    return {};
+}
+
+QString readCurve(const QCommandLineParser &parser, const Options &options, Request &request)
+{
+    if (parser.isSet(options.range)) {
+        const QString text = parser.value(options.range);
+        const QStringList ends = text.split(u':');
+        const auto high = ends.size() == 2 ? decimalOf(ends[0]) : std::nullopt;
+        const auto low = ends.size() == 2 ? decimalOf(ends[1]) : std::nullopt;
+        if (!high || !low || !std::isfinite(*high) || !std::isfinite(*low) || !(*high > *low) ||
+            !std::isfinite(*high - *low))
+            return QStringLiteral("--range: \"%1\" is not HIGH:LOW in ppm with HIGH above LOW").arg(text);
+        request.range = Doc::PpmRange{*low, *high};
+    }
+    request.curve = parser.isSet(options.curve);
+    if (request.curve && request.kind != OutputKind::Csv && request.kind != OutputKind::Jcamp)
+        return QStringLiteral("--curve needs a .csv or .jdx output");
+    if (parser.isSet(options.points)) {
+        const QString text = parser.value(options.points);
+        const auto value = wholeOf(text);
+        if (!value || *value < 2 || static_cast<std::uint64_t>(*value) > Files::kMaxJcampPoints)
+            return QStringLiteral("--points: \"%1\" is not a whole number from 2 to %2")
+                .arg(text)
+                .arg(static_cast<qulonglong>(Files::kMaxJcampPoints));
+        if (!request.curve && request.kind != OutputKind::Jcamp)
+            return QStringLiteral("--points needs a .jdx output or --curve");
+        request.points = static_cast<std::size_t>(*value);
     }
     return {};
 }
@@ -351,6 +418,10 @@ Parsed parseArguments(const QStringList &arguments)
     if (error.isEmpty())
         error = readChanges(parser, options, request.changes);
     if (error.isEmpty())
+        error = readLineShape(parser, options, request.changes);
+    if (error.isEmpty())
+        error = readCurve(parser, options, request);
+    if (error.isEmpty())
         error = readPictureSize(parser, options, request);
     if (!error.isEmpty())
         return refused(error);
@@ -378,6 +449,12 @@ QList<QStringList> helpExamples()
          QStringLiteral("--exact")},
         {QStringLiteral("--output"), QStringLiteral("aaxx-exact.png"), QStringLiteral("--system"),
          QStringLiteral("AAXX"), QStringLiteral("--exact"), QStringLiteral("--line-width"), QStringLiteral("20")},
+        {QStringLiteral("--output"), QStringLiteral("ab.jdx"), QStringLiteral("--line-shape"),
+         QStringLiteral("lorentzian"), QStringLiteral("--width-hz"), QStringLiteral("0.5")},
+        {QStringLiteral("--output"), QStringLiteral("abx-zoom.png"), QStringLiteral("--system"), QStringLiteral("ABX"),
+         QStringLiteral("--line-shape"), QStringLiteral("voigt"), QStringLiteral("--range"), QStringLiteral("2.2:0.4")},
+        {QStringLiteral("--output"), QStringLiteral("curve.csv"), QStringLiteral("--curve"), QStringLiteral("--points"),
+         QStringLiteral("4096"), QStringLiteral("--range"), QStringLiteral("3:0")},
     };
 }
 
@@ -388,6 +465,8 @@ QString helpText()
         "       vesmarq --output OUT [--system %1] [--input FILE.vesmarq]\n"
         "               [--set NAME=VALUE]... [--scan-width PPM] [--line-width S]\n"
         "               [--size WxH] [--scale F] [--exact] [--spectrum FILE]\n"
+        "               [--line-shape SHAPE] [--width-hz W] [--voigt-mix M]\n"
+        "               [--range HIGH:LOW] [--points N] [--curve]\n"
         "\n"
         "Plots the proton NMR spectra of AB, ABB (AB2), ABX and AA'XX' spin systems.\n"
         "Without --output the program opens its windows, with the parameter set FILE\n"
@@ -399,6 +478,7 @@ QString helpText()
         "                      .png, .svg, .pdf  the plot as the window draws it\n"
         "                      .csv, .json       the line list\n"
         "                      .vesmarq          the parameter set\n"
+        "                      .jdx, .dx         the spectrum as a curve (JCAMP-DX)\n"
         "  --system NAME       The spin system: %2.\n"
         "  -i, --input FILE    Start from the parameter set in FILE (.vesmarq).\n"
         "  --set NAME=VALUE    Set one solver input; may be given again and again.\n"
@@ -417,6 +497,19 @@ QString helpText()
         "  --spectrum FILE     A measured spectrum (JCAMP-DX, or two columns ppm and\n"
         "                      intensity): drawn behind the lines in pictures, rows\n"
         "                      \"measured\" in the CSV.\n"
+        "  --line-shape SHAPE  designed (the default: the line width's broadening),\n"
+        "                      lorentzian, gaussian or voigt (pseudo-Voigt), each\n"
+        "                      line's area its intensity.\n"
+        "  --width-hz W        Full width at half height of those shapes, 0.01 to\n"
+        "                      100 Hz (default 1); a curve of the designed shape is\n"
+        "                      Lorentzian of this width.\n"
+        "  --voigt-mix M       The pseudo-Voigt's Lorentzian fraction, 0 to 1\n"
+        "                      (default 0.5).\n"
+        "  --range HIGH:LOW    The ppm shown by a picture or sampled by a curve, as\n"
+        "                      a zoom shows it (default: the designed view).\n"
+        "  --points N          Points of a curve, 2 to 16777216 (default 65536).\n"
+        "  --curve             With a .csv output: rows ppm,hz,intensity of the\n"
+        "                      curve instead of the line list.\n"
         "  -h, --help          Show this text and exit.\n"
         "  -v, --version       Show the version and exit.\n"
         "\n"

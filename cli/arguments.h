@@ -6,9 +6,12 @@
 //   vesmarq --output OUT [--system AB|ABB|ABX|AAXX] [--input FILE.vesmarq]
 //           [--set NAME=VALUE]... [--scan-width PPM] [--line-width S]
 //           [--size WxH] [--scale F] [--exact] [--spectrum FILE]
+//           [--line-shape designed|lorentzian|gaussian|voigt] [--width-hz W]
+//           [--voigt-mix M] [--range HIGH:LOW] [--points N] [--curve]
 //                                               one file written, no window
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,12 +21,13 @@
 
 #include "document/edits.h"
 #include "files/parameterfile.h"
+#include "files/spectrumcurve.h"
 #include "simulation/module1.h"
 #include "simulation/parameters.h"
 
 namespace Cli {
 
-enum class OutputKind { Png, Svg, Pdf, Csv, Json, Parameters };
+enum class OutputKind { Png, Svg, Pdf, Csv, Json, Parameters, Jcamp };
 
 using Assignment = Doc::Assignment;
 using Changes = Doc::Edits;
@@ -41,6 +45,11 @@ struct Request {
     double scale = 1;  // --scale, device pixels per logical pixel of a PNG
     bool exact = false;  // --exact: the exact spectrum too
     QString spectrum;    // --spectrum: a measured spectrum behind the lines
+    // --range: the ppm window a picture or a curve shows, as a zoom does;
+    // unset: the designed view of --size.
+    std::optional<Doc::PpmRange> range;
+    std::size_t points = Files::kDefaultCurvePoints;  // --points: of a curve
+    bool curve = false;  // --curve: a .csv holds the curve, not the line list
 };
 
 // A request, or why the arguments were refused (one line, without the

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "cli/curveoutput.h"
 #include "document/document.h"
 #include "document/edits.h"
 #include "files/atomicfile.h"
@@ -140,6 +141,7 @@ std::optional<Refusal> readRequest(const Request &request, Doc::Document &docume
         return Refusal{QStringLiteral("MHZ %1: the spectrometer frequency must be above 0 MHz")
                            .arg(document.inputs.parameters.MHZ)};
     document.overlays.exact = request.exact;
+    document.zoom = request.range;
     if (!request.spectrum.isEmpty()) {
         measured = Measured::readSpectrumFile(QFile::encodeName(request.spectrum).toStdString());
         if (!measured.spectrum)
@@ -176,7 +178,10 @@ QString writeOutput(const Request &request, bool *badInput)
         return refuse(problem);
 
     QString reason;
-    switch (request.kind) {
+    switch (writesCurve(request) ? OutputKind::Jcamp : request.kind) {
+        case OutputKind::Jcamp:
+            reason = writeCurveOutput(request, document, *solution);
+            break;
         case OutputKind::Csv:
             reason = Files::saveAtomically(request.output, [&](QIODevice &file) {
                 return Files::writeLineListCsv(file, solution->lines, inputs.parameters.MHZ, exact,

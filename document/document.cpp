@@ -35,6 +35,30 @@ Solution solve(const Document &document)
     return solution;
 }
 
+std::string_view lineShapeName(LineShape shape)
+{
+    switch (shape) {
+        case LineShape::Lorentzian:
+            return "lorentzian";
+        case LineShape::Gaussian:
+            return "gaussian";
+        case LineShape::PseudoVoigt:
+            return "voigt";
+        case LineShape::Designed:
+            break;
+    }
+    return "designed";
+}
+
+std::optional<LineShape> lineShapeNamed(std::string_view name)
+{
+    for (const LineShape shape :
+         {LineShape::Designed, LineShape::Lorentzian, LineShape::Gaussian, LineShape::PseudoVoigt})
+        if (lineShapeName(shape) == name)
+            return shape;
+    return std::nullopt;
+}
+
 void keep(Document &document, const Solution &solution)
 {
     std::vector<KeptSpectrum> &kept = document.overlays.kept;
@@ -57,6 +81,12 @@ Inputs applied(const Edits &edits, Inputs inputs)
         inputs.scanWidth = *edits.scanWidth;
     if (edits.lineWidth)
         inputs.lineWidth = *edits.lineWidth;
+    if (edits.lineShape)
+        inputs.lineShape = *edits.lineShape;
+    if (edits.widthHz)
+        inputs.widthHz = *edits.widthHz;
+    if (edits.voigtMix)
+        inputs.voigtMix = *edits.voigtMix;
     return inputs;
 }
 

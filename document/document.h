@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "measured/spectrum.h"
@@ -25,13 +26,37 @@ struct PpmRange {
     double high = 0;
 };
 
+// How each line is drawn: Designed, the slider's broadening in pixel
+// columns as the program always drew it, or a physical profile of a full
+// width at half height in Hz, each line's area equal to its intensity.
+enum class LineShape { Designed, Lorentzian, Gaussian, PseudoVoigt };
+
+// The physical width's range (FWHM, Hz), the start-up width and mix.
+inline constexpr double kMinWidthHz = 0.01;
+inline constexpr double kMaxWidthHz = 100;
+inline constexpr double kDefaultWidthHz = 1.0;
+inline constexpr double kDefaultVoigtMix = 0.5;
+
+// Whether a width in Hz lies in kMinWidthHz..kMaxWidthHz, and a mix in 0..1
+// (both false for NaN).
+inline bool widthHzValid(double widthHz) { return widthHz >= kMinWidthHz && widthHz <= kMaxWidthHz; }
+inline bool voigtMixValid(double mix) { return mix >= 0 && mix <= 1; }
+
 // What the spectrum is solved and drawn from.
 struct Inputs {
     Module1::SpinSystem system = Module1::SpinSystem::AB;
     Module1::Parameters parameters = Module1::defaultParameters();
     float scanWidth = Module1::kDefaultSpecWidth;  // ppm across the designed view
-    std::int64_t lineWidth = 0;                    // slider steps 0..100
+    std::int64_t lineWidth = 0;                    // slider steps 0..100 (the designed shape)
+    LineShape lineShape = LineShape::Designed;
+    double widthHz = kDefaultWidthHz;    // FWHM of the physical shapes, Hz
+    double voigtMix = kDefaultVoigtMix;  // pseudo-Voigt: the Lorentzian fraction 0..1
 };
+
+// The names of the shapes as files and the command line write them:
+// "designed", "lorentzian", "gaussian", "voigt".
+std::string_view lineShapeName(LineShape shape);
+std::optional<LineShape> lineShapeNamed(std::string_view name);
 
 // A simulated spectrum kept for comparison, drawn in a light colour under the
 // live one.

@@ -20,14 +20,20 @@ struct Assignment {
 };
 
 // Applied in this order: the system, each assignment, the scan width, the
-// line width.
+// line width, the line shape, its width in Hz and its mix.
 struct Edits {
     std::optional<Module1::SpinSystem> system;
     std::vector<Assignment> assignments;
     std::optional<float> scanWidth;
     std::optional<std::int64_t> lineWidth;
+    std::optional<LineShape> lineShape;
+    std::optional<double> widthHz;
+    std::optional<double> voigtMix;
 
-    bool empty() const { return !system && assignments.empty() && !scanWidth && !lineWidth; }
+    bool empty() const
+    {
+        return !system && assignments.empty() && !scanWidth && !lineWidth && !lineShape && !widthHz && !voigtMix;
+    }
 };
 
 // inputs with the edits applied.

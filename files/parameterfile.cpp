@@ -211,6 +211,43 @@ QString keyBefore(QByteArrayView bytes, qsizetype offset)
     return u'"' + QString::fromUtf8(bytes.sliced(at + 1, end - at - 1)) + u'"';
 }
 
+// A number in lo..hi (a double, not NaN).
+std::optional<double> numberIn(const QJsonValue &value, const QString &key, double lo, double hi, QString &error)
+{
+    if (!value.isDouble() || !(value.toDouble() >= lo && value.toDouble() <= hi)) {
+        error = key + QStringLiteral(" must be a number from %1 to %2.").arg(lo).arg(hi);
+        return std::nullopt;
+    }
+    return value.toDouble();
+}
+
+// The line shape and its width and mix; files without them (every file of
+// the designed shape) keep the defaults.
+bool readLineShape(const QJsonObject &json, ParameterSet &set, QString &error)
+{
+    if (const QJsonValue shape = json.value(QStringLiteral("lineShape")); !shape.isUndefined()) {
+        const auto named = shape.isString() ? Doc::lineShapeNamed(shape.toString().toStdString()) : std::nullopt;
+        if (!named) {
+            error = QStringLiteral("\"lineShape\" must be one of designed, lorentzian, gaussian and voigt.");
+            return false;
+        }
+        set.lineShape = *named;
+    }
+    if (const QJsonValue width = json.value(QStringLiteral("widthHz")); !width.isUndefined()) {
+        const auto number = numberIn(width, QStringLiteral("\"widthHz\""), Doc::kMinWidthHz, Doc::kMaxWidthHz, error);
+        if (!number)
+            return false;
+        set.widthHz = *number;
+    }
+    if (const QJsonValue mix = json.value(QStringLiteral("voigtMix")); !mix.isUndefined()) {
+        const auto number = numberIn(mix, QStringLiteral("\"voigtMix\""), 0, 1, error);
+        if (!number)
+            return false;
+        set.voigtMix = *number;
+    }
+    return true;
+}
+
 }  // namespace
 
 ParameterRead readParameterSet(QByteArrayView bytes)
@@ -270,6 +307,8 @@ ParameterRead readParameterSet(QByteArrayView bytes)
             return refused(error);
         set.lineWidth = *number;
     }
+    if (!readLineShape(json, set, error))
+        return refused(error);
     return {set, {}};
 }
 
@@ -323,6 +362,10 @@ QString checkParameterSet(const ParameterSet &set)
         return QStringLiteral("\"scanWidth\" is not a finite number.");
     if (set.lineWidth < 0 || set.lineWidth > 100)
         return QStringLiteral("\"lineWidth\" must be a whole number from 0 to 100.");
+    if (set.lineShape != Doc::LineShape::Designed && !Doc::widthHzValid(set.widthHz))
+        return QStringLiteral("\"widthHz\" must be a number from 0.01 to 100.");
+    if (set.lineShape != Doc::LineShape::Designed && !Doc::voigtMixValid(set.voigtMix))
+        return QStringLiteral("\"voigtMix\" must be a number from 0 to 1.");
     return {};
 }
 
@@ -334,7 +377,14 @@ QByteArray parameterSetText(const ParameterSet &set)
     out += "  \"system\": " + jsonString(Module1::systemInfo(set.system).name) + ",\n";
     out += "  \"parameters\": " + jsonParameters(set.parameters) + ",\n";
     out += "  \"scanWidth\": " + jsonFloat(set.scanWidth) + ",\n";
-    out += "  \"lineWidth\": " + integerText(set.lineWidth) + "\n}\n";
+    out += "  \"lineWidth\": " + integerText(set.lineWidth);
+    // The designed shape writes what files have always held.
+    if (set.lineShape != Doc::LineShape::Designed) {
+        out += ",\n  \"lineShape\": " + jsonString(Doc::lineShapeName(set.lineShape));
+        out += ",\n  \"widthHz\": " + jsonDouble(set.widthHz);
+        out += ",\n  \"voigtMix\": " + jsonDouble(set.voigtMix);
+    }
+    out += "\n}\n";
     return QByteArray::fromStdString(out);
 }
 

@@ -345,6 +345,7 @@ Scene sceneOf(const Doc::Document &document, const std::shared_ptr<const Doc::So
     const Doc::Overlays &overlays = document.overlays;
     Scene scene;
     scene.system = inputs.system;
+    scene.shape = physicalShape(inputs);
     scene.parameters = inputs.parameters;
     if (solution)
         scene.lines = solution->lines;
@@ -370,6 +371,87 @@ Scene sceneOf(const Doc::Document &document, const Surface &surface)
     return sceneOf(document, std::make_shared<const Doc::Solution>(Doc::solve(document)), surface);
 }
 
+namespace {
+
+// An outline in the painter's colour or another, smoothed.
+void drawOutline(QPainter &painter, const QPolygonF &outline, const QColor &colour, std::int64_t pf, bool dashed)
+{
+    if (outline.isEmpty())
+        return;
+    painter.save();
+    // Aliased, like the measured trace: a stroke per column needs no
+    // smoothing, and the raster engine draws aliased lines many times faster.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(colour);
+    pen.setWidthF(pf > 1 ? static_cast<double>(pf) : 0.0);  // 0: one device pixel
+    if (dashed) {
+        pen.setStyle(Qt::CustomDashLine);
+        pen.setDashPattern({4, 3});
+    }
+    painter.setPen(pen);
+    painter.drawPolyline(outline);
+    painter.restore();
+}
+
+// The exact spectrum in a physical shape: its lines in Hz at the scene's
+// MHz, with the closed form's total intensity, on the closed form's scale.
+QPolygonF exactOutline(const Scene &scene, double baseline, double yPerUnit)
+{
+    std::vector<SpectrumLine> lines;
+    double exactTotal = 0;
+    for (const auto &line : scene.exact->lines) {
+        lines.push_back({line.hz, line.intensity});
+        exactTotal += line.intensity;
+    }
+    double closedTotal = 0;
+    for (const SpectrumLine &line : spectrumLines(scene.lines))
+        closedTotal += line.intensity;
+    if (exactTotal > 0 && closedTotal > 0)
+        for (SpectrumLine &line : lines)
+            line.intensity *= closedTotal / exactTotal;
+    return shapeOutline(scene, lines, scene.parameters.MHZ, baseline, yPerUnit);
+}
+
+// The scene's spectra in its physical shape: the kept ones in their colours,
+// each on its own scale, then the lines, then the exact spectrum dashed.
+void drawPhysical(QPainter &painter, const Scene &scene, const Spectrum &spectrum)
+{
+    const double baseline = spectrum.baseline;
+    for (std::size_t i = 0; i < scene.kept.size() && i < kMaxKept; ++i) {
+        double keptScale = 0;
+        const KeptSpectrum &kept = scene.kept[i];
+        drawOutline(painter, shapeOutline(scene, spectrumLines(kept.lines), kept.parameters.MHZ, baseline, keptScale),
+                    QColor::fromRgb(keptColour(i)), scene.view.pf, false);
+    }
+    double yPerUnit = 0;
+    const QPolygonF outline = shapeOutline(scene, spectrumLines(scene.lines), scene.parameters.MHZ, baseline, yPerUnit);
+    drawOutline(painter, outline, painter.pen().color(), scene.view.pf, false);
+    if (scene.exact && yPerUnit > 0)
+        drawOutline(painter, exactOutline(scene, baseline, yPerUnit), QColor::fromRgb(kExactColour), scene.view.pf,
+                    true);
+}
+
+// The designed columns of the lines (and of the kept spectra) with the
+// scale their view has.
+void drawDesigned(QPainter &painter, const Scene &scene, const Spectrum &spectrum)
+{
+    for (std::size_t i = 0; i < scene.kept.size() && i < kMaxKept; ++i) {
+        const KeptSpectrum &kept = scene.kept[i];
+        drawColumns(painter, computeSpectrum(kept.lines, kept.parameters.MHZ, scene.view),
+                    QColor::fromRgb(keptColour(i)));
+    }
+    if (!usesAxis(scene)) {
+        drawSpectrum(painter, spectrum);
+        return;
+    }
+    QPen pen = painter.pen();
+    pen.setWidthF(static_cast<double>(std::max<std::int64_t>(0, scene.view.pf)));
+    painter.setPen(pen);
+    drawColumns(painter, spectrum, pen.color());
+}
+
+}  // namespace
+
 Spectrum drawScene(QPainter &painter, const Scene &scene)
 {
     std::vector<KeyEntry> key;
@@ -394,19 +476,22 @@ Spectrum drawScene(QPainter &painter, const Scene &scene)
             text += QStringLiteral(", %1 MHz").arg(scene.measured->spectrum.observeMHz, 0, 'f', 2);
         key.push_back({QColor::fromRgb(kMeasuredColour), false, text});
     }
-    for (std::size_t i = 0; i < scene.kept.size() && i < kMaxKept; ++i) {
-        const KeptSpectrum &kept = scene.kept[i];
-        const QColor colour = QColor::fromRgb(keptColour(i));
-        drawColumns(painter, computeSpectrum(kept.lines, kept.parameters.MHZ, scene.view), colour);
-        key.push_back({colour, false, describe(kept.system, kept.parameters)});
-    }
+    for (std::size_t i = 0; i < scene.kept.size() && i < kMaxKept; ++i)
+        key.push_back(
+            {QColor::fromRgb(keptColour(i)), false, describe(scene.kept[i].system, scene.kept[i].parameters)});
     if (!key.empty())
         key.push_back({painter.pen().color(), false, describe(scene.system, scene.parameters)});
 
     Spectrum spectrum = computeSpectrum(scene.lines, scene.parameters.MHZ, scene.view);
-    drawSpectrum(painter, spectrum);
+    if (scene.shape && spectrum.drawable)
+        drawPhysical(painter, scene, spectrum);
+    else
+        drawDesigned(painter, scene, spectrum);
+    if (usesAxis(scene) && spectrum.drawable)
+        drawAxis(painter, scene.view, spectrum.baseline, spectrum.textY);
     if (scene.exact && spectrum.drawable) {
-        drawExact(painter, scene, spectrum);
+        if (!scene.shape)
+            drawExact(painter, scene, spectrum);
         key.push_back({QColor::fromRgb(kExactColour), true, QStringLiteral("exact (full quantum mechanics)")});
     }
     if (spectrum.drawable)

@@ -7,11 +7,13 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 #include <string>
 
 #include "document/document.h"
 #include "measured/spectrum.h"
+#include "plot/lineshape.h"
 #include "plot/renderer.h"
 #include "simulation/exact.h"
 #include "simulation/module1.h"
@@ -30,6 +32,10 @@ class TraceCache;
 
 struct Scene {
     Module1::SpinSystem system = Module1::SpinSystem::AB;
+    // Unset: each line broadened over pixel columns by the slider (the
+    // designed drawing). Set: each line a profile of that width in Hz, drawn
+    // as an outline, the width kept whatever the zoom.
+    std::optional<LineShape> shape;
     Module1::Parameters parameters;  // the inputs the lines were solved from (MHZ divides their Hz)
     Module1::LineList lines;         // the closed-form lines
     View view;
@@ -88,6 +94,29 @@ private:
     double baseline_ = 0;
     QPolygonF polygon_;
 };
+
+// Whether the scene's scale is the axis of ticks and centred labels (a zoomed
+// view, or a physical line shape) rather than the designed labels.
+inline bool usesAxis(const Scene &scene) { return scene.view.zoom.has_value() || scene.shape.has_value(); }
+
+// The physical shape of a document's inputs, unset for the designed one.
+std::optional<LineShape> physicalShape(const Doc::Inputs &inputs);
+
+// The lines 1..N of a line list with finite positions and intensities, for
+// the line-shape curves.
+std::vector<SpectrumLine> spectrumLines(const Module1::LineList &lines);
+
+// The outline of a physical shape's curve in the scene's view, per pixel
+// column a vertical stroke from its lowest to its highest value joined to its
+// neighbours: y = baseline - value x yPerUnit. yPerUnit 0: the tallest column
+// reaches 0.9 x baseline above it, and *yPerUnit becomes that scale.
+QPolygonF shapeOutline(const Scene &scene, std::span<const SpectrumLine> lines, std::int64_t mhz, double baseline,
+                       double &yPerUnit);
+
+// The axis under a zoomed or physical view: a line along the baseline, major
+// and minor ticks, the labels centred under the major ones and "ppm" at the
+// lower right, in the painter's colour and font.
+void drawAxis(QPainter &painter, const View &view, double baseline, double textY);
 
 // Whether the scene draws anything in colour (the exact or kept spectra);
 // otherwise it is all grey.

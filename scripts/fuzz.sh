@@ -16,7 +16,7 @@ targets=(
   "vesmarq_measured_fuzz build-fuzz/corpus-measured tests/fuzz/corpus-measured tests/fuzz/measured.dict"
   "vesmarq_update_fuzz build-fuzz/corpus-update build-fuzz/seeds-update"
   "vesmarq_parameterfile_fuzz build-fuzz/corpus-parameterfile tests/fuzz/parameterfile"
-  "vesmarq_commandline_fuzz build-fuzz/corpus-commandline tests/fuzz/commandline"
+  "vesmarq_commandline_fuzz build-fuzz/corpus-commandline tests/fuzz/commandline tests/fuzz/commandline.dict"
 )
 share=$((seconds / ${#targets[@]}))
 ((share >= 1)) || share=1

@@ -120,6 +120,30 @@ void DocumentModel::setLineWidth(std::int64_t lineWidth)
     emit changed(Inputs);
 }
 
+void DocumentModel::setLineShape(Doc::LineShape shape)
+{
+    if (shape == document_.inputs.lineShape)
+        return;
+    document_.inputs.lineShape = shape;
+    emit changed(Inputs);
+}
+
+void DocumentModel::setWidthHz(double widthHz)
+{
+    if (!Doc::widthHzValid(widthHz) || widthHz == document_.inputs.widthHz)
+        return;
+    document_.inputs.widthHz = widthHz;
+    emit changed(Inputs);
+}
+
+void DocumentModel::setVoigtMix(double mix)
+{
+    if (!Doc::voigtMixValid(mix) || mix == document_.inputs.voigtMix)
+        return;
+    document_.inputs.voigtMix = mix;
+    emit changed(Inputs);
+}
+
 void DocumentModel::setZoom(std::optional<Doc::PpmRange> zoom)
 {
     document_.zoom = zoom;

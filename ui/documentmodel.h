@@ -63,6 +63,11 @@ public:
     void setEntries(const Module1::Parameters &entries);
     void setScanWidth(float scanWidth);
     void setLineWidth(std::int64_t lineWidth);
+    // The line shape, and the width (FWHM, Hz) and mix of the physical ones;
+    // a width or mix out of its range is not taken.
+    void setLineShape(Doc::LineShape shape);
+    void setWidthHz(double widthHz);
+    void setVoigtMix(double mix);
 
     void setZoom(std::optional<Doc::PpmRange> zoom);
 

@@ -28,6 +28,7 @@
 #include "simulation/examples.h"
 #include "simulation/systems.h"
 #include "ui/dialogs.h"
+#include "ui/lineshapemenu.h"
 #include "ui/program.h"
 #include "ui/window1.h"
 #include "ui/windowlinelist.h"
@@ -331,6 +332,7 @@ void addDocumentMenus(Window1 &window)
     QMenu *view = menuOf(bar, "ViewMenu", QStringLiteral("&View"), bar->actions().indexOf(edit->menuAction()) + 1);
     addItem(window, view, nullptr, "ViewLineList", QStringLiteral("Line List"), QKeySequence(QStringLiteral("Ctrl+L")),
             [](Window1 &plot) { plot.showLineList(); });
+    addLineShapeItems(window);
 
     // The files the desktop asks the program to open go to its first document.
     Program &program = window.model().program();

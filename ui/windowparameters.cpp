@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QCloseEvent>
+#include <QDoubleSpinBox>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -272,6 +273,7 @@ WindowParameters::WindowParameters(Window1 &plot) : QDialog(&plot), plot_(plot),
 
     makeUpperControls();
     makeLowerControls();
+    makeShapeControls();
     styleControls();
     connectHandlers();
     Event_Opening();
@@ -351,6 +353,48 @@ void WindowParameters::makeLowerControls()
 
 }
 
+void WindowParameters::makeShapeControls()
+{
+    WidthHz = new QDoubleSpinBox(this);
+    WidthHz->setObjectName(QStringLiteral("WidthHz"));
+    WidthHz->setGeometry(151, 355, 110, 24);
+    WidthHz->setRange(Doc::kMinWidthHz, Doc::kMaxWidthHz);
+    WidthHz->setDecimals(2);
+    WidthHz->setSingleStep(0.1);
+    WidthHz->setSuffix(QStringLiteral(" Hz"));
+    WidthHz->setKeyboardTracking(false);  // the plot follows a finished number, not each digit
+    WidthHz->setToolTip(QStringLiteral("Full width at half height, 0.01 to 100 Hz"));
+    Label24 = makeLabel(this, "Label24", 270, 357, 60, 20, QStringLiteral("L. mix?"), Kind::Caption, Qt::AlignRight);
+    VoigtMix = new QDoubleSpinBox(this);
+    VoigtMix->setObjectName(QStringLiteral("VoigtMix"));
+    VoigtMix->setGeometry(335, 355, 80, 24);
+    VoigtMix->setRange(0, 1);
+    VoigtMix->setDecimals(2);
+    VoigtMix->setSingleStep(0.05);
+    VoigtMix->setKeyboardTracking(false);
+    VoigtMix->setToolTip(QStringLiteral("The Lorentzian fraction of the pseudo-Voigt, 0 to 1"));
+    for (QWidget *widget : std::initializer_list<QWidget *>{WidthHz, Label24, VoigtMix})
+        widget->hide();
+}
+
+void WindowParameters::showLineShape()
+{
+    const Doc::Inputs &inputs = model_.document().inputs;
+    const bool physical = inputs.lineShape != Doc::LineShape::Designed;
+    const bool voigt = inputs.lineShape == Doc::LineShape::PseudoVoigt;
+    {
+        const QSignalBlocker widthBlocker(WidthHz);
+        const QSignalBlocker mixBlocker(VoigtMix);
+        WidthHz->setValue(inputs.widthHz);
+        VoigtMix->setValue(inputs.voigtMix);
+    }
+    Slider1->setVisible(!physical);
+    WidthHz->setVisible(physical);
+    Label24->setVisible(voigt);
+    VoigtMix->setVisible(voigt);
+    Label16->setText(physical ? QStringLiteral("Width (Hz)?") : QStringLiteral("Line width?"));
+}
+
 void WindowParameters::styleControls()
 {
     auto *focusStyle = new FocusMarkStyle(QApplication::style()->name());
@@ -373,7 +417,8 @@ void WindowParameters::styleControls()
     // bottom, left to right.
     const QList<QWidget *> focusOrder = {textfield1,  textfield8,  textfield9,  TextField5,  TextField6,
                                          textfield2,  TextField7,  textfield3,  textfield4,  PushButton1,
-                                         PushButton2, PushButton4, PushButton3, Slider1};
+                                         PushButton2, PushButton4, PushButton3, Slider1,
+                                         WidthHz,     VoigtMix};
     for (qsizetype k = 1; k < focusOrder.size(); ++k)
         setTabOrder(focusOrder[k - 1], focusOrder[k]);
 
@@ -388,6 +433,8 @@ void WindowParameters::connectHandlers()
     connect(textfield2, &QLineEdit::textChanged, this, &WindowParameters::textfield2_TextChanged);
     connect(PushButton3, &QPushButton::clicked, this, &WindowParameters::PushButton3_Pressed);
     connect(Slider1, &QSlider::valueChanged, this, &WindowParameters::Slider1_ValueChanged);
+    connect(WidthHz, &QDoubleSpinBox::valueChanged, &model_, &DocumentModel::setWidthHz);
+    connect(VoigtMix, &QDoubleSpinBox::valueChanged, &model_, &DocumentModel::setVoigtMix);
     connect(PushButton4, &QPushButton::clicked, this, &WindowParameters::PushButton4_Pressed);
     connect(textfield8, &QLineEdit::textChanged, this, &WindowParameters::textfield8_TextChanged);
     connect(textfield9, &QLineEdit::textChanged, this, &WindowParameters::textfield9_TextChanged);
@@ -640,6 +687,7 @@ void WindowParameters::follow(DocumentModel::Changes what)
             const QSignalBlocker blocker(Slider1);
             Slider1->setValue(static_cast<int>(std::clamp<std::int64_t>(model_.document().inputs.lineWidth, 0, 100)));
         }
+        showLineShape();
         arrange();
     }
     if (what & (DocumentModel::Inputs | DocumentModel::Entries))
@@ -760,6 +808,14 @@ void WindowParameters::updateExactReadout()
 
 void WindowParameters::updateLineWidth()
 {
+    const Doc::Inputs &inputs = model_.document().inputs;
+    if (inputs.lineShape != Doc::LineShape::Designed) {
+        static constexpr std::array<const char *, 4> names = {"", "Lorentzian", "Gaussian", "pseudo-Voigt"};
+        Label22->setText(QStringLiteral("%1, width at half height %2 Hz")
+                             .arg(QLatin1String(names[static_cast<std::size_t>(inputs.lineShape)]),
+                                  QString::number(inputs.widthHz, 'g', 4)));
+        return;
+    }
     // The drawn Gaussian exp(-l^2 / s) (l in columns) is at half height at
     // l^2 = s ln 2: its full width is 2 sqrt(s ln 2) columns on the screen.
     const Plot::View view = plot_.scene().view;

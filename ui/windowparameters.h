@@ -20,6 +20,7 @@
 #include "simulation/systems.h"
 #include "ui/documentmodel.h"
 
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -86,6 +87,11 @@ public:
     QLineEdit *textfield9;     // shift of X, ppm
     QLabel *Label22;           // the line width in Hz, under the slider
     QLabel *Label23;           // how far the closed form is from the exact spectrum
+    // In a physical line shape, in the slider's place: the width at half
+    // height in Hz and, for the pseudo-Voigt, its Lorentzian fraction.
+    QDoubleSpinBox *WidthHz;
+    QLabel *Label24;  // "mix"
+    QDoubleSpinBox *VoigtMix;
 
     // The designed size; the window grows from it when the desktop's font is
     // too large for it.
@@ -96,6 +102,9 @@ public:
     void placeBesidePlot();
     // The width at half height of a drawn line, in Hz.
     void updateLineWidth();
+    // The slider for the designed shape, the width in Hz (and mix) for the
+    // physical ones, showing the document's values.
+    void showLineShape();
     // While the plot shows the exact spectrum: the largest difference of the
     // closed form from it, and its cause when large.
     void updateExactReadout();
@@ -133,6 +142,7 @@ private:
     void makeUpperControls();
     void nameControls();
     void makeLowerControls();
+    void makeShapeControls();
     void styleControls();
     void connectHandlers();
     // Follows the document: fields, arrangement and readouts.

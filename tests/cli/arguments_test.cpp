@@ -58,6 +58,34 @@ TEST(Arguments, EveryOptionOfTheOutputMode)
     EXPECT_EQ(set.lineWidth, 100);
 }
 
+TEST(Arguments, LineShapeAndCurveOptions)
+{
+    const Cli::Parsed parsed = parse({"-o", "c.csv", "--curve", "--line-shape", "voigt", "--width-hz", "0.01",
+                                      "--voigt-mix", "1", "--range", "7.5:-1e-1", "--points", "2"});
+    ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
+    const Request &r = *parsed.request;
+    EXPECT_TRUE(r.curve);
+    ASSERT_TRUE(r.range);
+    EXPECT_EQ(r.range->high, 7.5);
+    EXPECT_EQ(r.range->low, -0.1);
+    EXPECT_EQ(r.points, 2u);
+    const Files::ParameterSet set = Doc::applied(r.changes, {});
+    EXPECT_EQ(set.lineShape, Doc::LineShape::PseudoVoigt);
+    EXPECT_EQ(set.widthHz, 0.01);
+    EXPECT_EQ(set.voigtMix, 1.0);
+    // The defaults: the designed shape, 65536 points, the designed view.
+    const Cli::Parsed plain = parse({"-o", "c.jdx"});
+    ASSERT_TRUE(plain.request);
+    EXPECT_EQ(plain.request->kind, OutputKind::Jcamp);
+    EXPECT_EQ(plain.request->points, 65536u);
+    EXPECT_FALSE(plain.request->range);
+    EXPECT_EQ(Doc::applied(plain.request->changes, {}).lineShape, Doc::LineShape::Designed);
+    // The window takes the shape too.
+    const Cli::Parsed window = parse({"--line-shape", "gaussian"});
+    ASSERT_TRUE(window.request);
+    EXPECT_EQ(window.request->changes.lineShape, Doc::LineShape::Gaussian);
+}
+
 TEST(Arguments, DefaultsOfTheOutputMode)
 {
     const Cli::Parsed parsed = parse({"-o", "lines.csv"});
@@ -76,7 +104,8 @@ TEST(Arguments, KindsFollowTheExtension)
 {
     const std::pair<const char *, OutputKind> cases[] = {
         {"a.png", OutputKind::Png}, {"a.svg", OutputKind::Svg},   {"a.pdf", OutputKind::Pdf},
-        {"a.csv", OutputKind::Csv}, {"a.JSON", OutputKind::Json}, {"a.vesmarq", OutputKind::Parameters}};
+        {"a.csv", OutputKind::Csv}, {"a.JSON", OutputKind::Json}, {"a.vesmarq", OutputKind::Parameters},
+        {"a.jdx", OutputKind::Jcamp}, {"a.DX", OutputKind::Jcamp}};
     for (const auto &[name, kind] : cases) {
         const Cli::Parsed parsed = parse({"--output", name});
         ASSERT_TRUE(parsed.request) << name;
@@ -91,7 +120,8 @@ TEST(Arguments, HelpAndVersion)
     EXPECT_EQ(parse({"--version"}).request->mode, Request::Mode::Version);
     const QString help = Cli::helpText();
     for (const char *option : {"--output", "--system", "--input", "--set", "--scan-width", "--line-width", "--size",
-                               "--scale", "--help", "--version", "JCOUPLEAXPRIME"})
+                               "--scale", "--help", "--version", "JCOUPLEAXPRIME", "--line-shape", "--width-hz",
+                               "--voigt-mix", "--range", "--points", "--curve", ".jdx"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     for (const QStringList &example : Cli::helpExamples()) {
         EXPECT_TRUE(help.contains(QStringLiteral("vesmarq ") + example.join(u' ')));
@@ -148,6 +178,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"scale_negative", {"-o", "a.png", "--scale", "-2"}, "-2"},
                       Refused{"scaled_too_large", {"-o", "a.png", "--size", "20000x10", "--scale", "2"}, "32000"},
                       Refused{"size_without_output", {"--size", "10x10"}, "--size needs --output"},
+                      Refused{"unknown_shape", {"-o", "a.png", "--line-shape", "cauchy"}, "cauchy"},
+                      Refused{"width_zero", {"-o", "a.jdx", "--width-hz", "0"}, "--width-hz"},
+                      Refused{"width_over", {"-o", "a.jdx", "--width-hz", "100.5"}, "100.5"},
+                      Refused{"width_nan", {"-o", "a.jdx", "--width-hz", "nan"}, "nan"},
+                      Refused{"mix_over", {"-o", "a.jdx", "--voigt-mix", "1.01"}, "1.01"},
+                      Refused{"range_one_end", {"-o", "a.jdx", "--range", "3"}, "HIGH:LOW"},
+                      Refused{"range_equal", {"-o", "a.png", "--range", "2:2"}, "2:2"},
+                      Refused{"range_huge", {"-o", "a.png", "--range", "1e308:-1e308"}, "HIGH:LOW"},
+                      Refused{"points_over", {"-o", "a.jdx", "--points", "16777217"}, "16777217"},
+                      Refused{"points_line_list", {"-o", "a.csv", "--points", "10"}, "--points needs"},
+                      Refused{"curve_json", {"-o", "a.json", "--curve"}, "--curve needs"},
+                      Refused{"range_without_output", {"--range", "3:1"}, "--range needs --output"},
                       Refused{"two_files", {"a.vesmarq", "b.vesmarq"}, "b.vesmarq"},
                       Refused{"file_and_output", {"-o", "a.csv", "b.vesmarq"}, "b.vesmarq"},
                       Refused{"empty_output", {"--output", ""}, "empty"},

@@ -227,6 +227,45 @@ TEST(Program, ASavedParameterSetGivesTheSameLines)
     EXPECT_EQ(contents(dir.filePath(QStringLiteral("abx.csv"))).count('\n'), 16);
 }
 
+// The curve as JCAMP-DX reads back with the program's own reader: the same
+// points over the range, the frequency, and the curve's values; as CSV the
+// same curve row by row.
+TEST(Program, CurveReadsBackWithTheMeasuredReader)
+{
+    QTemporaryDir dir;
+    const QStringList common = {QStringLiteral("--system"),     QStringLiteral("ABX"),     QStringLiteral("--set"),
+                                QStringLiteral("MHZ=90"),       QStringLiteral("--line-shape"),
+                                QStringLiteral("voigt"),        QStringLiteral("--width-hz"),
+                                QStringLiteral("1.5"),          QStringLiteral("--range"), QStringLiteral("7:-0.5"),
+                                QStringLiteral("--points"),     QStringLiteral("3001")};
+    ASSERT_EQ(run(QStringList{QStringLiteral("-o"), QStringLiteral("c.jdx")} + common, dir.path()).status, 0);
+    ASSERT_EQ(run(QStringList{QStringLiteral("-o"), QStringLiteral("c.csv"), QStringLiteral("--curve")} + common,
+                  dir.path())
+                  .status,
+              0);
+    const Measured::ReadResult read =
+        Measured::readSpectrumFile(QFile::encodeName(dir.filePath(QStringLiteral("c.jdx"))).toStdString());
+    ASSERT_TRUE(read.spectrum) << read.error;
+    const Measured::Spectrum &spectrum = *read.spectrum;
+    EXPECT_EQ(spectrum.observeMHz, 90);
+    ASSERT_EQ(spectrum.ppm.size(), 3001u);
+    EXPECT_NEAR(spectrum.ppm.front(), 7, 1e-9);
+    EXPECT_NEAR(spectrum.ppm.back(), -0.5, 1e-9);
+    const QList<QByteArray> rows = contents(dir.filePath(QStringLiteral("c.csv"))).split('\n');
+    ASSERT_EQ(rows.size(), 3003);  // the header, the rows, the empty text after the last line break
+    EXPECT_EQ(rows.front(), "ppm,hz,intensity");
+    double tallest = 0;
+    for (const double value : spectrum.intensity)
+        tallest = std::max(tallest, value);
+    ASSERT_GT(tallest, 0);
+    for (std::size_t i = 0; i < 3001; i += 7) {
+        const QList<QByteArray> cells = rows[static_cast<qsizetype>(i) + 1].split(',');
+        ASSERT_EQ(cells.size(), 3);
+        EXPECT_NEAR(cells[0].toDouble(), spectrum.ppm[i], 1e-9);
+        EXPECT_NEAR(cells[2].toDouble(), spectrum.intensity[i], 1e-8 * tallest) << i;
+    }
+}
+
 struct Bad {
     const char *name;
     QStringList arguments;
@@ -264,6 +303,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad{"mhz_zero", {"--output", "a.csv", "--set", "MHZ=0"}, "above 0 MHz"},
                       Bad{"mhz_negative", {"--output", "a.png", "--set", "MHZ=-60"}, "above 0 MHz"},
                       Bad{"line_width", {"--output", "a.png", "--line-width", "200"}, "200"},
+                      Bad{"line_shape", {"--output", "a.jdx", "--line-shape", "lorentz"}, "lorentz"},
+                      Bad{"width_hz", {"--output", "a.jdx", "--width-hz", "0.001"}, "0.001"},
+                      Bad{"voigt_mix", {"--output", "a.png", "--voigt-mix", "2"}, "--voigt-mix"},
+                      Bad{"range_backwards", {"--output", "a.jdx", "--range", "1:3"}, "1:3"},
+                      Bad{"points_one", {"--output", "a.jdx", "--points", "1"}, "--points"},
+                      Bad{"points_for_a_picture", {"--output", "a.png", "--points", "100"}, "--points"},
+                      Bad{"curve_for_a_picture", {"--output", "a.png", "--curve"}, "--curve"},
                       Bad{"size", {"--output", "a.png", "--size", "40000x600"}, "40000x600"},
                       Bad{"scale", {"--output", "a.png", "--scale", "zero"}, "zero"},
                       Bad{"missing_input", {"--output", "a.csv", "--input", "none.vesmarq"}, "none.vesmarq"},

@@ -101,6 +101,9 @@ void DocumentTest::editsApplyInOrder()
     edits.assignments.push_back({Module1::parameterNamed("MHZ"), 0, 400});
     edits.scanWidth = 3;
     edits.lineWidth = 20;
+    edits.lineShape = Doc::LineShape::PseudoVoigt;
+    edits.widthHz = 2.5;
+    edits.voigtMix = 0.75;
     const Doc::Inputs inputs = Doc::applied(edits, Doc::Inputs{});
     QCOMPARE(inputs.system, Module1::SpinSystem::ABX);
     QCOMPARE(inputs.parameters.CSX, 4.5f);
@@ -108,7 +111,15 @@ void DocumentTest::editsApplyInOrder()
     QCOMPARE(inputs.parameters.CSA, 1.0f);  // untouched: the start-up value
     QCOMPARE(inputs.scanWidth, 3.0f);
     QCOMPARE(inputs.lineWidth, 20);
+    QCOMPARE(inputs.lineShape, Doc::LineShape::PseudoVoigt);
+    QCOMPARE(inputs.widthHz, 2.5);
+    QCOMPARE(inputs.voigtMix, 0.75);
     QVERIFY(Doc::Edits{}.empty());
+    QCOMPARE(Doc::Inputs{}.lineShape, Doc::LineShape::Designed);  // the start-up shape
+    for (const Doc::LineShape shape : {Doc::LineShape::Designed, Doc::LineShape::Lorentzian,
+                                       Doc::LineShape::Gaussian, Doc::LineShape::PseudoVoigt})
+        QCOMPARE(Doc::lineShapeNamed(Doc::lineShapeName(shape)), std::optional(shape));
+    QVERIFY(!Doc::lineShapeNamed("Lorentzian"));
 }
 
 // Two documents that differ in every input, each solved and drawn many times

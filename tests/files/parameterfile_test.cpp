@@ -33,7 +33,9 @@ using Module1::SpinSystem;
 
 bool sameBits(const ParameterSet &a, const ParameterSet &b)
 {
-    if (a.system != b.system || a.lineWidth != b.lineWidth ||
+    if (a.system != b.system || a.lineWidth != b.lineWidth || a.lineShape != b.lineShape ||
+        std::bit_cast<std::uint64_t>(a.widthHz) != std::bit_cast<std::uint64_t>(b.widthHz) ||
+        std::bit_cast<std::uint64_t>(a.voigtMix) != std::bit_cast<std::uint64_t>(b.voigtMix) ||
         std::bit_cast<std::uint32_t>(a.scanWidth) != std::bit_cast<std::uint32_t>(b.scanWidth))
         return false;
     for (const Module1::ParameterField &field : Module1::kParameterFields) {
@@ -79,6 +81,35 @@ TEST(ParameterFile, WritesTheDocumentedLayout)
               "}\n");
 }
 
+// A physical line shape adds its three keys after the others; the designed
+// shape writes what files held before there were shapes, whatever width in Hz
+// the set carries, and a file without the keys reads as the designed shape.
+TEST(ParameterFile, LineShapeKeysOnlyForAPhysicalShape)
+{
+    ParameterSet set;
+    set.lineShape = Doc::LineShape::PseudoVoigt;
+    set.widthHz = 2.5;
+    set.voigtMix = 0.25;
+    const std::string text = Files::parameterSetText(set).toStdString();
+    EXPECT_NE(text.find("  \"lineWidth\": 0,\n  \"lineShape\": \"voigt\",\n  \"widthHz\": 2.5,\n"
+                        "  \"voigtMix\": 0.25\n}\n"),
+              std::string::npos)
+        << text;
+    const Files::ParameterRead read = Files::readParameterSet(QByteArray::fromStdString(text));
+    ASSERT_TRUE(read.set) << read.error.toStdString();
+    EXPECT_TRUE(sameBits(*read.set, set));
+
+    ParameterSet designed;
+    designed.widthHz = 7;
+    designed.voigtMix = 1;
+    EXPECT_EQ(Files::parameterSetText(designed), Files::parameterSetText(ParameterSet{}));
+    EXPECT_EQ(Files::parameterSetText(designed).indexOf("lineShape"), -1);
+    const Files::ParameterRead old = Files::readParameterSet(Files::parameterSetText(designed));
+    ASSERT_TRUE(old.set);
+    EXPECT_EQ(old.set->lineShape, Doc::LineShape::Designed);
+    EXPECT_EQ(old.set->widthHz, Doc::kDefaultWidthHz);
+}
+
 // Random sets of every system, floats drawn from all finite bit patterns:
 // written and read back, they are the same to the bit and give the same
 // lines.
@@ -103,6 +134,11 @@ TEST(ParameterFile, RandomSetsReadBackToTheBit)
         set.parameters.MHZ = std::uniform_int_distribution<std::int64_t>(-Files::kMaxMhz, Files::kMaxMhz)(random);
         set.scanWidth = anyFinite();
         set.lineWidth = k % 101;
+        set.lineShape = static_cast<Doc::LineShape>(k % 4);
+        if (set.lineShape != Doc::LineShape::Designed) {
+            set.widthHz = std::uniform_real_distribution<double>(Doc::kMinWidthHz, Doc::kMaxWidthHz)(random);
+            set.voigtMix = std::uniform_real_distribution<double>(0, 1)(random);
+        }
         ASSERT_TRUE(Files::checkParameterSet(set).isEmpty());
         const Files::ParameterRead read = Files::readParameterSet(Files::parameterSetText(set));
         ASSERT_TRUE(read.set) << read.error.toStdString();
@@ -224,7 +260,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"scan_width_text", kHead + R"("scanWidth": "8"})", "\"scanWidth\""},
                       Refused{"line_width_over", kHead + R"("lineWidth": 101})", "\"lineWidth\""},
                       Refused{"line_width_fraction", kHead + R"("lineWidth": 2.5})", "\"lineWidth\""},
-                      Refused{"line_width_negative", kHead + R"("lineWidth": -1})", "\"lineWidth\""}),
+                      Refused{"line_width_negative", kHead + R"("lineWidth": -1})", "\"lineWidth\""},
+                      Refused{"unknown_shape", kHead + R"("lineShape": "lorentz"})", "\"lineShape\""},
+                      Refused{"shape_number", kHead + R"("lineShape": 1})", "\"lineShape\""},
+                      Refused{"width_zero", kHead + R"("lineShape": "gaussian", "widthHz": 0})", "\"widthHz\""},
+                      Refused{"width_over", kHead + R"("widthHz": 100.5})", "\"widthHz\""},
+                      Refused{"width_text", kHead + R"("widthHz": "1"})", "\"widthHz\""},
+                      Refused{"mix_over", kHead + R"("voigtMix": 1.5})", "\"voigtMix\""},
+                      Refused{"mix_negative", kHead + R"("voigtMix": -0.1})", "\"voigtMix\""}),
     [](const ::testing::TestParamInfo<Refused> &info) { return std::string(info.param.name); });
 
 TEST(ParameterFile, RefusesTooLargeAndMissingFiles)
@@ -280,6 +323,13 @@ TEST(ParameterFile, SetsThatCannotBeWrittenAreNamed)
     set = {};
     set.lineWidth = 101;
     EXPECT_TRUE(Files::checkParameterSet(set).contains(QStringLiteral("\"lineWidth\"")));
+    set = {};
+    set.lineShape = Doc::LineShape::Lorentzian;
+    set.widthHz = 0;
+    EXPECT_TRUE(Files::checkParameterSet(set).contains(QStringLiteral("\"widthHz\"")));
+    set.widthHz = 1;
+    set.voigtMix = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(Files::checkParameterSet(set).contains(QStringLiteral("\"voigtMix\"")));
 }
 
 TEST(ParameterFile, WritesAtomically)

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "cli/arguments.h"
+#include "files/jcampdx.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -21,7 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     if (parsed.request) {
         const Files::ParameterSet set = Doc::applied(parsed.request->changes, {});
-        if (set.lineWidth < 0 || set.lineWidth > 100)
+        if (set.lineWidth < 0 || set.lineWidth > 100 || !Doc::widthHzValid(set.widthHz) ||
+            !Doc::voigtMixValid(set.voigtMix))
+            std::abort();
+        const Cli::Request &request = *parsed.request;
+        if (request.range && !(request.range->high > request.range->low))
+            std::abort();
+        if (request.points < 2 || request.points > Files::kMaxJcampPoints)
             std::abort();
     }
     return 0;

@@ -7,3 +7,6 @@ set_tests_properties(plot_renderer_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=
 # by line sum, the per-column reduction) and the ppm axis at every zoom.
 vesmarq_gtest(plot_lineshape_test plot/lineshape_test.cpp Vesmarq::Plot)
 vesmarq_gtest(plot_axis_test plot/axis_test.cpp Vesmarq::Plot)
+# The scene in the physical line shapes and with the axis.
+vesmarq_gtest(plot_sceneshape_test plot/sceneshape_test.cpp Vesmarq::Plot)
+set_tests_properties(plot_sceneshape_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
@@ -33,6 +35,8 @@
 
 #include "files/atomicfile.h"
 #include "files/linelist.h"
+#include "files/spectrumcurve.h"
+#include "measured/spectrum.h"
 #include "files/parameterfile.h"
 #include "plot/renderer.h"
 #include "plot/scene.h"
@@ -99,6 +103,8 @@ private slots:
     void aFullDiskIsNamedAndKeepsTheEarlierFile_data();
     void aFullDiskIsNamedAndKeepsTheEarlierFile();
     void aFifoIsRefusedWithoutWaiting();
+    void lineShapeMenuFollowsTheDocument();
+    void exportSpectrumWritesTheShownCurve();
 
 private:
     std::unique_ptr<Ui::Program> program_;
@@ -171,6 +177,12 @@ void DocumentsTest::menus_data()
     QTest::newRow("Export") << "FileExportLineList"
                             << "FileMenu"
                             << "Export Line List\u2026" << QKeySequence();
+    QTest::newRow("Export Spectrum") << "FileExportSpectrum"
+                                     << "FileMenu"
+                                     << "Export Spectrum\u2026" << QKeySequence();
+    QTest::newRow("Lorentzian") << "ViewLineShapeLorentzian"
+                                << "ViewLineShapeMenu"
+                                << "&Lorentzian" << QKeySequence();
     QTest::newRow("Copy Plot") << "EditCopyPlot"
                                << "EditMenu"
                                << "Copy Plot" << QKeySequence(QKeySequence::Copy);
@@ -541,6 +553,85 @@ void DocumentsTest::aFifoIsRefusedWithoutWaiting()
     QVERIFY2(messages_.first().contains(QStringLiteral("not a regular file")), qPrintable(messages_.first()));
     QCOMPARE(window_->windowTitle(), label(Module1::SpinSystem::AB));
     QCOMPARE(Ui::recentFiles(), recent);
+}
+
+// The items of View > Line Shape set the document's shape, and their check
+// marks follow the document however its shape changes (a parameter file);
+// the parameter window shows the slider for the designed shape and the width
+// in Hz (and the mix) for the physical ones, and its fields set them.
+void DocumentsTest::lineShapeMenuFollowsTheDocument()
+{
+    const auto checked = [this] {
+        QStringList names;
+        for (const char *name : {"ViewLineShapeDesigned", "ViewLineShapeLorentzian", "ViewLineShapeGaussian",
+                                 "ViewLineShapePseudoVoigt"})
+            if (findAction(QString::fromLatin1(name))->isChecked())
+                names << QString::fromLatin1(name);
+        return names;
+    };
+    QCOMPARE(checked(), QStringList{"ViewLineShapeDesigned"});
+    Ui::WindowParameters &parameters = window_->parameters();
+    QVERIFY(parameters.Slider1->isVisible());
+    QVERIFY(!parameters.WidthHz->isVisible());
+
+    findAction(QStringLiteral("ViewLineShapePseudoVoigt"))->trigger();
+    QCOMPARE(inputs().lineShape, Doc::LineShape::PseudoVoigt);
+    QCOMPARE(checked(), QStringList{"ViewLineShapePseudoVoigt"});
+    QVERIFY(!parameters.Slider1->isVisible());
+    QVERIFY(parameters.WidthHz->isVisible());
+    QVERIFY(parameters.VoigtMix->isVisible());
+    QVERIFY(parameters.Label22->text().contains(QStringLiteral("1 Hz")));
+    parameters.WidthHz->setValue(2.5);
+    parameters.VoigtMix->setValue(0.25);
+    QCOMPARE(inputs().widthHz, 2.5);
+    QCOMPARE(inputs().voigtMix, 0.25);
+    QVERIFY(parameters.Label22->text().contains(QStringLiteral("2.5 Hz")));
+    QVERIFY(window_->scene().shape.has_value());
+    QCOMPARE(window_->scene().shape->fwhmHz, 2.5);
+
+    // A parameter set of another shape moves the check mark and the fields.
+    Files::ParameterSet set = inputs();
+    set.lineShape = Doc::LineShape::Gaussian;
+    set.widthHz = 7;
+    parameters.load(set);
+    QCOMPARE(checked(), QStringList{"ViewLineShapeGaussian"});
+    QCOMPARE(parameters.WidthHz->value(), 7.0);
+    QVERIFY(!parameters.VoigtMix->isVisible());
+
+    findAction(QStringLiteral("ViewLineShapeDesigned"))->trigger();
+    QVERIFY(!window_->scene().shape);
+    QVERIFY(parameters.Slider1->isVisible());
+    QVERIFY(!parameters.WidthHz->isVisible());
+}
+
+// Export Spectrum writes the curve over the range the plot shows, JCAMP-DX or
+// CSV after the name's suffix, which the measured-spectrum reader reads back.
+void DocumentsTest::exportSpectrumWritesTheShownCurve()
+{
+    findAction(QStringLiteral("ViewLineShapeLorentzian"))->trigger();
+    model().setZoom(Doc::PpmRange{0.5, 2.5});
+    saveAnswer_ = dir_.filePath(QStringLiteral("shown.jdx"));
+    findAction(QStringLiteral("FileExportSpectrum"))->trigger();
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(u' ')));
+    QCOMPARE(proposed_, QStringLiteral("NMR.jdx"));
+    const Measured::ReadResult read = Measured::readSpectrumFile(QFile::encodeName(saveAnswer_).toStdString());
+    QVERIFY2(read.spectrum, read.error.c_str());
+    QCOMPARE(read.spectrum->ppm.size(), Files::kDefaultCurvePoints);
+    QVERIFY(std::fabs(read.spectrum->ppm.front() - 2.5) < 1e-9);
+    QVERIFY(std::fabs(read.spectrum->ppm.back() - 0.5) < 1e-9);
+    QCOMPARE(read.spectrum->observeMHz, static_cast<double>(inputs().parameters.MHZ));
+
+    saveAnswer_ = dir_.filePath(QStringLiteral("shown.csv"));
+    findAction(QStringLiteral("FileExportSpectrum"))->trigger();
+    QFile csv(saveAnswer_);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readLine(), QByteArray("ppm,hz,intensity\n"));
+
+    // A folder that cannot be written is said, nothing else.
+    saveAnswer_ = dir_.filePath(QStringLiteral("missing/shown.jdx"));
+    findAction(QStringLiteral("FileExportSpectrum"))->trigger();
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY(messages_.first().contains(QStringLiteral("shown.jdx")));
 }
 
 QTEST_MAIN(DocumentsTest)

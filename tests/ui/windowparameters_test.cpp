@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -575,11 +576,13 @@ void WindowParametersTest::tabOrder()
     // to bottom, left to right.
     const QStringList expected = {"textfield1",  "textfield8",  "textfield9",  "TextField5", "TextField6",
                                   "textfield2",  "TextField7",  "textfield3",  "textfield4", "PushButton1",
-                                  "PushButton2", "PushButton4", "PushButton3", "Slider1"};
+                                  "PushButton2", "PushButton4", "PushButton3", "Slider1",    "WidthHz",
+                                  "VoigtMix"};  // the last two in their place in a physical line shape
     QStringList order;
     QWidget *widget = window->textfield1;
     do {
-        if (widget->focusPolicy() & Qt::TabFocus)
+        // A spin box's own text field takes the focus for it.
+        if ((widget->focusPolicy() & Qt::TabFocus) && !qobject_cast<QAbstractSpinBox *>(widget->parentWidget()))
             order << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != window->textfield1);
