@@ -458,28 +458,16 @@ QList<QStringList> helpExamples()
     };
 }
 
-QString helpText()
-{
-    QString text = QStringLiteral(
-        "Usage: vesmarq [FILE.vesmarq]\n"
-        "       vesmarq --output OUT [--system %1] [--input FILE.vesmarq]\n"
-        "               [--set NAME=VALUE]... [--scan-width PPM] [--line-width S]\n"
-        "               [--size WxH] [--scale F] [--exact] [--spectrum FILE]\n"
-        "               [--line-shape SHAPE] [--width-hz W] [--voigt-mix M]\n"
-        "               [--range HIGH:LOW] [--points N] [--curve]\n"
-        "\n"
-        "Plots the proton NMR spectra of AB, ABB (AB2), ABX and AA'XX' spin systems.\n"
-        "Without --output the program opens its windows, with the parameter set FILE\n"
-        "if one is given. With --output it writes one file and exits; it needs no\n"
-        "display.\n"
-        "\n"
-        "Options:\n"
+namespace {
+
+// Each option of the help text, one or more lines.
+constexpr const char *kOptionsHelp =
         "  -o, --output OUT    Write OUT and exit. Its extension says what it holds:\n"
         "                      .png, .svg, .pdf  the plot as the window draws it\n"
         "                      .csv, .json       the line list\n"
         "                      .vesmarq          the parameter set\n"
         "                      .jdx, .dx         the spectrum as a curve (JCAMP-DX)\n"
-        "  --system NAME       The spin system: %2.\n"
+        "  --system NAME       The spin system: %1.\n"
         "  -i, --input FILE    Start from the parameter set in FILE (.vesmarq).\n"
         "  --set NAME=VALUE    Set one solver input; may be given again and again.\n"
         "                      NAME: CSA, CSB, CSX (ppm); JCOUPLE, JCOUPLEAX,\n"
@@ -511,14 +499,35 @@ QString helpText()
         "  --curve             With a .csv output: rows ppm,hz,intensity of the\n"
         "                      curve instead of the line list.\n"
         "  -h, --help          Show this text and exit.\n"
-        "  -v, --version       Show the version and exit.\n"
+        "  -v, --version       Show the version and exit.\n";
+
+}  // namespace
+
+QString helpText()
+{
+    QString text = QStringLiteral(
+        "Usage: vesmarq [FILE.vesmarq]\n"
+        "       vesmarq --output OUT [--system %1] [--input FILE.vesmarq]\n"
+        "               [--set NAME=VALUE]... [--scan-width PPM] [--line-width S]\n"
+        "               [--size WxH] [--scale F] [--exact] [--spectrum FILE]\n"
+        "               [--line-shape SHAPE] [--width-hz W] [--voigt-mix M]\n"
+        "               [--range HIGH:LOW] [--points N] [--curve]\n"
+        "\n"
+        "Plots the proton NMR spectra of AB, ABB (AB2), ABX and AA'XX' spin systems.\n"
+        "Without --output the program opens its windows, with the parameter set FILE\n"
+        "if one is given. With --output it writes one file and exits; it needs no\n"
+        "display.\n"
+        "\n"
+        "Options:\n"
+        "%2"
         "\n"
         "Values not given take the program's start-up defaults (those of the\n"
         "--input file when one is given). Bad input ends the program with exit\n"
         "status 2 and one line on standard error, and writes no file.\n"
         "\n"
         "Examples:\n")
-                       .arg(names(Module1::systemList(&Module1::SystemInfo::name, "|", "|")), systemChoice());
+                       .arg(names(Module1::systemList(&Module1::SystemInfo::name, "|", "|")),
+                            QString::fromUtf8(kOptionsHelp).arg(systemChoice()));
     for (const QStringList &example : helpExamples())
         text += QStringLiteral("  vesmarq ") + example.join(u' ') + u'\n';
     return text;

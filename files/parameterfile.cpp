@@ -250,6 +250,24 @@ bool readLineShape(const QJsonObject &json, ParameterSet &set, QString &error)
 
 }  // namespace
 
+namespace {
+
+bool readSystem(const QJsonObject &json, ParameterSet &set, QString &error)
+{
+    if (const QJsonValue system = json.value(QStringLiteral("system")); !system.isUndefined()) {
+        const auto named = system.isString() ? Module1::systemNamed(system.toString().toStdString()) : std::nullopt;
+        if (!named) {
+            error = QStringLiteral("\"system\" must be one of %1.")
+                        .arg(QString::fromStdString(Module1::systemList(&Module1::SystemInfo::name, ", ", " and ")));
+            return false;
+        }
+        set.system = *named;
+    }
+    return true;
+}
+
+}  // namespace
+
 ParameterRead readParameterSet(QByteArrayView bytes)
 {
     if (bytes.size() > kMaxParameterFileBytes)
@@ -283,12 +301,8 @@ ParameterRead readParameterSet(QByteArrayView bytes)
 
     ParameterSet set;
     const SignedZeros signs = signsOf(bytes);
-    if (const QJsonValue system = json.value(QStringLiteral("system")); !system.isUndefined()) {
-        const auto named = system.isString() ? Module1::systemNamed(system.toString().toStdString()) : std::nullopt;
-        if (!named)
-            return refused(QStringLiteral("\"system\" must be one of AB, ABB, ABX and AAXX."));
-        set.system = *named;
-    }
+    if (!readSystem(json, set, error))
+        return refused(error);
     if (const QJsonValue parameters = json.value(QStringLiteral("parameters")); !parameters.isUndefined()) {
         if (!parameters.isObject())
             return refused(QStringLiteral("\"parameters\" is not an object."));
