@@ -203,9 +203,9 @@ std::optional<Comparison> compare(const LineList &closed, const ExactSpectrum &e
     if (result.maxHz >= kLargeHz || result.maxPercent >= kLargePercent) {
         if (undefined)
             result.cause = Comparison::Cause::ClosedFormUndefined;
-        else if (exact.system == SpinSystem::ABB)
+        else if (systemInfo(exact.system).farFromExact == FarFromExact::CombinationLine)
             result.cause = Comparison::Cause::CombinationLine;
-        else if (exact.system == SpinSystem::ABX || exact.system == SpinSystem::AAXX)
+        else if (systemInfo(exact.system).farFromExact == FarFromExact::XNear)
             result.cause = Comparison::Cause::XNear;
     }
     return result;

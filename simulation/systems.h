@@ -47,6 +47,13 @@ struct NamedInput {
     std::string_view unit;
 };
 
+// Why a closed form may lie far from the exact spectrum.
+enum class FarFromExact {
+    Never,            // it is exact (AB)
+    CombinationLine,  // the AB2 combination line
+    XNear,            // the X part is not far from the others
+};
+
 struct SystemInfo {
     SpinSystem system;
     std::string_view name;   // as typed and stored: "AB", "ABB", "ABX", "AAXX"
@@ -82,6 +89,9 @@ struct SystemInfo {
     // The inputs the plot's parameter line names, in order.
     std::array<NamedInput, 6> named;
     std::size_t namedCount;
+
+    // Where its closed form may lie far from the exact spectrum.
+    FarFromExact farFromExact;
 };
 
 inline constexpr std::string_view kTitleSuffix = " NMR spectrum";
@@ -114,7 +124,8 @@ inline constexpr std::array<SystemInfo, 4> kSystems{{
      "Shift of B (ppm)",
      "",
      {{{"A", &detail::P::CSA, "ppm"}, {"B", &detail::P::CSB, "ppm"}, {"J(AB)", &detail::P::JCOUPLE, "Hz"}}},
-     3},
+     3,
+     FarFromExact::Never},
     {SpinSystem::ABB,
      "ABB",
      "ABB",
@@ -135,7 +146,8 @@ inline constexpr std::array<SystemInfo, 4> kSystems{{
      "Shift of A or of the two B (ppm): the single A sits at the larger of the two shifts",
      "",
      {{{"A", &detail::P::CSA, "ppm"}, {"B", &detail::P::CSB, "ppm"}, {"J(AB)", &detail::P::JCOUPLE, "Hz"}}},
-     3},
+     3,
+     FarFromExact::CombinationLine},
     {SpinSystem::ABX,
      "ABX",
      "ABX",
@@ -161,7 +173,8 @@ inline constexpr std::array<SystemInfo, 4> kSystems{{
        {"J(AB)", &detail::P::JCOUPLE, "Hz"},
        {"J(AX)", &detail::P::JCOUPLEAX, "Hz"},
        {"J(BX)", &detail::P::JCOUPLEBX, "Hz"}}},
-     6},
+     6,
+     FarFromExact::XNear},
     {SpinSystem::AAXX,
      "AAXX",
      "AA'XX'",
@@ -187,7 +200,8 @@ inline constexpr std::array<SystemInfo, 4> kSystems{{
        {"J(AA')", &detail::P::JCOUPLEAAPRIME, "Hz"},
        {"J(XX')", &detail::P::JCOUPLEXXPRIME, "Hz"},
        {"J(AX')", &detail::P::JCOUPLEAXPRIME, "Hz"}}},
-     6},
+     6,
+     FarFromExact::XNear},
 }};
 
 // The entry of a system; a value outside the enumeration gets the first.
