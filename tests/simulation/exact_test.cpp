@@ -23,6 +23,7 @@
 
 #include "simulation/exact.h"
 #include "simulation/module1.h"
+#include "tests/support/wholematrix.h"
 
 namespace {
 
@@ -31,45 +32,17 @@ using Module1::Parameters;
 using Module1::SpinSystem;
 using Cause = Module1::Comparison::Cause;
 
-struct Line {
-    double hz;
-    double y;
-};
-using Lines = std::vector<Line>;
-
-// Sorts, merges lines within 1e-6 Hz (intensity-weighted) and drops those
-// below 1e-9 of the total: what the solver does with its transitions.
-Lines merged(Lines lines)
-{
-    std::sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) { return a.hz < b.hz; });
-    double total = 0;
-    Lines out;
-    double previous = 0;
-    for (const Line &l : lines) {
-        total += l.y;
-        if (!out.empty() && l.hz - previous <= 1e-6) {
-            Line &m = out.back();
-            m.hz = (m.hz * m.y + l.hz * l.y) / (m.y + l.y);
-            m.y += l.y;
-        } else {
-            out.push_back(l);
-        }
-        previous = l.hz;
-    }
-    std::erase_if(out, [total](const Line &l) { return l.y < 1e-9 * total; });
-    return out;
-}
+using Oracle::Line;
+using Oracle::Lines;
+using Oracle::merged;
+using Oracle::Nuclei;
+using Oracle::Reference;
+using Oracle::sameLines;
+using Oracle::wholeMatrix;
 
 // ---------------------------------------------------------------------------
 // The nuclei of each system, as the closed forms place them.
 
-struct Nuclei {
-    std::vector<double> nu;  // Hz
-    std::vector<std::vector<double>> J;
-    // The pairs of magnetically equivalent nuclei, whose coupling does not
-    // show in a first-order spectrum.
-    std::vector<std::pair<int, int>> equivalent;
-};
 
 Nuclei nuclei(SpinSystem system, const Parameters &p)
 {
@@ -113,68 +86,8 @@ Nuclei nuclei(SpinSystem system, const Parameters &p)
     return n;
 }
 
-// ---------------------------------------------------------------------------
-// Reference 1: the whole Hamiltonian from Kronecker products.
-
-Eigen::MatrixXd kron(const Eigen::MatrixXd &a, const Eigen::MatrixXd &b)
-{
-    Eigen::MatrixXd out(a.rows() * b.rows(), a.cols() * b.cols());
-    for (Eigen::Index r = 0; r < a.rows(); ++r)
-        for (Eigen::Index c = 0; c < a.cols(); ++c)
-            out.block(r * b.rows(), c * b.cols(), b.rows(), b.cols()) = a(r, c) * b;
-    return out;
-}
-
-// The one-spin operator `op` acting on spin i of n.
-Eigen::MatrixXd onSpin(const Eigen::MatrixXd &op, int i, int n)
-{
-    Eigen::MatrixXd out = Eigen::MatrixXd::Identity(1, 1);
-    for (int k = 0; k < n; ++k)
-        out = kron(out, k == i ? op : Eigen::MatrixXd::Identity(2, 2));
-    return out;
-}
-
-struct Reference {
-    std::vector<double> energies;  // ascending
-    Lines lines;                   // merged
-};
-
-Reference wholeMatrix(const Nuclei &nuclei)
-{
-    const int n = static_cast<int>(nuclei.nu.size());
-    Eigen::MatrixXd Iz(2, 2), Iplus(2, 2);
-    Iz << 0.5, 0, 0, -0.5;
-    Iplus << 0, 1, 0, 0;
-    const Eigen::MatrixXd Iminus = Iplus.transpose();
-
-    const Eigen::Index dim = Eigen::Index{1} << n;
-    Eigen::MatrixXd H = Eigen::MatrixXd::Zero(dim, dim);
-    Eigen::MatrixXd Fminus = Eigen::MatrixXd::Zero(dim, dim);
-    for (int i = 0; i < n; ++i) {
-        H += nuclei.nu[i] * onSpin(Iz, i, n);
-        Fminus += onSpin(Iminus, i, n);
-        for (int j = i + 1; j < n; ++j)
-            H += nuclei.J[i][j] * (onSpin(Iz, i, n) * onSpin(Iz, j, n) +
-                                   0.5 * (onSpin(Iplus, i, n) * onSpin(Iminus, j, n) +
-                                          onSpin(Iminus, i, n) * onSpin(Iplus, j, n)));
-    }
-    const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(H);
-    const Eigen::MatrixXd &V = solver.eigenvectors();
-    const Eigen::MatrixXd T = V.transpose() * Fminus * V;
-
-    // Where levels of different m coincide the eigenvectors may mix blocks;
-    // the summed intensity of each frequency does not depend on that.
-    Reference out;
-    for (Eigen::Index k = 0; k < dim; ++k)
-        out.energies.push_back(solver.eigenvalues()(k));
-    Lines raw;
-    for (Eigen::Index u = 0; u < dim; ++u)
-        for (Eigen::Index l = 0; l < dim; ++l)
-            if (T(l, u) != 0)
-                raw.push_back({out.energies[u] - out.energies[l], T(l, u) * T(l, u) / static_cast<double>(dim / 2)});
-    out.lines = merged(raw);
-    return out;
-}
+// Reference 1: the whole Hamiltonian from Kronecker products
+// (tests/support/wholematrix.h).
 
 // ---------------------------------------------------------------------------
 // Reference 2: first order. Nucleus i gives a line at nu_i + sum_j J_ij m_j
@@ -205,34 +118,12 @@ Lines firstOrder(const Nuclei &nuclei)
 // ---------------------------------------------------------------------------
 // Comparison.
 
-std::string listing(const Lines &lines)
-{
-    std::ostringstream out;
-    out << std::setprecision(12);
-    for (const Line &l : lines)
-        out << "  (" << l.hz << ", " << l.y << ")\n";
-    return out.str();
-}
-
 Lines linesOf(const ExactSpectrum &s)
 {
     Lines out;
     for (const Module1::Transition &t : s.lines)
         out.push_back({t.hz, t.intensity});
     return out;
-}
-
-::testing::AssertionResult sameLines(const Lines &got, const Lines &want, double hzTolerance, double yTolerance)
-{
-    double total = 0;
-    for (const Line &l : want)
-        total += l.y;
-    bool same = got.size() == want.size();
-    for (std::size_t k = 0; same && k < got.size(); ++k)
-        same = std::fabs(got[k].hz - want[k].hz) <= hzTolerance && std::fabs(got[k].y - want[k].y) <= yTolerance * total;
-    if (same)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "solver:\n" << listing(got) << "reference:\n" << listing(want);
 }
 
 // What every spectrum must satisfy: 2^n levels grouped by m from the top,
