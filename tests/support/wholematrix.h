@@ -56,8 +56,7 @@ inline std::string listing(const Lines &lines)
 }
 
 // The same lines to within hzTolerance and yTolerance of the total.
-inline ::testing::AssertionResult sameLines(const Lines &got, const Lines &want, double hzTolerance,
-                                            double yTolerance)
+inline ::testing::AssertionResult sameLines(const Lines &got, const Lines &want, double hzTolerance, double yTolerance)
 {
     double total = 0;
     for (const Line &l : want)
