@@ -1,5 +1,7 @@
 #include "document/document.h"
 
+#include <algorithm>
+
 #include "document/edits.h"
 
 #include <array>
@@ -57,6 +59,17 @@ std::optional<LineShape> lineShapeNamed(std::string_view name)
         if (lineShapeName(shape) == name)
             return shape;
     return std::nullopt;
+}
+
+double closedFormScale(const Solution &solution)
+{
+    const Module1::LineList &lines = solution.lines;
+    const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(lines.N, 0, Module1::kMaxLines));
+    double total = 0;
+    for (std::size_t i = 1; i <= count; ++i)
+        total += lines.y[i];
+    const int nuclei = solution.exact.spins;
+    return nuclei > 0 && total > 0 && std::isfinite(total) ? nuclei / total : 1.0;
 }
 
 void keep(Document &document, const Solution &solution)

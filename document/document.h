@@ -115,6 +115,11 @@ Problem problemOf(const Inputs &inputs);
 // thread, for any values.
 Solution solve(const Document &document);
 
+// The factor that puts the closed form's intensities on the exact spectrum's
+// scale, where they add up to the number of nuclei; 1 where either total is
+// unknown.
+double closedFormScale(const Solution &solution);
+
 // A kept copy of what the document shows now; the oldest goes when more than
 // kMaxKept would be kept.
 void keep(Document &document, const Solution &solution);

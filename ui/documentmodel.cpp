@@ -211,11 +211,7 @@ QString DocumentModel::linesDescription() const
     const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(lines.N, 0, Module1::kMaxLines));
     // Intensities as the line list gives them: adding up to the number of
     // nuclei.
-    double total = 0;
-    for (std::size_t i = 1; i <= count; ++i)
-        total += lines.y[i];
-    const int nuclei = solution_->exact.spins;
-    const double scale = nuclei > 0 && total > 0 && std::isfinite(total) ? nuclei / total : 1.0;
+    const double scale = Doc::closedFormScale(*solution_);
     std::vector<std::pair<double, double>> shown;  // ppm, intensity
     const std::int64_t mhz = document_.inputs.parameters.MHZ;
     for (std::size_t i = 1; i <= count; ++i)

@@ -57,11 +57,7 @@ std::vector<Row> closedFormRows(const Doc::Document &document, const Doc::Soluti
     const Module1::Parameters &parameters = document.inputs.parameters;
     const Module1::LineList &lines = solution.lines;
     const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(lines.N, 0, Module1::kMaxLines));
-    double total = 0;
-    for (std::size_t i = 1; i <= count; ++i)
-        total += lines.y[i];
-    const int nuclei = solution.exact.spins;
-    const double scale = nuclei > 0 && total > 0 && std::isfinite(total) ? nuclei / total : 1.0;
+    const double scale = Doc::closedFormScale(solution);
     std::vector<Row> rows;
     for (std::size_t i = 1; i <= count; ++i) {
         if (lines.y[i] == 0 && !withZero)
