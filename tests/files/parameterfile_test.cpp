@@ -6,15 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <bit>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
-#include <thread>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,6 +22,7 @@
 #include "simulation/examples.h"
 #include "simulation/parameters.h"
 #include "simulation/systems.h"
+#include "tests/support/fifowriter.h"
 
 namespace {
 
@@ -287,19 +285,8 @@ TEST(ParameterFile, RefusesWhatIsNotARegularFileWithoutOpeningIt)
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     const QString link = dir.filePath(QStringLiteral("link.vesmarq"));
     ASSERT_TRUE(QFile::link(fifo, link));
-    // Should the reader open the FIFO, a writer comes and goes after a while,
-    // so that a failing test ends.
-    std::atomic<bool> done = false;
-    std::thread writer([&fifo, &done] {
-        for (int wait = 1; !done; ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            if (wait % 300 != 0)
-                continue;
-            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-        }
-    });
+    // Should the reader open the FIFO and wait, a writer ends the wait.
+    const TestSupport::FifoWriter writer(fifo);
     for (const QString &path : {fifo, link, QStringLiteral("/dev/zero"), dir.path()}) {
         const Files::ParameterRead read = Files::readParameterFile(path);
         EXPECT_FALSE(read.set);
@@ -308,8 +295,6 @@ TEST(ParameterFile, RefusesWhatIsNotARegularFileWithoutOpeningIt)
                     read.error.contains(QStringLiteral("folder")))
             << read.error.toStdString();
     }
-    done = true;
-    writer.join();
 }
 
 TEST(ParameterFile, SetsThatCannotBeWrittenAreNamed)

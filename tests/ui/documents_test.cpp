@@ -7,13 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <thread>
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +47,7 @@
 #include "ui/window1.h"
 #include "ui/windowlevels.h"
 #include "ui/windowlinelist.h"
+#include "tests/support/fifowriter.h"
 #include "ui/windowparameters.h"
 
 namespace {
@@ -532,23 +530,11 @@ void DocumentsTest::aFifoIsRefusedWithoutWaiting()
 {
     const QString fifo = dir_.filePath(QStringLiteral("fifo.vesmarq"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-    // Should the window open it, a writer comes and goes, so the test ends.
-    std::atomic<bool> done = false;
-    std::thread writer([&fifo, &done] {
-        for (int wait = 1; !done; ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            if (wait % 300 != 0)
-                continue;
-            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-        }
-    });
+    // Should the reader open the FIFO and wait, a writer ends the wait.
+    const TestSupport::FifoWriter writer(fifo);
     const QStringList recent = Ui::recentFiles();
     openAnswer_ = fifo;
     findAction(QStringLiteral("FileOpen"))->trigger();
-    done = true;
-    writer.join();
     QCOMPARE(messages_.size(), 1);
     QVERIFY2(messages_.first().contains(QStringLiteral("not a regular file")), qPrintable(messages_.first()));
     QCOMPARE(window_->windowTitle(), label(Module1::SpinSystem::AB));
