@@ -193,7 +193,6 @@ void placeLines(const Module1::LineList &lines, double dMhz, const View &view, S
 std::vector<float> sumAndBroaden(const Module1::LineList &lines, const View &view, const Spectrum &placed)
 {
     const std::int64_t cw = view.canvaswidth;
-    const std::int64_t pf = view.pf;
     std::vector<float> row(static_cast<std::size_t>(cw) + 1, 0.0f);
 
     const std::vector<double> weight = broadeningWeights(view);
