@@ -74,6 +74,18 @@ struct MeasuredTrace {
     std::string name;
 };
 
+// A value read off the plot and written on it: a position (a clicked line),
+// or the distance between two positions when toPpm is set.
+struct Mark {
+    double ppm = 0;
+    std::optional<double> toPpm;
+    bool operator==(const Mark &) const = default;
+};
+
+// The measured trace's gain: 1 fits its tallest point in the view.
+inline constexpr double kMinGain = 1.0 / 16;
+inline constexpr double kMaxGain = 4096;
+
 // What is drawn with the spectrum.
 struct Overlays {
     bool exact = false;             // the exact spectrum over the closed form
@@ -82,6 +94,8 @@ struct Overlays {
     bool measuredHidden = false;
     std::vector<KeptSpectrum> kept;  // at most kMaxKept, oldest first
     std::optional<int> highlighted;  // a line of the exact spectrum, drawn stronger
+    std::vector<Mark> marks;         // oldest first
+    double measuredGain = 1;         // kMinGain..kMaxGain
 };
 
 struct Document {

@@ -14,6 +14,7 @@
 #include <QPolygonF>
 #include <QString>
 
+#include "plot/marks.h"
 #include "plot/textcache.h"
 #include "simulation/systems.h"
 
@@ -228,7 +229,8 @@ QPolygonF measuredTrace(const Scene &scene, double baseline)
     const ColumnExtremes extremes = columnExtremes(spectrum, view);
     if (extremes.inView == 0 || !(extremes.tallest > 0))
         return trace;
-    const double yPerUnit = 0.9 * baseline / extremes.tallest;
+    const double gain = std::isfinite(scene.measuredGain) && scene.measuredGain > 0 ? scene.measuredGain : 1.0;
+    const double yPerUnit = 0.9 * baseline / extremes.tallest * gain;
     const auto yOf = [&](double v) { return baseline - v * yPerUnit; };
     if (extremes.inView >= 2 * static_cast<std::size_t>(cw))
         return columnStrokes(extremes, yOf);
@@ -248,6 +250,7 @@ QPolygonF TraceCache::trace(const Scene &scene, double baseline)
     const std::lock_guard lock(mutex_);
     const View &view = scene.view;
     const bool same = scene.measured && measured_.lock() == scene.measured && baseline_ == baseline &&
+                      gain_ == scene.measuredGain &&
                       view_.SPECWIDTH == view.SPECWIDTH && view_.pf == view.pf &&
                       view_.canvaswidth == view.canvaswidth && view_.zoom.has_value() == view.zoom.has_value() &&
                       (!view.zoom || (view_.zoom->low == view.zoom->low && view_.zoom->high == view.zoom->high));
@@ -256,6 +259,7 @@ QPolygonF TraceCache::trace(const Scene &scene, double baseline)
         measured_ = scene.measured;
         view_ = view;
         baseline_ = baseline;
+        gain_ = scene.measuredGain;
     }
     return polygon_;
 }
@@ -363,6 +367,8 @@ Scene sceneOf(const Doc::Document &document, const std::shared_ptr<const Doc::So
     scene.kept = overlays.kept;
     if (!overlays.measuredHidden)
         scene.measured = overlays.measured;
+    scene.measuredGain = overlays.measuredGain;
+    scene.marks = overlays.marks;
     return scene;
 }
 
@@ -498,6 +504,8 @@ Spectrum drawScene(QPainter &painter, const Scene &scene)
         drawKey(painter, key);
     if (scene.showParameters && spectrum.drawable)
         drawParameterLine(painter, scene);
+    if (spectrum.drawable)
+        drawMarks(painter, scene, spectrum.baseline);
     return spectrum;
 }
 

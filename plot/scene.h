@@ -51,6 +51,9 @@ struct Scene {
     // A measured spectrum drawn in grey behind everything, on the same ppm
     // axis, its tallest point in view as high as the tallest line.
     std::shared_ptr<const MeasuredTrace> measured;
+    double measuredGain = 1;  // the trace's height over that
+    // Values read off the plot, written on it (plot/marks.h).
+    std::vector<Doc::Mark> marks;
     // Where a window keeps the measured trace of the view it showed last;
     // null: worked out on every drawing.
     std::shared_ptr<class TraceCache> traceCache;
@@ -92,6 +95,7 @@ private:
     std::weak_ptr<const MeasuredTrace> measured_;
     View view_;
     double baseline_ = 0;
+    double gain_ = 1;
     QPolygonF polygon_;
 };
 

@@ -166,6 +166,7 @@ void DocumentModel::setMeasured(std::shared_ptr<const Doc::MeasuredTrace> measur
 {
     document_.overlays.measured = std::move(measured);
     document_.overlays.measuredHidden = false;
+    document_.overlays.measuredGain = 1;
     emit changed(Overlays);
 }
 
@@ -184,6 +185,25 @@ void DocumentModel::keep()
 void DocumentModel::clearKept()
 {
     document_.overlays.kept.clear();
+    emit changed(Overlays);
+}
+
+void DocumentModel::setMarks(std::vector<Doc::Mark> marks)
+{
+    if (marks == document_.overlays.marks)
+        return;
+    document_.overlays.marks = std::move(marks);
+    emit changed(Overlays);
+}
+
+void DocumentModel::setMeasuredGain(double gain)
+{
+    if (std::isnan(gain))
+        return;
+    gain = std::clamp(gain, Doc::kMinGain, Doc::kMaxGain);
+    if (gain == document_.overlays.measuredGain)
+        return;
+    document_.overlays.measuredGain = gain;
     emit changed(Overlays);
 }
 

@@ -78,6 +78,11 @@ public:
     void keep();
     void clearKept();
 
+    // The values written on the plot; the measured trace's gain, clamped to
+    // Doc::kMinGain..kMaxGain (NaN leaves it as it is).
+    void setMarks(std::vector<Doc::Mark> marks);
+    void setMeasuredGain(double gain);
+
     // A line of the exact spectrum to draw stronger, or none.
     void setHighlighted(std::optional<int> line);
 

@@ -30,6 +30,7 @@
 #include "ui/dialogs.h"
 #include "ui/documents.h"
 #include "ui/plotoutput.h"
+#include "ui/plotreading.h"
 #include "ui/program.h"
 #include "ui/windowlevels.h"
 #include "ui/windowlinelist.h"
@@ -176,6 +177,10 @@ Window1::Window1(DocumentModel &model) : model_(model)
     setMaximumSize(32000, 32000 + extra);
     resize(800, 600 + extra);
     Canvas1_->resize(800, 600);
+
+    reading_ = new PlotReading(
+        *this, *Canvas1_, model_, [this] { return scene(); }, [this](const QString &text) { showNote(text); });
+    reading_->addMenuItems(*ViewMenu);
 
     setAcceptDrops(true);
     addDocumentMenus(*this);

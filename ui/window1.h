@@ -26,6 +26,7 @@ namespace Ui {
 class WindowLevels;
 class WindowLineList;
 class WindowParameters;
+class PlotReading;
 
 // The canvas the renderer draws on. It is repainted whole on every paint.
 // Dragging across it shows that ppm range, the wheel zooms about the
@@ -61,6 +62,7 @@ public:
     Canvas1 *canvas() const { return Canvas1_; }
     QMenu *fileMenu() const { return FileMenu; }
     QMenu *viewMenu() const { return ViewMenu; }
+    PlotReading &reading() const { return *reading_; }
 
     // What the canvas shows now: the document on the canvas.
     Plot::Scene scene() const;
@@ -144,6 +146,7 @@ private:
     QPointer<WindowParameters> parameters_;
     QPointer<WindowLineList> lineList_;
     QPointer<WindowLevels> levels_;
+    PlotReading *reading_ = nullptr;
     QLabel *note_ = nullptr;
     QTimer *noteTimer_ = nullptr;
     std::shared_ptr<Plot::TraceCache> traceCache_ = std::make_shared<Plot::TraceCache>();
