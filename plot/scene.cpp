@@ -99,8 +99,8 @@ void drawExact(QPainter &painter, const Scene &scene, const Spectrum &closed)
             QPen strong(QColor::fromRgb(kExactColour), 3 * width, Qt::DashLine);
             painter.setPen(strong);
             const double x = static_cast<double>(*column);
-            painter.drawLine(QPointF(x, closed.baseline), QPointF(x, std::min(tops[static_cast<std::size_t>(*column)],
-                                                                           0.1 * closed.baseline)));
+            painter.drawLine(QPointF(x, closed.baseline),
+                             QPointF(x, std::min(tops[static_cast<std::size_t>(*column)], 0.1 * closed.baseline)));
         }
     }
     painter.restore();
@@ -109,7 +109,7 @@ void drawExact(QPainter &painter, const Scene &scene, const Spectrum &closed)
 // One entry of the key in the top left corner.
 struct KeyEntry {
     QColor colour;
-    bool dashed;
+    QList<qreal> dashes;  // empty: solid
     QString text;
 };
 
@@ -128,9 +128,9 @@ void drawKey(QPainter &painter, const std::vector<KeyEntry> &entries)
     double y = margin + metrics.ascent() + metrics.lineSpacing();
     for (const KeyEntry &entry : entries) {
         QPen pen(entry.colour, std::max(1.0, metrics.height() / 8));
-        if (entry.dashed) {
+        if (!entry.dashes.isEmpty()) {
             pen.setStyle(Qt::CustomDashLine);
-            pen.setDashPattern({4, 3});
+            pen.setDashPattern(entry.dashes);
         }
         painter.setPen(pen);
         const double mid = y - metrics.ascent() / 3;
@@ -250,8 +250,7 @@ QPolygonF TraceCache::trace(const Scene &scene, double baseline)
     const std::lock_guard lock(mutex_);
     const View &view = scene.view;
     const bool same = scene.measured && measured_.lock() == scene.measured && baseline_ == baseline &&
-                      gain_ == scene.measuredGain &&
-                      view_.SPECWIDTH == view.SPECWIDTH && view_.pf == view.pf &&
+                      gain_ == scene.measuredGain && view_.SPECWIDTH == view.SPECWIDTH && view_.pf == view.pf &&
                       view_.canvaswidth == view.canvaswidth && view_.zoom.has_value() == view.zoom.has_value() &&
                       (!view.zoom || (view_.zoom->low == view.zoom->low && view_.zoom->high == view.zoom->high));
     if (!same) {
@@ -268,6 +267,12 @@ unsigned keptColour(std::size_t index)
 {
     static constexpr unsigned colours[] = {0x7fa8e0, 0x86c686, 0xeba865, 0xb89be0};
     return colours[index % std::size(colours)];
+}
+
+QList<qreal> keptDashes(std::size_t index)
+{
+    static const QList<qreal> dashes[] = {{6, 2}, {1, 2}, {6, 2, 1, 2}, {3, 4}};
+    return dashes[index % std::size(dashes)];
 }
 
 std::vector<double> exactTops(const Scene &scene, const Spectrum &closed)
@@ -380,7 +385,8 @@ Scene sceneOf(const Doc::Document &document, const Surface &surface)
 namespace {
 
 // An outline in the painter's colour or another, smoothed.
-void drawOutline(QPainter &painter, const QPolygonF &outline, const QColor &colour, std::int64_t pf, bool dashed)
+void drawOutline(QPainter &painter, const QPolygonF &outline, const QColor &colour, std::int64_t pf,
+                 const QList<qreal> &dashes)
 {
     if (outline.isEmpty())
         return;
@@ -390,9 +396,9 @@ void drawOutline(QPainter &painter, const QPolygonF &outline, const QColor &colo
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(colour);
     pen.setWidthF(pf > 1 ? static_cast<double>(pf) : 0.0);  // 0: one device pixel
-    if (dashed) {
+    if (!dashes.isEmpty()) {
         pen.setStyle(Qt::CustomDashLine);
-        pen.setDashPattern({4, 3});
+        pen.setDashPattern(dashes);
     }
     painter.setPen(pen);
     painter.drawPolyline(outline);
@@ -427,14 +433,35 @@ void drawPhysical(QPainter &painter, const Scene &scene, const Spectrum &spectru
         double keptScale = 0;
         const KeptSpectrum &kept = scene.kept[i];
         drawOutline(painter, shapeOutline(scene, spectrumLines(kept.lines), kept.parameters.MHZ, baseline, keptScale),
-                    QColor::fromRgb(keptColour(i)), scene.view.pf, false);
+                    QColor::fromRgb(keptColour(i)), scene.view.pf, keptDashes(i));
     }
     double yPerUnit = 0;
     const QPolygonF outline = shapeOutline(scene, spectrumLines(scene.lines), scene.parameters.MHZ, baseline, yPerUnit);
-    drawOutline(painter, outline, painter.pen().color(), scene.view.pf, false);
+    drawOutline(painter, outline, painter.pen().color(), scene.view.pf, {});
     if (scene.exact && yPerUnit > 0)
         drawOutline(painter, exactOutline(scene, baseline, yPerUnit), QColor::fromRgb(kExactColour), scene.view.pf,
-                    true);
+                    kExactDashes);
+}
+
+// A spectrum's columns as strokes up from the baseline in a dash pattern.
+void drawDashedColumns(QPainter &painter, const Spectrum &spectrum, const QColor &colour, const QList<qreal> &dashes)
+{
+    if (!spectrum.drawable)
+        return;
+    QVector<QLineF> strokes;
+    const double baseline = spectrum.baseline;
+    for (std::size_t k = 1; k < spectrum.top.size(); ++k)
+        if (spectrum.top[k] < baseline)
+            strokes.append(QLineF(static_cast<double>(k), baseline, static_cast<double>(k), spectrum.top[k]));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(colour, static_cast<double>(std::max<std::int64_t>(1, spectrum.pf)));
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setStyle(Qt::CustomDashLine);
+    pen.setDashPattern(dashes);
+    painter.setPen(pen);
+    painter.drawLines(strokes);
+    painter.restore();
 }
 
 // The designed columns of the lines (and of the kept spectra) with the
@@ -443,8 +470,8 @@ void drawDesigned(QPainter &painter, const Scene &scene, const Spectrum &spectru
 {
     for (std::size_t i = 0; i < scene.kept.size() && i < kMaxKept; ++i) {
         const KeptSpectrum &kept = scene.kept[i];
-        drawColumns(painter, computeSpectrum(kept.lines, kept.parameters.MHZ, scene.view),
-                    QColor::fromRgb(keptColour(i)));
+        drawDashedColumns(painter, computeSpectrum(kept.lines, kept.parameters.MHZ, scene.view),
+                          QColor::fromRgb(keptColour(i)), keptDashes(i));
     }
     if (!usesAxis(scene)) {
         drawSpectrum(painter, spectrum);
@@ -456,49 +483,57 @@ void drawDesigned(QPainter &painter, const Scene &scene, const Spectrum &spectru
     drawColumns(painter, spectrum, pen.color());
 }
 
+// The measured trace as an outline over the simulated lines, which never
+// hide it.
+void drawMeasured(QPainter &painter, const Scene &scene)
+{
+    const float baseline = baselineOf(scene.view.canvasheight);
+    const QPolygonF trace =
+        scene.traceCache ? scene.traceCache->trace(scene, baseline) : measuredTrace(scene, baseline);
+    if (trace.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(
+        QRectF(0, 0, static_cast<double>(scene.view.canvaswidth), static_cast<double>(scene.view.canvasheight)));
+    // Aliased: one stroke per column needs no smoothing, and the raster
+    // engine draws aliased lines many times faster.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(QColor::fromRgb(kMeasuredColour));
+    pen.setWidthF(scene.view.pf > 1 ? static_cast<double>(scene.view.pf) : 0.0);  // 0: one device pixel
+    painter.setPen(pen);
+    painter.drawPolyline(trace);
+    painter.restore();
+}
+
 }  // namespace
 
 Spectrum drawScene(QPainter &painter, const Scene &scene)
 {
     std::vector<KeyEntry> key;
-    const float baseline = baselineOf(scene.view.canvasheight);
-    const QPolygonF trace = scene.traceCache ? scene.traceCache->trace(scene, baseline) : measuredTrace(scene, baseline);
-    if (!trace.isEmpty()) {
-        painter.save();
-        painter.setClipRect(QRectF(0, 0, static_cast<double>(scene.view.canvaswidth),
-                                   static_cast<double>(scene.view.canvasheight)));
-        // Aliased: one stroke per column needs no smoothing, and the raster
-        // engine draws aliased lines many times faster.
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        QPen pen(QColor::fromRgb(kMeasuredColour));
-        pen.setWidthF(scene.view.pf > 1 ? static_cast<double>(scene.view.pf) : 0.0);  // 0: one device pixel
-        painter.setPen(pen);
-        painter.drawPolyline(trace);
-        painter.restore();
-    }
     if (scene.measured) {
         QString text = QString::fromStdString(scene.measured->name);
         if (scene.measured->spectrum.observeMHz > 0)
             text += QStringLiteral(", %1 MHz").arg(scene.measured->spectrum.observeMHz, 0, 'f', 2);
-        key.push_back({QColor::fromRgb(kMeasuredColour), false, text});
+        key.push_back({QColor::fromRgb(kMeasuredColour), {}, text});
     }
     for (std::size_t i = 0; i < scene.kept.size() && i < kMaxKept; ++i)
         key.push_back(
-            {QColor::fromRgb(keptColour(i)), false, describe(scene.kept[i].system, scene.kept[i].parameters)});
+            {QColor::fromRgb(keptColour(i)), keptDashes(i), describe(scene.kept[i].system, scene.kept[i].parameters)});
     if (!key.empty())
-        key.push_back({painter.pen().color(), false, describe(scene.system, scene.parameters)});
+        key.push_back({painter.pen().color(), {}, describe(scene.system, scene.parameters)});
 
     Spectrum spectrum = computeSpectrum(scene.lines, scene.parameters.MHZ, scene.view);
     if (scene.shape && spectrum.drawable)
         drawPhysical(painter, scene, spectrum);
     else
         drawDesigned(painter, scene, spectrum);
+    drawMeasured(painter, scene);
     if (usesAxis(scene) && spectrum.drawable)
         drawAxis(painter, scene.view, spectrum.baseline, spectrum.textY);
     if (scene.exact && spectrum.drawable) {
         if (!scene.shape)
             drawExact(painter, scene, spectrum);
-        key.push_back({QColor::fromRgb(kExactColour), true, QStringLiteral("exact (full quantum mechanics)")});
+        key.push_back({QColor::fromRgb(kExactColour), kExactDashes, QStringLiteral("exact (full quantum mechanics)")});
     }
     if (spectrum.drawable)
         drawKey(painter, key);

@@ -8,8 +8,8 @@
 #include <mutex>
 #include <optional>
 #include <span>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
 #include "measured/spectrum.h"
@@ -128,6 +128,12 @@ inline bool hasColour(const Scene &scene) { return scene.exact != nullptr || !sc
 
 // The light colour of the kept spectrum at that index.
 unsigned keptColour(std::size_t index);
+
+// Its dash pattern (in pen widths, as QPen takes it), so that kept spectra
+// are told apart in grey print too; the exact spectrum's is kExactDashes and
+// the live spectrum is solid.
+QList<qreal> keptDashes(std::size_t index);
+inline const QList<qreal> kExactDashes = {4, 3};
 
 // The colour of the exact spectrum: a red that stays darker than the paper
 // and lighter than the ink in grey-scale.

@@ -26,14 +26,8 @@ QString text(const std::string &s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-PlotReading::PlotReading(QWidget &window, QWidget &canvas, DocumentModel &model, std::function<Plot::Scene()> scene,
-                         std::function<void(const QString &)> note)
-    : QObject(&canvas),
-      window_(window),
-      canvas_(canvas),
-      model_(model),
-      scene_(std::move(scene)),
-      note_(std::move(note))
+PlotReading::PlotReading(QWidget &window, QWidget &canvas, DocumentModel &model, std::function<Plot::Scene()> scene)
+    : QObject(&canvas), window_(window), canvas_(canvas), model_(model), scene_(std::move(scene))
 {
     readout_ = new QLabel(&canvas_);
     readout_->setObjectName(QStringLiteral("Readout"));
@@ -44,6 +38,18 @@ PlotReading::PlotReading(QWidget &window, QWidget &canvas, DocumentModel &model,
     readout_->setAttribute(Qt::WA_TransparentForMouseEvents);
     readout_->setAccessibleName(QStringLiteral("Pointer position"));
     readout_->hide();
+    // The measured spectrum's field, offered while it differs from the
+    // document's: one click uses it.
+    offer_ = new QLabel(&canvas_);
+    offer_->setObjectName(QStringLiteral("FieldOffer"));
+    offer_->setTextFormat(Qt::RichText);
+    offer_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    offer_->setMargin(3);
+    offer_->setAutoFillBackground(true);
+    offer_->setBackgroundRole(QPalette::ToolTipBase);
+    offer_->setForegroundRole(QPalette::ToolTipText);
+    offer_->hide();
+    connect(offer_, &QLabel::linkActivated, this, &PlotReading::useSpectrumField);
     canvas_.setMouseTracking(true);
     canvas_.installEventFilter(this);
     window_.installEventFilter(this);
@@ -88,6 +94,8 @@ bool PlotReading::eventFilter(QObject *watched, QEvent *event)
     }
     if (type == QEvent::Leave) {
         readout_->hide();
+    } else if (type == QEvent::Resize) {
+        showOffer(offeredField());
     } else if (type == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         const double notches = wheel->angleDelta().y() / 120.0;
@@ -205,14 +213,23 @@ void PlotReading::follow()
         useField_->setText(field ? QStringLiteral("Use the Spectrum's Field (%1 MHz)").arg(*field)
                                  : QStringLiteral("Use the Spectrum's Field"));
     }
-    if (overlays.measured.get() == measuredSeen_)
+    showOffer(field);
+}
+
+void PlotReading::showOffer(std::optional<long long> field)
+{
+    if (!field) {
+        offer_->hide();
         return;
-    measuredSeen_ = overlays.measured.get();
-    if (field)
-        note_(QStringLiteral("The spectrum was measured at %1 MHz; View > Use the Spectrum's Field simulates at "
-                             "%2 MHz.")
-                  .arg(overlays.measured->spectrum.observeMHz, 0, 'f', 2)
-                  .arg(*field));
+    }
+    offer_->setText(QStringLiteral("Measured at %1 MHz: <a href=\"use\">use %2 MHz</a>")
+                        .arg(model_.document().overlays.measured->spectrum.observeMHz, 0, 'f', 2)
+                        .arg(*field));
+    offer_->adjustSize();
+    const int margin = offer_->fontMetrics().averageCharWidth();
+    offer_->move(std::max(0, canvas_.width() - offer_->width() - margin), 2 * offer_->fontMetrics().height());
+    offer_->show();
+    offer_->raise();
 }
 
 }  // namespace Ui

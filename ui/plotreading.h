@@ -28,9 +28,8 @@ class PlotReading : public QObject {
 
 public:
     // Reads canvas's pointer for model's document; scene gives what the
-    // canvas shows now; note shows a short note over it.
-    PlotReading(QWidget &window, QWidget &canvas, DocumentModel &model, std::function<Plot::Scene()> scene,
-                std::function<void(const QString &)> note);
+    // canvas shows now.
+    PlotReading(QWidget &window, QWidget &canvas, DocumentModel &model, std::function<Plot::Scene()> scene);
 
     // Adds the items for marks and the measured trace's gain and field.
     void addMenuItems(QMenu &view);
@@ -51,17 +50,17 @@ private:
     void measure(double fromColumn, double toColumn);
     void useSpectrumField();
     void follow();
+    void showOffer(std::optional<long long> field);
     std::optional<long long> offeredField() const;
 
     QWidget &window_;
     QWidget &canvas_;
     DocumentModel &model_;
     std::function<Plot::Scene()> scene_;
-    std::function<void(const QString &)> note_;
     QLabel *readout_ = nullptr;
+    QLabel *offer_ = nullptr;
     std::optional<QPointF> measuring_;  // where a Shift-drag began
     std::optional<QPointF> pressed_;    // where a plain press began
-    const void *measuredSeen_ = nullptr;
     QAction *clearMarks_ = nullptr;
     QAction *gainUp_ = nullptr;
     QAction *gainDown_ = nullptr;

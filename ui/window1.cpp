@@ -178,8 +178,7 @@ Window1::Window1(DocumentModel &model) : model_(model)
     resize(800, 600 + extra);
     Canvas1_->resize(800, 600);
 
-    reading_ = new PlotReading(
-        *this, *Canvas1_, model_, [this] { return scene(); }, [this](const QString &text) { showNote(text); });
+    reading_ = new PlotReading(*this, *Canvas1_, model_, [this] { return scene(); });
     reading_->addMenuItems(*ViewMenu);
 
     setAcceptDrops(true);

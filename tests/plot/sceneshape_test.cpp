@@ -3,6 +3,7 @@
 // the designed full view drawn as the renderer alone draws it.
 
 #include <cmath>
+#include <memory>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -136,6 +137,60 @@ TEST(SceneShape, AxisTicksUnderZoomedAndPhysicalViewsOnly)
     zoomed.zoom = Plot::PpmRange{0.5, 2.5};
     EXPECT_GE(ticksUnderBaseline(zoomed), 10);
     EXPECT_GE(ticksUnderBaseline(lorentzianDocument(1)), 10);
+}
+
+// In grey print the kept spectra differ by their dashes: a kept column has
+// gaps along it, in each shape; the live spectrum's stroke has none.
+TEST(SceneShape, KeptSpectraAreDashed)
+{
+    for (const Doc::LineShape shape : {Doc::LineShape::Designed, Doc::LineShape::Lorentzian}) {
+        Doc::Document document;
+        document.inputs.lineShape = shape;
+        document.inputs.parameters.MHZ = 100;  // kept at 100 MHz, shown at 60
+        Doc::keep(document, Doc::solve(document));
+        document.inputs.parameters.MHZ = 60;
+        const Plot::Scene scene = Plot::sceneOf(document, Plot::Surface{800, 600, 1});
+        const QImage image = pictureOf(scene);
+        const QRgb kept = QColor::fromRgb(Plot::keptColour(0)).rgb();
+        int keptPixels = 0, gaps = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            int first = -1, last = -1, count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) == kept) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                    ++count;
+                }
+            keptPixels += count;
+            gaps += count > 8 ? (last - first + 1) - count : 0;
+        }
+        EXPECT_GT(keptPixels, 20) << Doc::lineShapeName(shape);
+        EXPECT_GT(gaps, keptPixels / 8) << Doc::lineShapeName(shape);
+    }
+}
+
+// The measured trace is drawn over the lines: where a peak of it stands on a
+// line, the line's column shows the trace's grey.
+TEST(SceneShape, MeasuredTraceOverTheLines)
+{
+    Doc::Document document;
+    const Module1::LineList lines = Doc::solve(document).lines;
+    const double ppm = static_cast<double>(lines.x[1]) / static_cast<double>(document.inputs.parameters.MHZ);
+    auto trace = std::make_shared<Doc::MeasuredTrace>();
+    for (int i = -400; i <= 400; ++i) {
+        trace->spectrum.ppm.push_back(ppm + i * 0.0005);
+        trace->spectrum.intensity.push_back(i == 0 ? 1.0 : 0.0);
+    }
+    document.overlays.measured = trace;
+    const Plot::Scene scene = Plot::sceneOf(document, Plot::Surface{800, 600, 1});
+    const Plot::Spectrum drawn = Plot::computeSpectrum(scene.lines, scene.parameters.MHZ, scene.view);
+    const QImage image = pictureOf(scene);
+    const int x = static_cast<int>(drawn.column[1]);
+    const int y = static_cast<int>((drawn.baseline + drawn.top[drawn.column[1]]) / 2);
+    int grey = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+        grey += (image.pixel(x + dx, y) & 0xffffffu) == Plot::kMeasuredColour;
+    EXPECT_GT(grey, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QWheelEvent>
@@ -172,6 +173,10 @@ void PlotReadingTest::measuredGainAndField()
     QAction *useField = window_->findChild<QAction *>(QStringLiteral("ViewUseSpectrumField"));
     QVERIFY(useField->isEnabled());
     QCOMPARE(useField->text(), QStringLiteral("Use the Spectrum's Field (400 MHz)"));
+    // The plot offers it too, without a box: one click on the offer's link.
+    auto *offer = window_->canvas()->findChild<QLabel *>(QStringLiteral("FieldOffer"));
+    QVERIFY(offer && offer->isVisible());
+    QVERIFY(offer->text().contains(QStringLiteral("400.13 MHz")));
 
     // Ctrl + wheel raises the trace: its lowest point (highest y) rises.
     const auto lowest = [&] {
@@ -190,9 +195,10 @@ void PlotReadingTest::measuredGainAndField()
     window_->findChild<QAction *>(QStringLiteral("ViewGainReset"))->trigger();
     QCOMPARE(model().document().overlays.measuredGain, 1.0);
 
-    useField->trigger();
+    emit offer->linkActivated(QStringLiteral("use"));
     QCOMPARE(model().document().inputs.parameters.MHZ, std::int64_t{400});
     QVERIFY(!useField->isEnabled());
+    QVERIFY(!offer->isVisible());
 }
 
 QTEST_MAIN(PlotReadingTest)
