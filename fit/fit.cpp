@@ -34,23 +34,27 @@ constexpr double kFinalToleranceHz = 1e-5;
 // each parameter alone) are not determined by the data.
 constexpr double kUndeterminedEigen = 1e-9;
 constexpr double kNoEffect = 1e-14;
+// The tether's stiffness against the largest curvature of a parameter.
+constexpr double kTether = 1e-2;
 
 bool isShift(const Parameter &parameter) { return !parameter.target.groups.empty(); }
 bool isWidth(const Parameter &parameter) { return parameter.target.width; }
 
 struct Work {
     Work(const Problem &problem, const Control &control, detail::Points points)
-        : problem(problem), control(control), points(std::move(points))
+        : problem(problem), control(control), all(std::move(points)), points(all)
     {
     }
 
     const Problem &problem;
     const Control &control;
-    detail::Points points;
+    detail::Points all;     // every measured point in the ranges
+    detail::Points points;  // those this stage fits
     std::vector<std::size_t> free;  // indices of the free parameters
     std::vector<double> hzPer;      // per parameter: Hz per unit of its value
     std::vector<double> measured;   // this stage's measured values at the points
     double extraHz = 0;
+    Eigen::VectorXd anchor;  // the free parameters (Hz) where this stage began
     double sumSquares = 0;  // of measured
     int iterations = 0;
     std::size_t stage = 0;
@@ -139,7 +143,8 @@ double stepHz(const Work &work, const Place &place, std::size_t parameter)
 // The derivatives of the scaled curve by the free parameters (Hz), each
 // projected off the curve and the constant: the Jacobian of the residuals
 // with the scale and baseline solved at every place (up to its sign).
-bool jacobian(const Work &work, const Place &place, Eigen::MatrixXd &out)
+// Forward differences steer the search; the errors take central ones.
+bool jacobian(const Work &work, const Place &place, Eigen::MatrixXd &out, bool central)
 {
     const auto n = static_cast<Eigen::Index>(work.points.size);
     out.resize(n, static_cast<Eigen::Index>(work.free.size()));
@@ -155,15 +160,36 @@ bool jacobian(const Work &work, const Place &place, Eigen::MatrixXd &out)
         if (!curveAt(work, values, plus.data()))
             return false;
         values[i] = place.values[i] - h / work.hzPer[i];
-        if (!curveAt(work, values, minus.data()))
+        if (central && !curveAt(work, values, minus.data()))
             return false;
         auto column = out.col(static_cast<Eigen::Index>(j));
-        column = (plus - minus) * (place.scale / (2 * h));
+        if (central)
+            column = (plus - minus) * (place.scale / (2 * h));
+        else
+            column = (plus - place.curve) * (place.scale / h);
         column.array() -= column.mean();
         if (spread > 0)
             column -= (column.dot(centred) / spread) * centred;
     }
     return true;
+}
+
+// The step shortened so that no line moves by more than its width and the
+// width changes by at most half: far from the minimum a full step can jump
+// past it into another valley.
+Eigen::VectorXd limited(const Work &work, const Place &place, Eigen::VectorXd delta)
+{
+    double widthHz = 0;
+    modelWith(work.problem, place.values, &widthHz);
+    double factor = 1;
+    for (std::size_t j = 0; j < work.free.size(); ++j) {
+        const std::size_t i = work.free[j];
+        const double limit = isWidth(work.problem.parameters[i]) ? place.values[i] / 2 : widthHz + work.extraHz;
+        const double size = std::abs(delta(static_cast<Eigen::Index>(j)));
+        if (size > limit)
+            factor = std::min(factor, limit / size);
+    }
+    return delta * factor;
 }
 
 enum class Outcome { Going, Converged, Failed, Cancelled };
@@ -174,23 +200,33 @@ enum class Outcome { Going, Converged, Failed, Cancelled };
 Outcome step(const Work &work, Place &place, double &damping, double toleranceHz)
 {
     Eigen::MatrixXd jac;
-    if (!jacobian(work, place, jac))
+    if (!jacobian(work, place, jac, false))
         return work.stopped() ? Outcome::Cancelled : Outcome::Failed;
-    const Eigen::MatrixXd curvature = jac.transpose() * jac;
-    const Eigen::VectorXd gradient = jac.transpose() * place.residual;
-    const double floor = std::max(curvature.diagonal().maxCoeff() * 1e-12, std::numeric_limits<double>::min());
+    Eigen::MatrixXd curvature = jac.transpose() * jac;
+    const double largest = curvature.diagonal().maxCoeff();
+    const double floor = std::max(largest * 1e-12, std::numeric_limits<double>::min());
     const Eigen::VectorXd x = freeHz(work, place.values);
+    // While broadened, a weak tether to where the stage began keeps what the
+    // broadened spectrum cannot see (small couplings) from drifting.
+    const double tether = work.extraHz > 0 ? kTether * largest : 0.0;
+    curvature.diagonal().array() += tether;
+    const Eigen::VectorXd gradient = jac.transpose() * place.residual - tether * (x - work.anchor);
+    const auto objective = [&](const Place &at, const Eigen::VectorXd &hz) {
+        return at.rss + tether * (hz - work.anchor).squaredNorm();
+    };
+    const double before = objective(place, x);
     while (damping <= kMaxDamping) {
         Eigen::MatrixXd damped = curvature;
         for (Eigen::Index j = 0; j < damped.rows(); ++j)
             damped(j, j) += damping * std::max(curvature(j, j), floor);
-        const Eigen::VectorXd delta = damped.ldlt().solve(gradient);
+        const Eigen::VectorXd delta = limited(work, place, damped.ldlt().solve(gradient));
         Place next;
         const bool solved = delta.allFinite() && evaluate(work, withFreeHz(work, place.values, x + delta), next);
         if (work.stopped())
             return Outcome::Cancelled;
-        if (solved && next.rss < place.rss) {
-            const bool small = delta.cwiseAbs().maxCoeff() < toleranceHz || place.rss - next.rss <= 1e-13 * place.rss;
+        const double after = solved ? objective(next, freeHz(work, next.values)) : before;
+        if (after < before) {
+            const bool small = delta.cwiseAbs().maxCoeff() < toleranceHz || before - after <= 1e-13 * before;
             place = std::move(next);
             damping = std::max(damping / 3, kMinDamping);
             return small ? Outcome::Converged : Outcome::Going;
@@ -279,7 +315,7 @@ std::vector<std::size_t> undeterminedOf(const Eigen::MatrixXd &curvature, std::v
 void uncertainties(const Work &work, const Place &place, Result &result)
 {
     Eigen::MatrixXd jac;
-    if (work.free.empty() || !jacobian(work, place, jac))
+    if (work.free.empty() || !jacobian(work, place, jac, true))
         return;
     const Eigen::MatrixXd curvature = jac.transpose() * jac;
     std::vector<std::size_t> kept;
@@ -385,6 +421,32 @@ Result startResult(const Problem &problem, const std::vector<double> &values)
     return result;
 }
 
+std::vector<std::size_t> freeParameters(const Problem &problem, bool holdWidth)
+{
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < problem.parameters.size(); ++i)
+        if (problem.parameters[i].free && !(holdWidth && isWidth(problem.parameters[i])))
+            out.push_back(i);
+    return out;
+}
+
+// How many measured points a broadened stage steps over at a time: ten
+// points per broadened width are plenty for curves that smooth.
+std::size_t strideFor(const Work &work, const Place &place)
+{
+    const detail::Run *finest = nullptr;
+    for (const detail::Run &run : work.all.runs)
+        if (run.uniform && run.count > 1 && (!finest || run.count > finest->count))
+            finest = &run;
+    if (!finest)
+        return 1;
+    double widthHz = 0;
+    modelWith(work.problem, place.values, &widthHz);
+    const double stepHz = std::abs(finest->lastHz - finest->firstHz) / static_cast<double>(finest->count - 1);
+    const double stride = std::floor((widthHz + work.extraHz) / 10 / stepHz);
+    return stride >= 1 && std::isfinite(stride) ? static_cast<std::size_t>(std::min(stride, 1e6)) : 1;
+}
+
 // Runs every stage from the start values; the outcome of the last.
 Outcome runStages(Work &work, const Measured::Spectrum &measured, Place &place)
 {
@@ -392,13 +454,18 @@ Outcome runStages(Work &work, const Measured::Spectrum &measured, Place &place)
     Outcome outcome = Outcome::Going;
     for (std::size_t s = 0; s < schedule.size(); ++s) {
         work.stage = s;
+        // While broadened, the width would soak up lines that are not yet in
+        // place: it is held until the last stage.
+        work.free = freeParameters(work.problem, schedule[s] > 0);
         work.extraHz = schedule[s];
+        work.points = work.extraHz > 0 ? detail::thinned(work.all, strideFor(work, place)) : work.all;
         work.measured = detail::measuredValues(measured, work.points, work.extraHz);
         work.sumSquares =
             Eigen::Map<const Eigen::VectorXd>(work.measured.data(), static_cast<Eigen::Index>(work.measured.size()))
                 .squaredNorm();
         if (!evaluate(work, place.values, place))
             return work.stopped() ? Outcome::Cancelled : Outcome::Failed;
+        work.anchor = freeHz(work, place.values);
         const bool last = s + 1 == schedule.size();
         outcome = runStage(work, place, last ? kFinalToleranceHz : kBroadenedToleranceHz);
         if (outcome == Outcome::Failed || outcome == Outcome::Cancelled)
@@ -439,11 +506,10 @@ Result fit(const Problem &problem, const Measured::Spectrum &measured, const Con
         const Parameter &parameter = problem.parameters[i];
         start.push_back(isWidth(parameter) ? std::clamp(parameter.value, kMinWidthHz, kMaxWidthHz) : parameter.value);
         work.hzPer.push_back(isShift(parameter) ? problem.model.mhz : 1.0);
-        if (parameter.free)
-            work.free.push_back(i);
     }
     Result result = startResult(problem, start);
     result.points = work.points.size;
+    work.free = freeParameters(problem, false);
     if (std::string why = problemOf(problem, work.points, work.free.size()); !why.empty()) {
         result.reason = std::move(why);
         return result;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <utility>
 
 #include <unsupported/Eigen/FFT>
 
@@ -150,14 +151,33 @@ std::vector<double> measuredValues(const Measured::Spectrum &measured, const Poi
     std::vector<double> out;
     out.reserve(points.size);
     for (const Run &run : points.runs) {
-        if (!(extraHz > 0)) {
-            out.insert(out.end(), measured.intensity.begin() + static_cast<std::ptrdiff_t>(run.first),
-                       measured.intensity.begin() + static_cast<std::ptrdiff_t>(run.first + run.count));
-            continue;
+        // The run's consecutive points, of which every stride-th is kept.
+        Run whole = run;
+        whole.count = (run.count - 1) * run.stride + 1;
+        whole.stride = 1;
+        std::vector<double> values(measured.intensity.begin() + static_cast<std::ptrdiff_t>(whole.first),
+                                   measured.intensity.begin() + static_cast<std::ptrdiff_t>(whole.first + whole.count));
+        if (extraHz > 0)
+            values = run.uniform ? broadenRun(measured, whole, extraHz) : broadenUneven(measured, whole, extraHz);
+        for (std::size_t i = 0; i < run.count; ++i)
+            out.push_back(values[i * run.stride]);
+    }
+    return out;
+}
+
+Points thinned(const Points &points, std::size_t stride)
+{
+    Points out;
+    for (const Run &run : points.runs) {
+        Run kept = run;
+        if (run.uniform && stride > 1 && run.count > 1) {
+            kept.stride = stride;
+            kept.count = (run.count - 1) / stride + 1;
+            const double stepHz = (run.lastHz - run.firstHz) / static_cast<double>(run.count - 1);
+            kept.lastHz = run.firstHz + static_cast<double>((kept.count - 1) * stride) * stepHz;
         }
-        const std::vector<double> broadened =
-            run.uniform ? broadenRun(measured, run, extraHz) : broadenUneven(measured, run, extraHz);
-        out.insert(out.end(), broadened.begin(), broadened.end());
+        out.size += kept.count;
+        out.runs.push_back(std::move(kept));
     }
     return out;
 }

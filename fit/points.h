@@ -16,6 +16,7 @@ namespace Fit::detail {
 struct Run {
     std::size_t first = 0;  // index of its first point in the measured spectrum
     std::size_t count = 0;
+    std::size_t stride = 1;   // every stride-th measured point from first (uniform runs only)
     bool uniform = true;  // equally spaced: sampled as a grid from firstHz to lastHz
     double firstHz = 0;   // Hz from 0 ppm at the model's MHz
     double lastHz = 0;
@@ -30,6 +31,11 @@ struct Points {
 // The measured points inside any of the ranges (overlaps counted once), at
 // mhz MHz.
 Points selectPoints(const Measured::Spectrum &measured, const std::vector<PpmRange> &ranges, double mhz);
+
+// Every stride-th point of each uniform run (its first and, where the
+// stride divides the run, its last): for broadened stages, whose curves vary
+// slowly against the spacing of the points.
+Points thinned(const Points &points, std::size_t stride);
 
 // The measured intensities at the points, broadened by a Lorentzian of FWHM
 // extraHz (none for 0), run after run.
