@@ -48,14 +48,14 @@ struct Work {
 
     const Problem &problem;
     const Control &control;
-    detail::Points all;     // every measured point in the ranges
-    detail::Points points;  // those this stage fits
+    detail::Points all;             // every measured point in the ranges
+    detail::Points points;          // those this stage fits
     std::vector<std::size_t> free;  // indices of the free parameters
     std::vector<double> hzPer;      // per parameter: Hz per unit of its value
     std::vector<double> measured;   // this stage's measured values at the points
     double extraHz = 0;
     Eigen::VectorXd anchor;  // the free parameters (Hz) where this stage began
-    double sumSquares = 0;  // of measured
+    double sumSquares = 0;   // of measured
     int iterations = 0;
     std::size_t stage = 0;
 
@@ -210,7 +210,16 @@ Outcome step(const Work &work, Place &place, double &damping, double toleranceHz
     // broadened spectrum cannot see (small couplings) from drifting.
     const double tether = work.extraHz > 0 ? kTether * largest : 0.0;
     curvature.diagonal().array() += tether;
-    const Eigen::VectorXd gradient = jac.transpose() * place.residual - tether * (x - work.anchor);
+    Eigen::VectorXd gradient = jac.transpose() * place.residual - tether * (x - work.anchor);
+    // A parameter with no effect on the curve does not move: its rounding
+    // noise would steer it anywhere.
+    for (Eigen::Index j = 0; j < curvature.rows(); ++j)
+        if (curvature(j, j) - tether <= kNoEffect * largest) {
+            curvature.row(j).setZero();
+            curvature.col(j).setZero();
+            curvature(j, j) = 1;
+            gradient(j) = 0;
+        }
     const auto objective = [&](const Place &at, const Eigen::VectorXd &hz) {
         return at.rss + tether * (hz - work.anchor).squaredNorm();
     };

@@ -70,9 +70,11 @@ std::vector<double> lorentzKernel(double widthHz, double stepHz, std::size_t hal
 std::vector<double> broadenRun(const Measured::Spectrum &measured, const Run &run, double extraHz)
 {
     const double stepHz = run.count > 1 ? std::abs(run.lastHz - run.firstHz) / static_cast<double>(run.count - 1) : 1.0;
-    // 50 widths each side keep all but 0.6 % of the Lorentzian's area.
-    const auto half = static_cast<std::size_t>(
-        std::min(std::ceil(50 * extraHz / stepHz), static_cast<double>(4 * measured.intensity.size() + 16)));
+    // 50 widths each side keep all but 0.6 % of the Lorentzian's area; no
+    // more than the run's length, so that a finely sampled run costs no more
+    // than a few transforms of its own size.
+    const auto half =
+        static_cast<std::size_t>(std::min(std::ceil(50 * extraHz / stepHz), static_cast<double>(run.count)));
     const std::vector<double> kernel = lorentzKernel(extraHz, stepHz, half);
     const std::size_t extended = run.count + 2 * half;
     std::size_t size = 1;

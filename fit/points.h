@@ -16,9 +16,9 @@ namespace Fit::detail {
 struct Run {
     std::size_t first = 0;  // index of its first point in the measured spectrum
     std::size_t count = 0;
-    std::size_t stride = 1;   // every stride-th measured point from first (uniform runs only)
-    bool uniform = true;  // equally spaced: sampled as a grid from firstHz to lastHz
-    double firstHz = 0;   // Hz from 0 ppm at the model's MHz
+    std::size_t stride = 1;  // every stride-th measured point from first (uniform runs only)
+    bool uniform = true;     // equally spaced: sampled as a grid from firstHz to lastHz
+    double firstHz = 0;      // Hz from 0 ppm at the model's MHz
     double lastHz = 0;
     std::vector<double> hz;  // each point's Hz where not uniform
 };

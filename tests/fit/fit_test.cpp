@@ -72,7 +72,7 @@ struct NamedCase {
     const char *name;
     Module1::SpinSystem system;
     Module1::Parameters truth;
-    std::vector<double> offsetsHz;  // of the start, per parameter but the width
+    std::vector<double> offsetsHz;      // of the start, per parameter but the width
     std::vector<Fit::PpmRange> ranges;  // empty: the whole spectrum
     // Two parameters that can be interchanged without changing the spectrum.
     std::pair<std::size_t, std::size_t> interchangeable{0, 0};
@@ -106,8 +106,8 @@ TEST_P(NamedSystems, RecoveredFromStartsSeveralHertzOff)
     for (std::size_t i = 0; i < c.offsetsHz.size(); ++i)
         problem.parameters[i].value += c.offsetsHz[i] / (std::string(Fit::unitOf(truth[i])) == "ppm" ? 300.0 : 1.0);
     problem.parameters.back().value = kStartWidthHz;
-    problem.ranges = c.ranges.empty() ? std::vector<Fit::PpmRange>{{measured.ppm.back(), measured.ppm.front()}}
-                                      : c.ranges;
+    problem.ranges =
+        c.ranges.empty() ? std::vector<Fit::PpmRange>{{measured.ppm.back(), measured.ppm.front()}} : c.ranges;
     const Fit::Result result = Fit::fit(problem, measured);
     std::vector<Fit::Parameter> expected = truth;
     const auto [a, b] = c.interchangeable;
@@ -122,18 +122,19 @@ TEST_P(NamedSystems, RecoveredFromStartsSeveralHertzOff)
 // right, and the start stays on the truth's side of the second.
 INSTANTIATE_TEST_SUITE_P(
     Fit, NamedSystems,
-    testing::Values(NamedCase{"AB", Module1::SpinSystem::AB, inputs(3.10f, 3.0f, 0, 7, 0, 0, 0, 0, 0), {10, -6, -3}, {}},
-                    NamedCase{"ABX",
-                              Module1::SpinSystem::ABX,
-                              inputs(3.10f, 2.95f, 4.20f, 14, 6, 9, 0, 0, 0),
-                              {10, -7, 10, -3, 3, -2},
-                              {{2.80, 3.25}, {4.10, 4.30}}},
-                    NamedCase{"AAXX",
-                              Module1::SpinSystem::AAXX,
-                              inputs(7.30f, 0, 7.0f, 8.5f, 0, 0, 2.8f, 1.6f, 0.4f),
-                              {10, -10, -3, 2, -1, 1},
-                              {},
-                              {3, 4}}),
+    testing::Values(
+        NamedCase{"AB", Module1::SpinSystem::AB, inputs(3.10f, 3.0f, 0, 7, 0, 0, 0, 0, 0), {10, -6, -3}, {}},
+        NamedCase{"ABX",
+                  Module1::SpinSystem::ABX,
+                  inputs(3.10f, 2.95f, 4.20f, 14, 6, 9, 0, 0, 0),
+                  {10, -7, 10, -3, 3, -2},
+                  {{2.80, 3.25}, {4.10, 4.30}}},
+        NamedCase{"AAXX",
+                  Module1::SpinSystem::AAXX,
+                  inputs(7.30f, 0, 7.0f, 8.5f, 0, 0, 2.8f, 1.6f, 0.4f),
+                  {10, -10, -3, 2, -1, 1},
+                  {},
+                  {3, 4}}),
     [](const testing::TestParamInfo<NamedCase> &info) { return std::string(info.param.name); });
 
 TEST(Fit, SixNucleiGivenGroupByGroupRecovered)
@@ -154,5 +155,156 @@ TEST(Fit, SixNucleiGivenGroupByGroupRecovered)
     problem.ranges = {{measured.ppm.back(), measured.ppm.front()}};
     expectRecovered(Fit::fit(problem, measured), truth, 400);
 }
+
+}  // namespace
+
+namespace {
+
+// Aspirin's four aromatic protons at 300 MHz in CDCl3 (tests/data/jcamp),
+// an ABCD system near first order. Start: shifts read off the multiplets'
+// centres, couplings of ortho, meta and para protons from the textbooks
+// (Pretsch, Structure Determination of Organic Compounds, ch. 5: 7-8, 1-2,
+// under 1 Hz). Each multiplet is a range of its own, so the impurity at
+// 8.25 ppm stays out.
+TEST(Fit, MeasuredAromaticRegionFitsWell)
+{
+    const Measured::ReadResult read = Measured::readSpectrumFile(VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.dx");
+    ASSERT_TRUE(read.spectrum) << read.error;
+    const Measured::Spectrum &measured = *read.spectrum;
+    const SpinModel start =
+        Synthetic::separateNuclei(measured.observeMHz, {8.037, 7.527, 7.280, 7.066},
+                                  {{3, 1, 8.0}, {1, 2, 7.5}, {2, 0, 7.5}, {3, 2, 1.0}, {1, 0, 1.5}, {3, 0, 0.5}});
+    Fit::Problem problem;
+    problem.model = start;
+    problem.shape = Plot::lorentzian(1.0);
+    problem.parameters = Fit::modelParameters(start, 1.0);
+    problem.ranges = {{8.00, 8.08}, {7.48, 7.58}, {7.235, 7.325}, {7.035, 7.10}};
+    const Fit::Result result = Fit::fit(problem, measured);
+    ASSERT_EQ(result.status, Fit::Result::Status::Converged) << result.reason;
+    EXPECT_LT(result.rFactor, 10.0);
+    EXPECT_TRUE(result.undetermined.empty());
+    // The three ortho couplings (the first three listed).
+    for (std::size_t i = 4; i < 7; ++i) {
+        EXPECT_GT(result.estimates[i].value, 7.0) << result.estimates[i].name;
+        EXPECT_LT(result.estimates[i].value, 8.5) << result.estimates[i].name;
+    }
+}
+
+// AA'XX' with J(AX) = J(AX') is A2X2: A and A' are magnetically equivalent,
+// so J(AA') and J(XX') do not show in the spectrum at all. The fit names
+// them instead of giving them errors, and still gives the others theirs.
+TEST(Fit, CouplingsThatDoNotShowAreNamed)
+{
+    Module1::Parameters truth = inputs(7.30f, 0, 7.0f, 7.0f, 0, 0, 2.0f, 1.0f, 7.0f);
+    const SpinModel model = Module1::systemInfo(Module1::SpinSystem::AAXX).spinModel(truth);
+    const Measured::Spectrum measured = spectrumOf(model);
+    Fit::Problem problem;
+    problem.model = model;
+    problem.shape = Plot::lorentzian(kTrueWidthHz);
+    problem.parameters = Fit::namedParameters(Module1::SpinSystem::AAXX, truth, kTrueWidthHz);
+    EXPECT_TRUE(Fit::freeOnly(problem.parameters, {"CSA", "CSX", "JCOUPLEAAPRIME", "JCOUPLEXXPRIME", "WIDTH"}).empty());
+    problem.broadeningHz.clear();
+    problem.ranges = {{measured.ppm.back(), measured.ppm.front()}};
+    const Fit::Result result = Fit::fit(problem, measured);
+    ASSERT_EQ(result.status, Fit::Result::Status::Converged) << result.reason;
+    EXPECT_EQ(result.undetermined, (std::vector<std::string>{"JCOUPLEAAPRIME", "JCOUPLEXXPRIME"}));
+    for (const Fit::Estimate &estimate : result.estimates) {
+        SCOPED_TRACE(estimate.name);
+        const bool named = estimate.name == "JCOUPLEAAPRIME" || estimate.name == "JCOUPLEXXPRIME";
+        const bool errorGiven = estimate.free && !named;
+        EXPECT_EQ(estimate.determined, !named);
+        EXPECT_EQ(std::isfinite(estimate.error), errorGiven);
+    }
+    EXPECT_EQ(result.correlated, (std::vector<std::string>{"CSA", "CSX", "WIDTH"}));
+    ASSERT_EQ(result.correlation.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(result.correlation[i][i], 1.0, 1e-12);
+}
+
+// Broadening the measured points by a Lorentzian of b Hz turns Lorentzian
+// lines of w Hz into lines of w + b Hz, as the fit widens the simulated ones.
+TEST(Fit, BroadenedPointsAreWiderLorentzians)
+{
+    const SpinModel model = Synthetic::separateNuclei(400, {2.0}, {});
+    Synthetic::Options options;
+    options.highPpm = 2.25;
+    options.lowPpm = 1.75;
+    options.noise = 0;
+    options.baseline = 0;
+    const Measured::Spectrum narrow = Synthetic::spectrum(model, Plot::lorentzian(1.0), options);
+    const Measured::Spectrum wide = Synthetic::spectrum(model, Plot::lorentzian(3.0), options);
+    const Fit::detail::Points points = Fit::detail::selectPoints(narrow, {{1.9, 2.1}}, 400);
+    const std::vector<double> broadened = Fit::detail::measuredValues(narrow, points, 2.0);
+    const std::vector<double> expected = Fit::detail::measuredValues(wide, points, 0);
+    ASSERT_EQ(broadened.size(), expected.size());
+    const double peak = *std::max_element(expected.begin(), expected.end());
+    // Both are scaled to their tallest point: compare shapes.
+    const double tallest = *std::max_element(broadened.begin(), broadened.end());
+    for (std::size_t i = 0; i < expected.size(); i += 97)
+        EXPECT_NEAR(broadened[i] / tallest, expected[i] / peak, 0.01) << i;
+}
+
+TEST(Fit, CancelKeepsTheStartValues)
+{
+    const SpinModel model = Synthetic::separateNuclei(300, {3.1, 3.0}, {{0, 1, 7}});
+    const Measured::Spectrum measured = spectrumOf(model);
+    Fit::Problem problem;
+    problem.model = model;
+    problem.shape = Plot::lorentzian(kStartWidthHz);
+    problem.parameters = Fit::modelParameters(model, kStartWidthHz);
+    problem.parameters[0].value += 0.02;
+    problem.ranges = {{measured.ppm.back(), measured.ppm.front()}};
+    std::stop_source stop;
+    Fit::Control control{stop.get_token(), [&](const Fit::Iteration &iteration) {
+                             EXPECT_EQ(iteration.values.size(), problem.parameters.size());
+                             stop.request_stop();
+                         }};
+    const Fit::Result result = Fit::fit(problem, measured, control);
+    EXPECT_EQ(result.status, Fit::Result::Status::Cancelled);
+    EXPECT_EQ(result.iterations, 1);
+    for (std::size_t i = 0; i < problem.parameters.size(); ++i)
+        EXPECT_EQ(result.estimates[i].value, problem.parameters[i].value);
+}
+
+struct RefusalCase {
+    const char *name;
+    void (*spoil)(Fit::Problem &);
+};
+
+class Refusals : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, NothingIsFitted)
+{
+    const SpinModel model = Synthetic::separateNuclei(300, {3.1, 3.0}, {{0, 1, 7}});
+    const Measured::Spectrum measured = spectrumOf(model);
+    Fit::Problem problem;
+    problem.model = model;
+    problem.shape = Plot::lorentzian(1.0);
+    problem.parameters = Fit::modelParameters(model, 1.0);
+    problem.ranges = {{measured.ppm.back(), measured.ppm.front()}};
+    GetParam().spoil(problem);
+    const Fit::Result result = Fit::fit(problem, measured);
+    EXPECT_EQ(result.status, Fit::Result::Status::Refused);
+    EXPECT_FALSE(result.reason.empty());
+    EXPECT_EQ(result.iterations, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fit, Refusals,
+    testing::Values(RefusalCase{"NoRange", [](Fit::Problem &p) { p.ranges.clear(); }},
+                    RefusalCase{"RangeWithoutPoints",
+                                [](Fit::Problem &p) {
+                                    p.ranges = {{9.0, 9.5}};
+                                }},
+                    RefusalCase{"GroupOutsideModel", [](Fit::Problem &p) { p.parameters[0].target.groups = {2}; }},
+                    RefusalCase{"PairOfOneGroup",
+                                [](Fit::Problem &p) {
+                                    p.parameters[2].target.pairs = {{1, 1}};
+                                }},
+                    RefusalCase{"TargetOfNothing", [](Fit::Problem &p) { p.parameters[0].target = {}; }},
+                    RefusalCase{"StartNotANumber", [](Fit::Problem &p) { p.parameters[1].value = std::nan(""); }},
+                    RefusalCase{"WidthOutOfRange", [](Fit::Problem &p) { p.shape.fwhmHz = 0; }},
+                    RefusalCase{"FrequencyZero", [](Fit::Problem &p) { p.model.mhz = 0; }}),
+    [](const testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });
 
 }  // namespace
