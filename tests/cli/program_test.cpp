@@ -24,9 +24,10 @@
 #include <gtest/gtest.h>
 
 #include "cli/arguments.h"
+#include "files/numbertext.h"
+#include "files/parameterfile.h"
 #include "measured/spectrum.h"
 #include "simulation/exact.h"
-#include "files/numbertext.h"
 #include "simulation/parameters.h"
 #include "simulation/systems.h"
 
@@ -227,22 +228,59 @@ TEST(Program, ASavedParameterSetGivesTheSameLines)
     EXPECT_EQ(contents(dir.filePath(QStringLiteral("abx.csv"))).count('\n'), 16);
 }
 
+// --fit from a start several hertz off, against a curve the program wrote
+// of an AB system (its closed form is exact): the fitted set comes back
+// within 0.01 Hz, and the table names every parameter with its error.
+TEST(Program, FitWritesTheFittedSetAndPrintsTheTable)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(
+        run({"--output", "measured.jdx", "--system", "AB",        "--set",        "MHZ=300",    "--set",      "CSA=3.1",
+             "--set",    "CSB=3.0",      "--set",    "JCOUPLE=7", "--line-shape", "lorentzian", "--width-hz", "1",
+             "--range",  "3.3:2.8",      "--points", "32768"},
+            dir.path())
+            .status,
+        0);
+    ASSERT_EQ(run({"--output", "start.vesmarq", "--system", "AB", "--set", "MHZ=300", "--set", "CSA=3.13", "--set",
+                   "CSB=2.98", "--set", "JCOUPLE=5", "--line-shape", "lorentzian", "--width-hz", "1.5"},
+                  dir.path())
+                  .status,
+              0);
+    const Result result = run({"--fit", "--input", "start.vesmarq", "--spectrum", "measured.jdx", "--fit-range",
+                               "3.3:2.8", "--output", "fitted.vesmarq"},
+                              dir.path());
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.isEmpty());
+    const QList<QByteArray> rows = result.out.trimmed().split('\n');
+    ASSERT_EQ(rows.size(), 6) << result.out.toStdString();
+    EXPECT_TRUE(rows[0].startsWith("parameter"));
+    for (const char *name : {"CSA", "CSB", "JCOUPLE", "WIDTH"})
+        EXPECT_TRUE(result.out.contains(QByteArray("\n") + name + ' ')) << name;
+    EXPECT_TRUE(rows[5].startsWith("R-factor"));
+    const Files::ParameterRead read = Files::readParameterFile(dir.filePath(QStringLiteral("fitted.vesmarq")));
+    ASSERT_TRUE(read.set) << read.error.toStdString();
+    EXPECT_NEAR(read.set->parameters.CSA * 300.0, 930, 0.01);
+    EXPECT_NEAR(read.set->parameters.CSB * 300.0, 900, 0.01);
+    EXPECT_NEAR(read.set->parameters.JCOUPLE, 7, 0.01);
+    EXPECT_NEAR(read.set->widthHz, 1, 0.01);
+    EXPECT_EQ(read.set->lineShape, Doc::LineShape::Lorentzian);
+}
+
 // The curve as JCAMP-DX reads back with the program's own reader: the same
 // points over the range, the frequency, and the curve's values; as CSV the
 // same curve row by row.
 TEST(Program, CurveReadsBackWithTheMeasuredReader)
 {
     QTemporaryDir dir;
-    const QStringList common = {QStringLiteral("--system"),     QStringLiteral("ABX"),     QStringLiteral("--set"),
-                                QStringLiteral("MHZ=90"),       QStringLiteral("--line-shape"),
-                                QStringLiteral("voigt"),        QStringLiteral("--width-hz"),
-                                QStringLiteral("1.5"),          QStringLiteral("--range"), QStringLiteral("7:-0.5"),
-                                QStringLiteral("--points"),     QStringLiteral("3001")};
+    const QStringList common = {QStringLiteral("--system"),   QStringLiteral("ABX"),          QStringLiteral("--set"),
+                                QStringLiteral("MHZ=90"),     QStringLiteral("--line-shape"), QStringLiteral("voigt"),
+                                QStringLiteral("--width-hz"), QStringLiteral("1.5"),          QStringLiteral("--range"),
+                                QStringLiteral("7:-0.5"),     QStringLiteral("--points"),     QStringLiteral("3001")};
     ASSERT_EQ(run(QStringList{QStringLiteral("-o"), QStringLiteral("c.jdx")} + common, dir.path()).status, 0);
-    ASSERT_EQ(run(QStringList{QStringLiteral("-o"), QStringLiteral("c.csv"), QStringLiteral("--curve")} + common,
-                  dir.path())
-                  .status,
-              0);
+    ASSERT_EQ(
+        run(QStringList{QStringLiteral("-o"), QStringLiteral("c.csv"), QStringLiteral("--curve")} + common, dir.path())
+            .status,
+        0);
     const Measured::ReadResult read =
         Measured::readSpectrumFile(QFile::encodeName(dir.filePath(QStringLiteral("c.jdx"))).toStdString());
     ASSERT_TRUE(read.spectrum) << read.error;
@@ -294,34 +332,42 @@ TEST_P(ProgramRefuses, WithStatus2AndOneLineAndNoFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramRefuses,
-    ::testing::Values(Bad{"unknown_option", {"--output", "a.png", "--colour"}, "colour"},
-                      Bad{"unknown_system", {"--output", "a.png", "--system", "ABC"}, "ABC"},
-                      Bad{"unknown_name", {"--output", "a.csv", "--set", "JAB=7"}, "JAB"},
-                      Bad{"not_a_number", {"--output", "a.svg", "--set", "CSA=1.5.2"}, "1.5.2"},
-                      Bad{"out_of_range", {"--output", "a.pdf", "--set", "JCOUPLE=1e40"}, "out of range"},
-                      Bad{"mhz_not_whole", {"--output", "a.csv", "--set", "MHZ=90.5"}, "whole"},
-                      Bad{"mhz_zero", {"--output", "a.csv", "--set", "MHZ=0"}, "above 0 MHz"},
-                      Bad{"mhz_negative", {"--output", "a.png", "--set", "MHZ=-60"}, "above 0 MHz"},
-                      Bad{"line_width", {"--output", "a.png", "--line-width", "200"}, "200"},
-                      Bad{"line_shape", {"--output", "a.jdx", "--line-shape", "lorentz"}, "lorentz"},
-                      Bad{"width_hz", {"--output", "a.jdx", "--width-hz", "0.001"}, "0.001"},
-                      Bad{"voigt_mix", {"--output", "a.png", "--voigt-mix", "2"}, "--voigt-mix"},
-                      Bad{"range_backwards", {"--output", "a.jdx", "--range", "1:3"}, "1:3"},
-                      Bad{"points_one", {"--output", "a.jdx", "--points", "1"}, "--points"},
-                      Bad{"points_for_a_picture", {"--output", "a.png", "--points", "100"}, "--points"},
-                      Bad{"curve_for_a_picture", {"--output", "a.png", "--curve"}, "--curve"},
-                      Bad{"size", {"--output", "a.png", "--size", "40000x600"}, "40000x600"},
-                      Bad{"scale", {"--output", "a.png", "--scale", "zero"}, "zero"},
-                      Bad{"missing_input", {"--output", "a.csv", "--input", "none.vesmarq"}, "none.vesmarq"},
-                      Bad{"damaged_input", {"--output", "a.png", "--input", "damaged.vesmarq"}, "\"CSA\""},
-                      Bad{"missing_folder", {"--output", "no/such/folder/a.csv"}, "does not exist"},
-                      Bad{"unknown_extension", {"--output", "a.gif"}, "a.gif"},
-                      Bad{"missing_spectrum", {"--output", "a.csv", "--spectrum", "none.dx"}, "none.dx"},
-                      Bad{"spectrum_is_an_fid",
-                          {"--output", "a.png", "--spectrum", VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.fid.dx"},
-                          "free induction decay"},
-                      Bad{"spectrum_not_a_spectrum", {"--output", "a.csv", "--spectrum", "damaged.vesmarq"},
-                          "damaged.vesmarq"}),
+    ::testing::Values(
+        Bad{"unknown_option", {"--output", "a.png", "--colour"}, "colour"},
+        Bad{"unknown_system", {"--output", "a.png", "--system", "ABC"}, "ABC"},
+        Bad{"unknown_name", {"--output", "a.csv", "--set", "JAB=7"}, "JAB"},
+        Bad{"not_a_number", {"--output", "a.svg", "--set", "CSA=1.5.2"}, "1.5.2"},
+        Bad{"out_of_range", {"--output", "a.pdf", "--set", "JCOUPLE=1e40"}, "out of range"},
+        Bad{"mhz_not_whole", {"--output", "a.csv", "--set", "MHZ=90.5"}, "whole"},
+        Bad{"mhz_zero", {"--output", "a.csv", "--set", "MHZ=0"}, "above 0 MHz"},
+        Bad{"mhz_negative", {"--output", "a.png", "--set", "MHZ=-60"}, "above 0 MHz"},
+        Bad{"line_width", {"--output", "a.png", "--line-width", "200"}, "200"},
+        Bad{"line_shape", {"--output", "a.jdx", "--line-shape", "lorentz"}, "lorentz"},
+        Bad{"width_hz", {"--output", "a.jdx", "--width-hz", "0.001"}, "0.001"},
+        Bad{"voigt_mix", {"--output", "a.png", "--voigt-mix", "2"}, "--voigt-mix"},
+        Bad{"range_backwards", {"--output", "a.jdx", "--range", "1:3"}, "1:3"},
+        Bad{"points_one", {"--output", "a.jdx", "--points", "1"}, "--points"},
+        Bad{"points_for_a_picture", {"--output", "a.png", "--points", "100"}, "--points"},
+        Bad{"curve_for_a_picture", {"--output", "a.png", "--curve"}, "--curve"},
+        Bad{"size", {"--output", "a.png", "--size", "40000x600"}, "40000x600"},
+        Bad{"scale", {"--output", "a.png", "--scale", "zero"}, "zero"},
+        Bad{"missing_input", {"--output", "a.csv", "--input", "none.vesmarq"}, "none.vesmarq"},
+        Bad{"damaged_input", {"--output", "a.png", "--input", "damaged.vesmarq"}, "\"CSA\""},
+        Bad{"missing_folder", {"--output", "no/such/folder/a.csv"}, "does not exist"},
+        Bad{"unknown_extension", {"--output", "a.gif"}, "a.gif"},
+        Bad{"missing_spectrum", {"--output", "a.csv", "--spectrum", "none.dx"}, "none.dx"},
+        Bad{"spectrum_is_an_fid",
+            {"--output", "a.png", "--spectrum", VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.fid.dx"},
+            "free induction decay"},
+        Bad{"spectrum_not_a_spectrum", {"--output", "a.csv", "--spectrum", "damaged.vesmarq"}, "damaged.vesmarq"},
+        Bad{"fit_unknown_parameter",
+            {"--fit", "--output", "a.vesmarq", "--spectrum", VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.dx", "--free",
+             "CSA,CSX"},
+            "CSX"},
+        Bad{"fit_range_without_points",
+            {"--fit", "--output", "a.vesmarq", "--spectrum", VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.dx",
+             "--fit-range", "30:20"},
+            "too few"}),
     [](const ::testing::TestParamInfo<Bad> &info) { return std::string(info.param.name); });
 
 // Outputs that must not be replaced and inputs that are not regular files:

@@ -266,6 +266,22 @@ TEST(Fit, CancelKeepsTheStartValues)
         EXPECT_EQ(result.estimates[i].value, problem.parameters[i].value);
 }
 
+TEST(Fit, RunningOutOfIterationsIsNotConvergence)
+{
+    const SpinModel model = Synthetic::separateNuclei(300, {3.1, 3.0}, {{0, 1, 7}});
+    const Measured::Spectrum measured = spectrumOf(model);
+    Fit::Problem problem;
+    problem.model = model;
+    problem.shape = Plot::lorentzian(kStartWidthHz);
+    problem.parameters = Fit::modelParameters(model, kStartWidthHz);
+    problem.parameters[0].value += 0.02;
+    problem.ranges = {{measured.ppm.back(), measured.ppm.front()}};
+    problem.maxIterations = 1;
+    const Fit::Result result = Fit::fit(problem, measured);
+    EXPECT_EQ(result.status, Fit::Result::Status::NotConverged);
+    EXPECT_NE(result.reason.find("1 iterations"), std::string::npos) << result.reason;
+}
+
 struct RefusalCase {
     const char *name;
     void (*spoil)(Fit::Problem &);
