@@ -45,17 +45,19 @@ struct Request {
     Changes changes;
     int width = 800;  // --size, logical pixels
     int height = 600;
-    double scale = 1;    // --scale, device pixels per logical pixel of a PNG
+    double scale = 1;  // --scale, device pixels per logical pixel of a PNG
     bool exact = false;  // --exact: the exact spectrum too
     QString spectrum;    // --spectrum: a measured spectrum behind the lines
     // --range: the ppm window a picture or a curve shows, as a zoom does;
     // unset: the designed view of --size.
     std::optional<Doc::PpmRange> range;
     std::size_t points = Files::kDefaultCurvePoints;  // --points: of a curve
-    bool curve = false;                               // --curve: a .csv holds the curve, not the line list
-    bool fit = false;                                 // --fit: the set fitted to --spectrum is written
-    std::vector<Doc::PpmRange> fitRanges;             // --fit-range: the ppm fitted; none: around the lines
-    QStringList freeNames;                            // --free: the parameters fitted; empty: all
+    bool curve = false;  // --curve: a .csv holds the curve, not the line list
+    // --fit: the set fitted to --spectrum is written; --fit-range: the ppm
+    // fitted (none: around the lines); --free: the parameters fitted (none: all).
+    bool fit = false;
+    std::vector<Doc::PpmRange> fitRanges;
+    QStringList freeNames;
 };
 
 // A request, or why the arguments were refused (one line, without the

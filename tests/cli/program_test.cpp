@@ -24,10 +24,10 @@
 #include <gtest/gtest.h>
 
 #include "cli/arguments.h"
-#include "files/numbertext.h"
-#include "files/parameterfile.h"
 #include "measured/spectrum.h"
 #include "simulation/exact.h"
+#include "files/numbertext.h"
+#include "files/parameterfile.h"
 #include "simulation/parameters.h"
 #include "simulation/systems.h"
 
@@ -272,15 +272,16 @@ TEST(Program, FitWritesTheFittedSetAndPrintsTheTable)
 TEST(Program, CurveReadsBackWithTheMeasuredReader)
 {
     QTemporaryDir dir;
-    const QStringList common = {QStringLiteral("--system"),   QStringLiteral("ABX"),          QStringLiteral("--set"),
-                                QStringLiteral("MHZ=90"),     QStringLiteral("--line-shape"), QStringLiteral("voigt"),
-                                QStringLiteral("--width-hz"), QStringLiteral("1.5"),          QStringLiteral("--range"),
-                                QStringLiteral("7:-0.5"),     QStringLiteral("--points"),     QStringLiteral("3001")};
+    const QStringList common = {QStringLiteral("--system"),     QStringLiteral("ABX"),     QStringLiteral("--set"),
+                                QStringLiteral("MHZ=90"),       QStringLiteral("--line-shape"),
+                                QStringLiteral("voigt"),        QStringLiteral("--width-hz"),
+                                QStringLiteral("1.5"),          QStringLiteral("--range"), QStringLiteral("7:-0.5"),
+                                QStringLiteral("--points"),     QStringLiteral("3001")};
     ASSERT_EQ(run(QStringList{QStringLiteral("-o"), QStringLiteral("c.jdx")} + common, dir.path()).status, 0);
-    ASSERT_EQ(
-        run(QStringList{QStringLiteral("-o"), QStringLiteral("c.csv"), QStringLiteral("--curve")} + common, dir.path())
-            .status,
-        0);
+    ASSERT_EQ(run(QStringList{QStringLiteral("-o"), QStringLiteral("c.csv"), QStringLiteral("--curve")} + common,
+                  dir.path())
+                  .status,
+              0);
     const Measured::ReadResult read =
         Measured::readSpectrumFile(QFile::encodeName(dir.filePath(QStringLiteral("c.jdx"))).toStdString());
     ASSERT_TRUE(read.spectrum) << read.error;
@@ -332,35 +333,35 @@ TEST_P(ProgramRefuses, WithStatus2AndOneLineAndNoFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramRefuses,
-    ::testing::Values(
-        Bad{"unknown_option", {"--output", "a.png", "--colour"}, "colour"},
-        Bad{"unknown_system", {"--output", "a.png", "--system", "ABC"}, "ABC"},
-        Bad{"unknown_name", {"--output", "a.csv", "--set", "JAB=7"}, "JAB"},
-        Bad{"not_a_number", {"--output", "a.svg", "--set", "CSA=1.5.2"}, "1.5.2"},
-        Bad{"out_of_range", {"--output", "a.pdf", "--set", "JCOUPLE=1e40"}, "out of range"},
-        Bad{"mhz_not_whole", {"--output", "a.csv", "--set", "MHZ=90.5"}, "whole"},
-        Bad{"mhz_zero", {"--output", "a.csv", "--set", "MHZ=0"}, "above 0 MHz"},
-        Bad{"mhz_negative", {"--output", "a.png", "--set", "MHZ=-60"}, "above 0 MHz"},
-        Bad{"line_width", {"--output", "a.png", "--line-width", "200"}, "200"},
-        Bad{"line_shape", {"--output", "a.jdx", "--line-shape", "lorentz"}, "lorentz"},
-        Bad{"width_hz", {"--output", "a.jdx", "--width-hz", "0.001"}, "0.001"},
-        Bad{"voigt_mix", {"--output", "a.png", "--voigt-mix", "2"}, "--voigt-mix"},
-        Bad{"range_backwards", {"--output", "a.jdx", "--range", "1:3"}, "1:3"},
-        Bad{"points_one", {"--output", "a.jdx", "--points", "1"}, "--points"},
-        Bad{"points_for_a_picture", {"--output", "a.png", "--points", "100"}, "--points"},
-        Bad{"curve_for_a_picture", {"--output", "a.png", "--curve"}, "--curve"},
-        Bad{"size", {"--output", "a.png", "--size", "40000x600"}, "40000x600"},
-        Bad{"scale", {"--output", "a.png", "--scale", "zero"}, "zero"},
-        Bad{"missing_input", {"--output", "a.csv", "--input", "none.vesmarq"}, "none.vesmarq"},
-        Bad{"damaged_input", {"--output", "a.png", "--input", "damaged.vesmarq"}, "\"CSA\""},
-        Bad{"missing_folder", {"--output", "no/such/folder/a.csv"}, "does not exist"},
-        Bad{"unknown_extension", {"--output", "a.gif"}, "a.gif"},
-        Bad{"missing_spectrum", {"--output", "a.csv", "--spectrum", "none.dx"}, "none.dx"},
-        Bad{"spectrum_is_an_fid",
-            {"--output", "a.png", "--spectrum", VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.fid.dx"},
-            "free induction decay"},
-        Bad{"spectrum_not_a_spectrum", {"--output", "a.csv", "--spectrum", "damaged.vesmarq"}, "damaged.vesmarq"},
-        Bad{"fit_unknown_parameter",
+    ::testing::Values(Bad{"unknown_option", {"--output", "a.png", "--colour"}, "colour"},
+                      Bad{"unknown_system", {"--output", "a.png", "--system", "ABC"}, "ABC"},
+                      Bad{"unknown_name", {"--output", "a.csv", "--set", "JAB=7"}, "JAB"},
+                      Bad{"not_a_number", {"--output", "a.svg", "--set", "CSA=1.5.2"}, "1.5.2"},
+                      Bad{"out_of_range", {"--output", "a.pdf", "--set", "JCOUPLE=1e40"}, "out of range"},
+                      Bad{"mhz_not_whole", {"--output", "a.csv", "--set", "MHZ=90.5"}, "whole"},
+                      Bad{"mhz_zero", {"--output", "a.csv", "--set", "MHZ=0"}, "above 0 MHz"},
+                      Bad{"mhz_negative", {"--output", "a.png", "--set", "MHZ=-60"}, "above 0 MHz"},
+                      Bad{"line_width", {"--output", "a.png", "--line-width", "200"}, "200"},
+                      Bad{"line_shape", {"--output", "a.jdx", "--line-shape", "lorentz"}, "lorentz"},
+                      Bad{"width_hz", {"--output", "a.jdx", "--width-hz", "0.001"}, "0.001"},
+                      Bad{"voigt_mix", {"--output", "a.png", "--voigt-mix", "2"}, "--voigt-mix"},
+                      Bad{"range_backwards", {"--output", "a.jdx", "--range", "1:3"}, "1:3"},
+                      Bad{"points_one", {"--output", "a.jdx", "--points", "1"}, "--points"},
+                      Bad{"points_for_a_picture", {"--output", "a.png", "--points", "100"}, "--points"},
+                      Bad{"curve_for_a_picture", {"--output", "a.png", "--curve"}, "--curve"},
+                      Bad{"size", {"--output", "a.png", "--size", "40000x600"}, "40000x600"},
+                      Bad{"scale", {"--output", "a.png", "--scale", "zero"}, "zero"},
+                      Bad{"missing_input", {"--output", "a.csv", "--input", "none.vesmarq"}, "none.vesmarq"},
+                      Bad{"damaged_input", {"--output", "a.png", "--input", "damaged.vesmarq"}, "\"CSA\""},
+                      Bad{"missing_folder", {"--output", "no/such/folder/a.csv"}, "does not exist"},
+                      Bad{"unknown_extension", {"--output", "a.gif"}, "a.gif"},
+                      Bad{"missing_spectrum", {"--output", "a.csv", "--spectrum", "none.dx"}, "none.dx"},
+                      Bad{"spectrum_is_an_fid",
+                          {"--output", "a.png", "--spectrum", VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.fid.dx"},
+                          "free induction decay"},
+                      Bad{"spectrum_not_a_spectrum", {"--output", "a.csv", "--spectrum", "damaged.vesmarq"},
+                          "damaged.vesmarq"},
+                      Bad{"fit_unknown_parameter",
             {"--fit", "--output", "a.vesmarq", "--spectrum", VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.dx", "--free",
              "CSA,CSX"},
             "CSX"},
