@@ -205,6 +205,9 @@ struct Options {
     QCommandLineOption range{QStringLiteral("range"), {}, QStringLiteral("HIGH:LOW")};
     QCommandLineOption points{QStringLiteral("points"), {}, QStringLiteral("N")};
     QCommandLineOption curve{QStringLiteral("curve")};
+    QCommandLineOption fit{QStringLiteral("fit")};
+    QCommandLineOption fitRange{QStringLiteral("fit-range"), {}, QStringLiteral("HIGH:LOW")};
+    QCommandLineOption free{QStringLiteral("free"), {}, QStringLiteral("NAMES")};
     QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")}};
     QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")}};
 
@@ -212,7 +215,7 @@ struct Options {
     {
         for (const QCommandLineOption *option :
              {&output, &system, &input, &set, &scanWidth, &lineWidth, &size, &scale, &exact, &spectrum, &lineShape,
-              &widthHz, &voigtMix, &range, &points, &curve, &help, &version})
+              &widthHz, &voigtMix, &range, &points, &curve, &fit, &fitRange, &free, &help, &version})
             parser.addOption(*option);
         for (const QString &name : kQtValueOptions)
             parser.addOption(QCommandLineOption(name, {}, QStringLiteral("value")));
@@ -252,7 +255,8 @@ QString readOpenedFile(const QCommandLineParser &parser, const Options &options,
     if (!positional.isEmpty())
         request.input = positional.constFirst();
     for (const QCommandLineOption *option : {&options.size, &options.scale, &options.exact, &options.spectrum,
-                                             &options.range, &options.points, &options.curve})
+                                             &options.range, &options.points, &options.curve, &options.fit,
+                                             &options.fitRange, &options.free})
         if (parser.isSet(*option))
             return QStringLiteral("--%1 needs --output").arg(option->names().constFirst());
     return {};
@@ -333,17 +337,25 @@ QString readLineShape(const QCommandLineParser &parser, const Options &options, 
     return {};
 }
 
+// HIGH:LOW in ppm, HIGH above LOW, both finite.
+std::optional<Doc::PpmRange> ppmRangeOf(const QString &text)
+{
+    const QStringList ends = text.split(u':');
+    const auto high = ends.size() == 2 ? decimalOf(ends[0]) : std::nullopt;
+    const auto low = ends.size() == 2 ? decimalOf(ends[1]) : std::nullopt;
+    if (!high || !low || !std::isfinite(*high) || !std::isfinite(*low) || !(*high > *low) ||
+        !std::isfinite(*high - *low))
+        return std::nullopt;
+    return Doc::PpmRange{*low, *high};
+}
+
 QString readCurve(const QCommandLineParser &parser, const Options &options, Request &request)
 {
     if (parser.isSet(options.range)) {
         const QString text = parser.value(options.range);
-        const QStringList ends = text.split(u':');
-        const auto high = ends.size() == 2 ? decimalOf(ends[0]) : std::nullopt;
-        const auto low = ends.size() == 2 ? decimalOf(ends[1]) : std::nullopt;
-        if (!high || !low || !std::isfinite(*high) || !std::isfinite(*low) || !(*high > *low) ||
-            !std::isfinite(*high - *low))
+        request.range = ppmRangeOf(text);
+        if (!request.range)
             return QStringLiteral("--range: \"%1\" is not HIGH:LOW in ppm with HIGH above LOW").arg(text);
-        request.range = Doc::PpmRange{*low, *high};
     }
     request.curve = parser.isSet(options.curve);
     if (request.curve && request.kind != OutputKind::Csv && request.kind != OutputKind::Jcamp)
@@ -360,6 +372,51 @@ QString readCurve(const QCommandLineParser &parser, const Options &options, Requ
         request.points = static_cast<std::size_t>(*value);
     }
     return {};
+}
+
+// The most --fit-range options and --free names taken.
+constexpr qsizetype kMaxFitRanges = 64;
+constexpr qsizetype kMaxFreeNames = 256;
+
+QString readFitOptions(const QCommandLineParser &parser, const Options &options, Request &request)
+{
+    for (const QString &text : parser.values(options.fitRange)) {
+        const auto range = ppmRangeOf(text);
+        if (!range)
+            return QStringLiteral("--fit-range: \"%1\" is not HIGH:LOW in ppm with HIGH above LOW").arg(text);
+        request.fitRanges.push_back(*range);
+    }
+    if (request.fitRanges.size() > static_cast<std::size_t>(kMaxFitRanges))
+        return QStringLiteral("--fit-range: at most %1 ranges").arg(kMaxFitRanges);
+    if (!parser.isSet(options.free))
+        return {};
+    const QString text = parser.values(options.free).join(u',');
+    for (const QString &name : text.split(u',')) {
+        if (name.isEmpty())
+            return QStringLiteral("--free: \"%1\" is not a list of names separated by commas").arg(text);
+        if (request.freeNames.contains(name))
+            return QStringLiteral("--free: \"%1\" is named twice").arg(name);
+        request.freeNames << name;
+    }
+    if (request.freeNames.size() > kMaxFreeNames)
+        return QStringLiteral("--free: at most %1 names").arg(kMaxFreeNames);
+    return {};
+}
+
+QString readFit(const QCommandLineParser &parser, const Options &options, Request &request)
+{
+    request.fit = parser.isSet(options.fit);
+    if (!request.fit) {
+        for (const QCommandLineOption *option : {&options.fitRange, &options.free})
+            if (parser.isSet(*option))
+                return QStringLiteral("--%1 needs --fit").arg(option->names().constFirst());
+        return {};
+    }
+    if (request.kind != OutputKind::Parameters)
+        return QStringLiteral("--fit writes the fitted parameter set: give --output a .vesmarq file");
+    if (request.spectrum.isEmpty())
+        return QStringLiteral("--fit needs --spectrum, the measured spectrum to fit");
+    return readFitOptions(parser, options, request);
 }
 
 QString readPictureSize(const QCommandLineParser &parser, const Options &options, Request &request)
@@ -421,6 +478,8 @@ Parsed parseArguments(const QStringList &arguments)
         error = readLineShape(parser, options, request.changes);
     if (error.isEmpty())
         error = readCurve(parser, options, request);
+    if (error.isEmpty() && request.mode == Request::Mode::Output)
+        error = readFit(parser, options, request);
     if (error.isEmpty())
         error = readPictureSize(parser, options, request);
     if (!error.isEmpty())
@@ -498,6 +557,16 @@ constexpr const char *kOptionsHelp =
         "  --points N          Points of a curve, 2 to 16777216 (default 65536).\n"
         "  --curve             With a .csv output: rows ppm,hz,intensity of the\n"
         "                      curve instead of the line list.\n"
+        "  --fit               Fit the shifts, couplings and line width to the\n"
+        "                      --spectrum and write the fitted set to the .vesmarq\n"
+        "                      --output; print each value with its standard error\n"
+        "                      and the R-factor. Exit status 3, with nothing\n"
+        "                      written, when the fit does not converge.\n"
+        "  --fit-range HIGH:LOW  A ppm range the fit compares; may be given again\n"
+        "                      (default: around the start's lines).\n"
+        "  --free NAMES        The parameters the fit may change, separated by\n"
+        "                      commas: the system's inputs (CSA, JCOUPLE, ...) and\n"
+        "                      WIDTH (default: all it reads).\n"
         "  -h, --help          Show this text and exit.\n"
         "  -v, --version       Show the version and exit.\n";
 
@@ -512,6 +581,8 @@ QString helpText()
         "               [--size WxH] [--scale F] [--exact] [--spectrum FILE]\n"
         "               [--line-shape SHAPE] [--width-hz W] [--voigt-mix M]\n"
         "               [--range HIGH:LOW] [--points N] [--curve]\n"
+        "       vesmarq --fit --spectrum FILE --output OUT.vesmarq [--input FILE.vesmarq]\n"
+        "               [--fit-range HIGH:LOW]... [--free NAMES] [--line-shape SHAPE]\n"
         "\n"
         "Plots the proton NMR spectra of AB, ABB (AB2), ABX and AA'XX' spin systems.\n"
         "Without --output the program opens its windows, with the parameter set FILE\n"

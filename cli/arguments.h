@@ -9,6 +9,9 @@
 //           [--line-shape designed|lorentzian|gaussian|voigt] [--width-hz W]
 //           [--voigt-mix M] [--range HIGH:LOW] [--points N] [--curve]
 //                                               one file written, no window
+//   vesmarq --fit --spectrum FILE --output OUT.vesmarq [--input FILE.vesmarq]
+//           [--fit-range HIGH:LOW]... [--free NAME,NAME...] [--line-shape ...]
+//                                               the set fitted to a spectrum
 #pragma once
 
 #include <cstddef>
@@ -50,6 +53,11 @@ struct Request {
     std::optional<Doc::PpmRange> range;
     std::size_t points = Files::kDefaultCurvePoints;  // --points: of a curve
     bool curve = false;  // --curve: a .csv holds the curve, not the line list
+    // --fit: the set fitted to --spectrum is written; --fit-range: the ppm
+    // fitted (none: around the lines); --free: the parameters fitted (none: all).
+    bool fit = false;
+    std::vector<Doc::PpmRange> fitRanges;
+    QStringList freeNames;
 };
 
 // A request, or why the arguments were refused (one line, without the

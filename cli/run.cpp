@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include "cli/curveoutput.h"
+#include "cli/fitoutput.h"
 #include "document/document.h"
 #include "document/edits.h"
 #include "files/atomicfile.h"
@@ -28,7 +29,6 @@
 #include "simulation/version.h"
 
 namespace Cli {
-namespace {
 
 void print(std::FILE *stream, const QString &text)
 {
@@ -36,6 +36,8 @@ void print(std::FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
 }
+
+namespace {
 
 // Qt's own notes (a missing runtime folder, say) are not the program's
 // output: only its own line goes to standard error.
@@ -68,8 +70,8 @@ bool sameFile(const QString &a, const QString &b)
            first.st_ino == second.st_ino;
 }
 
-// Why --output cannot be written: its folder is missing, it is a folder, a
-// device or a pipe, or it is one of the files read. Empty when it can.
+}  // namespace
+
 QString outputProblem(const Request &request)
 {
     const QFileInfo target(request.output);
@@ -86,6 +88,8 @@ QString outputProblem(const Request &request)
                 .arg(request.output, QLatin1String(option));
     return {};
 }
+
+namespace {
 
 // An argument whose bytes are not valid text in the system's encoding
 // (UTF-8) would name another file once read: its index, or 0.
@@ -119,14 +123,6 @@ QString writePictureOutput(const Request &request, Doc::Document &document,
 
 }  // namespace
 
-// Why the request cannot be carried out, and whether that is bad input
-// (status 2) or a failure of this run (status 1).
-struct Refusal {
-    QString reason;
-    bool badInput = true;
-};
-
-// The document the request describes, and the measured spectrum it names.
 std::optional<Refusal> readRequest(const Request &request, Doc::Document &document, Measured::ReadResult &measured)
 {
     Files::ParameterSet set;
@@ -237,6 +233,8 @@ std::optional<int> handle(int argc, char **argv, WindowStart &start)
             return 0;
         case Request::Mode::Output: {
             qInstallMessageHandler(quietMessages);
+            if (request.fit)
+                return writeFitOutput(request);
             bool badInput = false;
             QString failure;
             try {

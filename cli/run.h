@@ -1,11 +1,14 @@
 // The command line's entry: help, version, writing one file, or the window.
 #pragma once
 
+#include <cstdio>
 #include <optional>
 
 #include <QString>
 
 #include "cli/arguments.h"
+#include "document/document.h"
+#include "measured/spectrum.h"
 
 namespace Cli {
 
@@ -27,5 +30,22 @@ std::optional<int> handle(int argc, char **argv, WindowStart &start);
 // unreadable --input) from a failed write or memory that ran out while
 // reading --spectrum.
 QString writeOutput(const Request &request, bool *badInput = nullptr);
+
+// Why the request cannot be carried out, and whether that is bad input
+// (status 2) or a failure of this run (status 1).
+struct Refusal {
+    QString reason;
+    bool badInput = true;
+};
+
+// The document the request describes, and the measured spectrum it names.
+std::optional<Refusal> readRequest(const Request &request, Doc::Document &document, Measured::ReadResult &measured);
+
+// Why --output cannot be written: its folder is missing, it is a folder, a
+// device or a pipe, or it is one of the files read. Empty when it can.
+QString outputProblem(const Request &request);
+
+// Writes text to the stream in the system's encoding, at once.
+void print(std::FILE *stream, const QString &text);
 
 }  // namespace Cli

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 [ -f build/compile_commands.json ] || bash scripts/setup.sh
 cmake --build build --target vesmarq >/dev/null  # generates the moc and resource sources
 
-sources=$(git ls-files 'simulation/*.cpp' 'document/*.cpp' 'measured/*.cpp' 'plot/*.cpp' 'files/*.cpp' 'cli/*.cpp' 'ui/*.cpp' 'update/*.cpp' main.cpp)
+sources=$(git ls-files 'simulation/*.cpp' 'document/*.cpp' 'measured/*.cpp' 'plot/*.cpp' 'fit/*.cpp' 'files/*.cpp' 'cli/*.cpp' 'ui/*.cpp' 'update/*.cpp' main.cpp)
 status=0
 echo "== clang-tidy"
 for f in $sources; do

@@ -121,12 +121,33 @@ TEST(Arguments, HelpAndVersion)
     const QString help = Cli::helpText();
     for (const char *option : {"--output", "--system", "--input", "--set", "--scan-width", "--line-width", "--size",
                                "--scale", "--help", "--version", "JCOUPLEAXPRIME", "--line-shape", "--width-hz",
-                               "--voigt-mix", "--range", "--points", "--curve", ".jdx"})
+                               "--voigt-mix", "--range", "--points", "--curve", ".jdx", "--fit", "--fit-range",
+                               "--free", "WIDTH"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     for (const QStringList &example : Cli::helpExamples()) {
         EXPECT_TRUE(help.contains(QStringLiteral("vesmarq ") + example.join(u' ')));
         EXPECT_TRUE(parse(example).request) << example.join(u' ').toStdString();
     }
+}
+
+TEST(Arguments, FitOptions)
+{
+    const Cli::Parsed parsed =
+        parse({"--fit", "--spectrum", "m.jdx", "-o", "fitted.vesmarq", "--fit-range", "7.6:6.8", "--fit-range", "3:2.5",
+               "--free", "CSA,CSX", "--free", "JCOUPLE,WIDTH", "--line-shape", "lorentzian"});
+    ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
+    const Request &r = *parsed.request;
+    EXPECT_TRUE(r.fit);
+    EXPECT_EQ(r.spectrum, QStringLiteral("m.jdx"));
+    ASSERT_EQ(r.fitRanges.size(), 2u);
+    EXPECT_EQ(r.fitRanges[0].high, 7.6);
+    EXPECT_EQ(r.fitRanges[0].low, 6.8);
+    EXPECT_EQ(r.fitRanges[1].high, 3.0);
+    EXPECT_EQ(r.freeNames, (QStringList{"CSA", "CSX", "JCOUPLE", "WIDTH"}));
+    const Cli::Parsed plain = parse({"--fit", "--spectrum", "m.jdx", "-o", "f.vesmarq"});
+    ASSERT_TRUE(plain.request);
+    EXPECT_TRUE(plain.request->fitRanges.empty());
+    EXPECT_TRUE(plain.request->freeNames.isEmpty());
 }
 
 struct Refused {
@@ -148,6 +169,19 @@ TEST_P(ArgumentsRefused, WithOneLineNamingTheProblem)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArgumentsRefused,
     ::testing::Values(Refused{"unknown_option", {"--colour", "red"}, "colour"},
+                      Refused{"fit_without_output", {"--fit", "--spectrum", "m.jdx"}, "--output"},
+        Refused{"fit_to_a_picture", {"--fit", "--spectrum", "m.jdx", "-o", "a.png"}, ".vesmarq"},
+        Refused{"fit_without_spectrum", {"--fit", "-o", "a.vesmarq"}, "--spectrum"},
+        Refused{"fit_range_without_fit", {"-o", "a.vesmarq", "--fit-range", "8:7"}, "needs --fit"},
+        Refused{"free_without_fit", {"-o", "a.vesmarq", "--free", "CSA"}, "needs --fit"},
+        Refused{
+            "fit_range_backwards", {"--fit", "--spectrum", "m.jdx", "-o", "a.vesmarq", "--fit-range", "7:8"}, "7:8"},
+        Refused{"fit_range_not_a_range",
+                {"--fit", "--spectrum", "m.jdx", "-o", "a.vesmarq", "--fit-range", "7"},
+                "HIGH:LOW"},
+        Refused{
+            "free_empty_name", {"--fit", "--spectrum", "m.jdx", "-o", "a.vesmarq", "--free", "CSA,,CSB"}, "CSA,,CSB"},
+        Refused{"free_named_twice", {"--fit", "--spectrum", "m.jdx", "-o", "a.vesmarq", "--free", "CSA,CSA"}, "twice"},
                       Refused{"missing_value", {"--output"}, "output"},
                       Refused{"unknown_extension", {"--output", "a.txt"}, "a.txt"},
                       Refused{"no_extension", {"--output", "plot"}, "plot"},

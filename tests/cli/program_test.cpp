@@ -27,6 +27,7 @@
 #include "measured/spectrum.h"
 #include "simulation/exact.h"
 #include "files/numbertext.h"
+#include "files/parameterfile.h"
 #include "simulation/parameters.h"
 #include "simulation/systems.h"
 
@@ -227,6 +228,44 @@ TEST(Program, ASavedParameterSetGivesTheSameLines)
     EXPECT_EQ(contents(dir.filePath(QStringLiteral("abx.csv"))).count('\n'), 16);
 }
 
+// --fit from a start several hertz off, against a curve the program wrote
+// of an AB system (its closed form is exact): the fitted set comes back
+// within 0.01 Hz, and the table names every parameter with its error.
+TEST(Program, FitWritesTheFittedSetAndPrintsTheTable)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(
+        run({"--output", "measured.jdx", "--system", "AB",        "--set",        "MHZ=300",    "--set",      "CSA=3.1",
+             "--set",    "CSB=3.0",      "--set",    "JCOUPLE=7", "--line-shape", "lorentzian", "--width-hz", "1",
+             "--range",  "3.3:2.8",      "--points", "32768"},
+            dir.path())
+            .status,
+        0);
+    ASSERT_EQ(run({"--output", "start.vesmarq", "--system", "AB", "--set", "MHZ=300", "--set", "CSA=3.13", "--set",
+                   "CSB=2.98", "--set", "JCOUPLE=5", "--line-shape", "lorentzian", "--width-hz", "1.5"},
+                  dir.path())
+                  .status,
+              0);
+    const Result result = run({"--fit", "--input", "start.vesmarq", "--spectrum", "measured.jdx", "--fit-range",
+                               "3.3:2.8", "--output", "fitted.vesmarq"},
+                              dir.path());
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.isEmpty());
+    const QList<QByteArray> rows = result.out.trimmed().split('\n');
+    ASSERT_EQ(rows.size(), 6) << result.out.toStdString();
+    EXPECT_TRUE(rows[0].startsWith("parameter"));
+    for (const char *name : {"CSA", "CSB", "JCOUPLE", "WIDTH"})
+        EXPECT_TRUE(result.out.contains(QByteArray("\n") + name + ' ')) << name;
+    EXPECT_TRUE(rows[5].startsWith("R-factor"));
+    const Files::ParameterRead read = Files::readParameterFile(dir.filePath(QStringLiteral("fitted.vesmarq")));
+    ASSERT_TRUE(read.set) << read.error.toStdString();
+    EXPECT_NEAR(read.set->parameters.CSA * 300.0, 930, 0.01);
+    EXPECT_NEAR(read.set->parameters.CSB * 300.0, 900, 0.01);
+    EXPECT_NEAR(read.set->parameters.JCOUPLE, 7, 0.01);
+    EXPECT_NEAR(read.set->widthHz, 1, 0.01);
+    EXPECT_EQ(read.set->lineShape, Doc::LineShape::Lorentzian);
+}
+
 // The curve as JCAMP-DX reads back with the program's own reader: the same
 // points over the range, the frequency, and the curve's values; as CSV the
 // same curve row by row.
@@ -321,7 +360,15 @@ INSTANTIATE_TEST_SUITE_P(
                           {"--output", "a.png", "--spectrum", VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.fid.dx"},
                           "free induction decay"},
                       Bad{"spectrum_not_a_spectrum", {"--output", "a.csv", "--spectrum", "damaged.vesmarq"},
-                          "damaged.vesmarq"}),
+                          "damaged.vesmarq"},
+                      Bad{"fit_unknown_parameter",
+            {"--fit", "--output", "a.vesmarq", "--spectrum", VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.dx", "--free",
+             "CSA,CSX"},
+            "CSX"},
+        Bad{"fit_range_without_points",
+            {"--fit", "--output", "a.vesmarq", "--spectrum", VESMARQ_TEST_DATA_DIR "/jcamp/aspirin-1h.dx",
+             "--fit-range", "30:20"},
+            "too few"}),
     [](const ::testing::TestParamInfo<Bad> &info) { return std::string(info.param.name); });
 
 // Outputs that must not be replaced and inputs that are not regular files:

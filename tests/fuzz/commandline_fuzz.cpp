@@ -30,6 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         if (request.points < 2 || request.points > Files::kMaxJcampPoints)
             std::abort();
+        if (request.fit && (request.kind != Cli::OutputKind::Parameters || request.spectrum.isEmpty()))
+            std::abort();
+        if (!request.fit && (!request.fitRanges.empty() || !request.freeNames.isEmpty()))
+            std::abort();
+        for (const Doc::PpmRange &range : request.fitRanges)
+            if (!(range.high > range.low))
+                std::abort();
+        for (const QString &name : request.freeNames)
+            if (name.isEmpty() || request.freeNames.count(name) != 1)
+                std::abort();
     }
     return 0;
 }

@@ -1,0 +1,68 @@
+#include "fit/documentfit.h"
+
+#include <algorithm>
+
+#include "fit/named.h"
+#include "simulation/spinsolver.h"
+#include "simulation/systems.h"
+
+namespace Fit {
+namespace {
+
+// From 20 Hz and ten widths above the highest line of the start down to as
+// far below its lowest.
+std::vector<PpmRange> aroundLines(const Module1::SpinModel &model, double widthHz)
+{
+    const Module1::SpinSpectrum solved = Module1::solveSpins(model);
+    if (solved.lines.empty() || !(model.mhz > 0))
+        return {};
+    const double margin = 20 + 10 * widthHz;
+    return {{(solved.lines.front().hz - margin) / model.mhz, (solved.lines.back().hz + margin) / model.mhz}};
+}
+
+std::string joined(const std::vector<Parameter> &parameters)
+{
+    std::string out;
+    for (const Parameter &parameter : parameters)
+        out += (out.empty() ? "" : ", ") + parameter.name;
+    return out;
+}
+
+}  // namespace
+
+DocumentProblem documentProblem(const Doc::Inputs &inputs, const Plot::LineShape &shape, std::vector<PpmRange> ranges,
+                                const std::vector<std::string> &freeNames)
+{
+    const Module1::SystemInfo &info = Module1::systemInfo(inputs.system);
+    DocumentProblem out;
+    Problem &problem = out.problem;
+    problem.model = info.spinModel(inputs.parameters);
+    problem.shape = shape;
+    if (std::string why = Module1::problemOf(problem.model); !why.empty()) {
+        out.error = why;
+        return out;
+    }
+    problem.parameters = namedParameters(inputs.system, inputs.parameters, shape.fwhmHz);
+    if (!freeNames.empty()) {
+        const std::vector<std::string> unknown = freeOnly(problem.parameters, freeNames);
+        if (!unknown.empty()) {
+            out.error = "The " + std::string(info.label) + " system has no parameter " + unknown.front() + " (it has " +
+                        joined(problem.parameters) + ").";
+            return out;
+        }
+    }
+    problem.ranges = ranges.empty() ? aroundLines(problem.model, shape.fwhmHz) : std::move(ranges);
+    return out;
+}
+
+Doc::Inputs fittedInputs(Doc::Inputs inputs, const Result &result)
+{
+    inputs.parameters = fittedInputs(inputs.parameters, result);
+    const auto width = std::find_if(result.estimates.begin(), result.estimates.end(),
+                                    [](const Estimate &estimate) { return estimate.name == kWidthName; });
+    if (width != result.estimates.end())
+        inputs.widthHz = std::clamp(width->value, Doc::kMinWidthHz, Doc::kMaxWidthHz);
+    return inputs;
+}
+
+}  // namespace Fit
