@@ -137,12 +137,53 @@ void keep(Document &document, const Solution &solution)
         kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(kMaxKept));
 }
 
+namespace {
+
+// The index of the group of model named name, or -1.
+int groupNamed(const Module1::SpinModel &model, const std::string &name)
+{
+    for (std::size_t i = 0; i < model.groups.size(); ++i)
+        if (model.groups[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The custom system of inputs with the edits' spins and couplings.
+void applyCustom(const Edits &edits, Inputs &inputs)
+{
+    if (!edits.spins.empty()) {
+        inputs.custom = Module1::SpinModel{};
+        inputs.custom->groups = edits.spins;
+    }
+    for (const NamedCoupling &coupling : edits.couplings) {
+        const int a = inputs.custom ? groupNamed(*inputs.custom, coupling.a) : -1;
+        const int b = inputs.custom ? groupNamed(*inputs.custom, coupling.b) : -1;
+        if (a >= 0 && b >= 0 && a != b)
+            inputs.custom->setCoupling(a, b, coupling.hz);
+    }
+}
+
+}  // namespace
+
+const NamedCoupling *unknownCoupling(const Edits &edits, const Inputs &inputs)
+{
+    Inputs edited = inputs;
+    Edits spins;
+    spins.spins = edits.spins;
+    applyCustom(spins, edited);
+    for (const NamedCoupling &coupling : edits.couplings)
+        if (!edited.custom || groupNamed(*edited.custom, coupling.a) < 0 || groupNamed(*edited.custom, coupling.b) < 0)
+            return &coupling;
+    return nullptr;
+}
+
 Inputs applied(const Edits &edits, Inputs inputs)
 {
     if (edits.system) {
         inputs.system = *edits.system;
         inputs.custom.reset();
     }
+    applyCustom(edits, inputs);
     for (const Assignment &assignment : edits.assignments) {
         if (assignment.field->single)
             inputs.parameters.*assignment.field->single = assignment.single;
@@ -159,6 +200,8 @@ Inputs applied(const Edits &edits, Inputs inputs)
         inputs.widthHz = *edits.widthHz;
     if (edits.voigtMix)
         inputs.voigtMix = *edits.voigtMix;
+    if (inputs.custom)
+        inputs.custom->mhz = static_cast<double>(inputs.parameters.MHZ);
     return inputs;
 }
 
