@@ -795,6 +795,10 @@ void WindowParameters::updateExactReadout()
         return;
     }
     const std::optional<Module1::Comparison> &comparison = model_.solution()->comparison;
+    if (model_.document().inputs.custom) {
+        Label23->setText(QStringLiteral("the spectrum is the exact one"));  // there is no closed form
+        return;
+    }
     if (!comparison) {
         Label23->setText(QStringLiteral("no exact spectrum for these values"));
         return;
