@@ -1,5 +1,6 @@
 #include "cli/arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include "files/customsystem.h"
 #include "simulation/systems.h"
 
 namespace Cli {
@@ -145,6 +147,60 @@ std::optional<Assignment> assignmentOf(const QString &text, QString &error)
     return assignment;
 }
 
+// --spin NAME=PPM or NAME=PPMxCOUNT.
+std::optional<Module1::SpinGroup> spinOf(const QString &text, QString &error)
+{
+    const QString what = QStringLiteral("--spin \"%1\"").arg(text);
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals < 0) {
+        error = what + QStringLiteral(": expected NAME=PPM or NAME=PPMxCOUNT");
+        return std::nullopt;
+    }
+    const std::string name = text.left(equals).toStdString();
+    if (!Files::spinNameValid(name)) {
+        error =
+            what +
+            QStringLiteral(": a name is 1 to %1 characters, letters, digits and primes (')").arg(Files::kMaxSpinName);
+        return std::nullopt;
+    }
+    const QStringList value = text.mid(equals + 1).split(u'x');
+    const auto ppm = decimalOf(value[0]);
+    if (!ppm || !std::isfinite(*ppm)) {
+        error = what + QStringLiteral(": \"%1\" is not a finite number of ppm").arg(text.mid(equals + 1));
+        return std::nullopt;
+    }
+    const auto count = value.size() == 2 ? wholeOf(value[1]) : std::optional<std::int64_t>(1);
+    if (value.size() > 2 || !count || *count < 1 || *count > Module1::kMaxGroupCount) {
+        error =
+            what +
+            QStringLiteral(": the count after \"x\" must be a whole number from 1 to %1").arg(Module1::kMaxGroupCount);
+        return std::nullopt;
+    }
+    return Module1::SpinGroup{name, *ppm, static_cast<int>(*count)};
+}
+
+// --coupling NAME,NAME=HZ.
+std::optional<Doc::NamedCoupling> couplingOf(const QString &text, QString &error)
+{
+    const QString what = QStringLiteral("--coupling \"%1\"").arg(text);
+    const qsizetype equals = text.indexOf(u'=');
+    const QStringList pair = text.left(std::max<qsizetype>(equals, 0)).split(u',');
+    if (equals < 0 || pair.size() != 2 || pair[0].isEmpty() || pair[1].isEmpty()) {
+        error = what + QStringLiteral(": expected NAME,NAME=HZ");
+        return std::nullopt;
+    }
+    if (pair[0] == pair[1]) {
+        error = what + QStringLiteral(": a spin does not couple with itself");
+        return std::nullopt;
+    }
+    const auto hz = decimalOf(text.mid(equals + 1));
+    if (!hz || !std::isfinite(*hz)) {
+        error = what + QStringLiteral(": \"%1\" is not a finite number of Hz").arg(text.mid(equals + 1));
+        return std::nullopt;
+    }
+    return Doc::NamedCoupling{pair[0].toStdString(), pair[1].toStdString(), *hz};
+}
+
 std::optional<OutputKind> kindOf(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -208,6 +264,8 @@ struct Options {
     QCommandLineOption fit{QStringLiteral("fit")};
     QCommandLineOption fitRange{QStringLiteral("fit-range"), {}, QStringLiteral("HIGH:LOW")};
     QCommandLineOption free{QStringLiteral("free"), {}, QStringLiteral("NAMES")};
+    QCommandLineOption spin{QStringLiteral("spin"), {}, QStringLiteral("NAME=PPM[xCOUNT]")};
+    QCommandLineOption coupling{QStringLiteral("coupling"), {}, QStringLiteral("NAME,NAME=HZ")};
     QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")}};
     QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")}};
 
@@ -215,7 +273,7 @@ struct Options {
     {
         for (const QCommandLineOption *option :
              {&output, &system, &input, &set, &scanWidth, &lineWidth, &size, &scale, &exact, &spectrum, &lineShape,
-              &widthHz, &voigtMix, &range, &points, &curve, &fit, &fitRange, &free, &help, &version})
+              &widthHz, &voigtMix, &range, &points, &curve, &fit, &fitRange, &free, &spin, &coupling, &help, &version})
             parser.addOption(*option);
         for (const QString &name : kQtValueOptions)
             parser.addOption(QCommandLineOption(name, {}, QStringLiteral("value")));
@@ -307,6 +365,58 @@ QString readChanges(const QCommandLineParser &parser, const Options &options, Ch
                 .arg(parser.value(options.lineWidth));
         changes.lineWidth = *value;
     }
+    return {};
+}
+
+// Two spins of one name, or a pair coupled twice.
+QString repeatedSpinOrPair(const Changes &changes)
+{
+    for (std::size_t i = 0; i < changes.spins.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (changes.spins[i].name == changes.spins[j].name)
+                return QStringLiteral("--spin: the name \"%1\" is given twice")
+                    .arg(QString::fromStdString(changes.spins[i].name));
+    for (std::size_t k = 0; k < changes.couplings.size(); ++k)
+        for (std::size_t l = 0; l < k; ++l) {
+            const Doc::NamedCoupling &c = changes.couplings[k];
+            const Doc::NamedCoupling &d = changes.couplings[l];
+            if ((c.a == d.a && c.b == d.b) || (c.a == d.b && c.b == d.a))
+                return QStringLiteral("--coupling: the pair %1,%2 is given twice")
+                    .arg(QString::fromStdString(c.a), QString::fromStdString(c.b));
+        }
+    return {};
+}
+
+QString readCustomSystem(const QCommandLineParser &parser, const Options &options, Changes &changes)
+{
+    QString error;
+    if (parser.isSet(options.spin) && parser.isSet(options.system))
+        return QStringLiteral("--spin and --system cannot be given together: the spins are the system");
+    for (const QString &text : parser.values(options.spin)) {
+        const auto spin = spinOf(text, error);
+        if (!spin)
+            return error;
+        changes.spins.push_back(*spin);
+    }
+    for (const QString &text : parser.values(options.coupling)) {
+        const auto coupling = couplingOf(text, error);
+        if (!coupling)
+            return error;
+        changes.couplings.push_back(*coupling);
+    }
+    if (QString repeated = repeatedSpinOrPair(changes); !repeated.isEmpty())
+        return repeated;
+    // Without --spin the names are looked up in the --input file's system.
+    const auto given = [&changes](const std::string &name) {
+        return std::any_of(changes.spins.begin(), changes.spins.end(),
+                           [&name](const Module1::SpinGroup &spin) { return spin.name == name; });
+    };
+    for (const Doc::NamedCoupling &coupling : changes.couplings)
+        for (const std::string &name : {coupling.a, coupling.b})
+            if (!changes.spins.empty() && !given(name))
+                return QStringLiteral("--coupling %1,%2: no --spin is named \"%3\"")
+                    .arg(QString::fromStdString(coupling.a), QString::fromStdString(coupling.b),
+                         QString::fromStdString(name));
     return {};
 }
 
@@ -475,6 +585,8 @@ Parsed parseArguments(const QStringList &arguments)
     if (error.isEmpty())
         error = readChanges(parser, options, request.changes);
     if (error.isEmpty())
+        error = readCustomSystem(parser, options, request.changes);
+    if (error.isEmpty())
         error = readLineShape(parser, options, request.changes);
     if (error.isEmpty())
         error = readCurve(parser, options, request);
@@ -514,6 +626,9 @@ QList<QStringList> helpExamples()
          QStringLiteral("--line-shape"), QStringLiteral("voigt"), QStringLiteral("--range"), QStringLiteral("2.2:0.4")},
         {QStringLiteral("--output"), QStringLiteral("curve.csv"), QStringLiteral("--curve"), QStringLiteral("--points"),
          QStringLiteral("4096"), QStringLiteral("--range"), QStringLiteral("3:0")},
+        {QStringLiteral("--output"), QStringLiteral("ethyl.csv"), QStringLiteral("--spin"), QStringLiteral("A=1.2x3"),
+         QStringLiteral("--spin"), QStringLiteral("X=3.4x2"), QStringLiteral("--coupling"), QStringLiteral("A,X=7.1"),
+         QStringLiteral("--set"), QStringLiteral("MHZ=400")},
     };
 }
 
@@ -521,82 +636,94 @@ namespace {
 
 // Each option of the help text, one or more lines.
 constexpr const char *kOptionsHelp =
-        "  -o, --output OUT    Write OUT and exit. Its extension says what it holds:\n"
-        "                      .png, .svg, .pdf  the plot as the window draws it\n"
-        "                      .csv, .json       the line list\n"
-        "                      .vesmarq          the parameter set\n"
-        "                      .jdx, .dx         the spectrum as a curve (JCAMP-DX)\n"
-        "  --system NAME       The spin system: %1.\n"
-        "  -i, --input FILE    Start from the parameter set in FILE (.vesmarq).\n"
-        "  --set NAME=VALUE    Set one solver input; may be given again and again.\n"
-        "                      NAME: CSA, CSB, CSX (ppm); JCOUPLE, JCOUPLEAX,\n"
-        "                      JCOUPLEBX, JCOUPLEAAPRIME, JCOUPLEXXPRIME,\n"
-        "                      JCOUPLEAXPRIME (Hz); MHZ (MHz, a whole number).\n"
-        "                      VALUE: a number with a decimal point (1.5, -2, 1e3).\n"
-        "  --scan-width PPM    The scan width in ppm (default 8).\n"
-        "  --line-width S      The line width, slider steps 0 to 100 (default 0).\n"
-        "  --size WxH          The drawing size in pixels, each 1 to 32000\n"
-        "                      (default 800x600).\n"
-        "  --scale F           Device pixels per pixel of a PNG (default 1).\n"
-        "  --exact             Add the exact (quantum-mechanical) spectrum: drawn over\n"
-        "                      the lines in pictures, rows \"exact\" in the CSV,\n"
-        "                      \"exact\" and \"levels\" in the JSON.\n"
-        "  --spectrum FILE     A measured spectrum (JCAMP-DX, or two columns ppm and\n"
-        "                      intensity): drawn behind the lines in pictures, rows\n"
-        "                      \"measured\" in the CSV.\n"
-        "  --line-shape SHAPE  designed (the default: the line width's broadening),\n"
-        "                      lorentzian, gaussian or voigt (pseudo-Voigt), each\n"
-        "                      line's area its intensity.\n"
-        "  --width-hz W        Full width at half height of those shapes, 0.01 to\n"
-        "                      100 Hz (default 1); a curve of the designed shape is\n"
-        "                      Lorentzian of this width.\n"
-        "  --voigt-mix M       The pseudo-Voigt's Lorentzian fraction, 0 to 1\n"
-        "                      (default 0.5).\n"
-        "  --range HIGH:LOW    The ppm shown by a picture or sampled by a curve, as\n"
-        "                      a zoom shows it (default: the designed view).\n"
-        "  --points N          Points of a curve, 2 to 16777216 (default 65536).\n"
-        "  --curve             With a .csv output: rows ppm,hz,intensity of the\n"
-        "                      curve instead of the line list.\n"
-        "  --fit               Fit the shifts, couplings and line width to the\n"
-        "                      --spectrum and write the fitted set to the .vesmarq\n"
-        "                      --output; print each value with its standard error\n"
-        "                      and the R-factor. Exit status 3, with nothing\n"
-        "                      written, when the fit does not converge.\n"
-        "  --fit-range HIGH:LOW  A ppm range the fit compares; may be given again\n"
-        "                      (default: around the start's lines).\n"
-        "  --free NAMES        The parameters the fit may change, separated by\n"
-        "                      commas: the system's inputs (CSA, JCOUPLE, ...) and\n"
-        "                      WIDTH (default: all it reads).\n"
-        "  -h, --help          Show this text and exit.\n"
-        "  -v, --version       Show the version and exit.\n";
+    "  -o, --output OUT    Write OUT and exit. Its extension says what it holds:\n"
+    "                      .png, .svg, .pdf  the plot as the window draws it\n"
+    "                      .csv, .json       the line list\n"
+    "                      .vesmarq          the parameter set\n"
+    "                      .jdx, .dx         the spectrum as a curve (JCAMP-DX)\n"
+    "  --system NAME       The spin system: %1.\n"
+    "  -i, --input FILE    Start from the parameter set in FILE (.vesmarq).\n"
+    "  --set NAME=VALUE    Set one solver input; may be given again and again.\n"
+    "                      NAME: CSA, CSB, CSX (ppm); JCOUPLE, JCOUPLEAX,\n"
+    "                      JCOUPLEBX, JCOUPLEAAPRIME, JCOUPLEXXPRIME,\n"
+    "                      JCOUPLEAXPRIME (Hz); MHZ (MHz, a whole number).\n"
+    "                      VALUE: a number with a decimal point (1.5, -2, 1e3).\n"
+    "  --scan-width PPM    The scan width in ppm (default 8).\n"
+    "  --line-width S      The line width, slider steps 0 to 100 (default 0).\n"
+    "  --size WxH          The drawing size in pixels, each 1 to 32000\n"
+    "                      (default 800x600).\n"
+    "  --scale F           Device pixels per pixel of a PNG (default 1).\n"
+    "  --exact             Add the exact (quantum-mechanical) spectrum: drawn over\n"
+    "                      the lines in pictures, rows \"exact\" in the CSV,\n"
+    "                      \"exact\" and \"levels\" in the JSON.\n"
+    "  --spectrum FILE     A measured spectrum (JCAMP-DX, or two columns ppm and\n"
+    "                      intensity): drawn behind the lines in pictures, rows\n"
+    "                      \"measured\" in the CSV.\n"
+    "  --line-shape SHAPE  designed (the default: the line width's broadening),\n"
+    "                      lorentzian, gaussian or voigt (pseudo-Voigt), each\n"
+    "                      line's area its intensity.\n"
+    "  --width-hz W        Full width at half height of those shapes, 0.01 to\n"
+    "                      100 Hz (default 1); a curve of the designed shape is\n"
+    "                      Lorentzian of this width.\n"
+    "  --voigt-mix M       The pseudo-Voigt's Lorentzian fraction, 0 to 1\n"
+    "                      (default 0.5).\n"
+    "  --range HIGH:LOW    The ppm shown by a picture or sampled by a curve, as\n"
+    "                      a zoom shows it (default: the designed view).\n"
+    "  --points N          Points of a curve, 2 to 16777216 (default 65536).\n"
+    "  --curve             With a .csv output: rows ppm,hz,intensity of the\n"
+    "                      curve instead of the line list.\n"
+    "  --spin NAME=PPM[xCOUNT]\n"
+    "                      A group of COUNT (1 to 12, default 1) equivalent\n"
+    "                      nuclei at PPM; given again and again, the groups\n"
+    "                      make a spin system of their own in place of --system.\n"
+    "                      NAME: 1 to 3 letters, digits and primes (').\n"
+    "  --coupling NAME,NAME=HZ\n"
+    "                      The coupling of two groups of that system (of --spin\n"
+    "                      or of the --input file); pairs not given are not\n"
+    "                      coupled. Its line list is the exact spectrum: rows\n"
+    "                      \"exact\" in the CSV; the JSON names it by its Pople\n"
+    "                      name (A3X2) and gives its levels.\n"
+    "  --fit               Fit the shifts, couplings and line width to the\n"
+    "                      --spectrum and write the fitted set to the .vesmarq\n"
+    "                      --output; print each value with its standard error\n"
+    "                      and the R-factor. Exit status 3, with nothing\n"
+    "                      written, when the fit does not converge.\n"
+    "  --fit-range HIGH:LOW  A ppm range the fit compares; may be given again\n"
+    "                      (default: around the start's lines).\n"
+    "  --free NAMES        The parameters the fit may change, separated by\n"
+    "                      commas: the system's inputs (CSA, JCOUPLE, ...) and\n"
+    "                      WIDTH (default: all it reads).\n"
+    "  -h, --help          Show this text and exit.\n"
+    "  -v, --version       Show the version and exit.\n";
 
 }  // namespace
 
 QString helpText()
 {
     QString text = QStringLiteral(
-        "Usage: vesmarq [FILE.vesmarq]\n"
-        "       vesmarq --output OUT [--system %1] [--input FILE.vesmarq]\n"
-        "               [--set NAME=VALUE]... [--scan-width PPM] [--line-width S]\n"
-        "               [--size WxH] [--scale F] [--exact] [--spectrum FILE]\n"
-        "               [--line-shape SHAPE] [--width-hz W] [--voigt-mix M]\n"
-        "               [--range HIGH:LOW] [--points N] [--curve]\n"
-        "       vesmarq --fit --spectrum FILE --output OUT.vesmarq [--input FILE.vesmarq]\n"
-        "               [--fit-range HIGH:LOW]... [--free NAMES] [--line-shape SHAPE]\n"
-        "\n"
-        "Plots the proton NMR spectra of AB, ABB (AB2), ABX and AA'XX' spin systems.\n"
-        "Without --output the program opens its windows, with the parameter set FILE\n"
-        "if one is given. With --output it writes one file and exits; it needs no\n"
-        "display.\n"
-        "\n"
-        "Options:\n"
-        "%2"
-        "\n"
-        "Values not given take the program's start-up defaults (those of the\n"
-        "--input file when one is given). Bad input ends the program with exit\n"
-        "status 2 and one line on standard error, and writes no file.\n"
-        "\n"
-        "Examples:\n")
+                       "Usage: vesmarq [FILE.vesmarq]\n"
+                       "       vesmarq --output OUT [--system %1] [--input FILE.vesmarq]\n"
+                       "               [--set NAME=VALUE]... [--scan-width PPM] [--line-width S]\n"
+                       "               [--size WxH] [--scale F] [--exact] [--spectrum FILE]\n"
+                       "               [--line-shape SHAPE] [--width-hz W] [--voigt-mix M]\n"
+                       "               [--range HIGH:LOW] [--points N] [--curve]\n"
+                       "               [--spin NAME=PPM[xCOUNT]]... [--coupling NAME,NAME=HZ]...\n"
+                       "       vesmarq --fit --spectrum FILE --output OUT.vesmarq [--input FILE.vesmarq]\n"
+                       "               [--fit-range HIGH:LOW]... [--free NAMES] [--line-shape SHAPE]\n"
+                       "\n"
+                       "Plots the proton NMR spectra of AB, ABB (AB2), ABX and AA'XX' spin systems.\n"
+                       "Without --output the program opens its windows, with the parameter set FILE\n"
+                       "if one is given. With --output it writes one file and exits; it needs no\n"
+                       "display.\n"
+                       "\n"
+                       "Options:\n"
+                       "%2"
+                       "\n"
+                       "Values not given take the program's start-up defaults (those of the\n"
+                       "--input file when one is given). Bad input ends the program with exit\n"
+                       "status 2 and one line on standard error, and writes no file.\n"
+                       "\n"
+                       "Examples:\n")
                        .arg(names(Module1::systemList(&Module1::SystemInfo::name, "|", "|")),
                             QString::fromUtf8(kOptionsHelp).arg(systemChoice()));
     for (const QStringList &example : helpExamples())

@@ -8,6 +8,7 @@
 //           [--size WxH] [--scale F] [--exact] [--spectrum FILE]
 //           [--line-shape designed|lorentzian|gaussian|voigt] [--width-hz W]
 //           [--voigt-mix M] [--range HIGH:LOW] [--points N] [--curve]
+//           [--spin NAME=PPM[xCOUNT]]... [--coupling NAME,NAME=HZ]...
 //                                               one file written, no window
 //   vesmarq --fit --spectrum FILE --output OUT.vesmarq [--input FILE.vesmarq]
 //           [--fit-range HIGH:LOW]... [--free NAME,NAME...] [--line-shape ...]

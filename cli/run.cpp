@@ -20,6 +20,7 @@
 #include "document/document.h"
 #include "document/edits.h"
 #include "files/atomicfile.h"
+#include "files/customsystem.h"
 #include "files/linelist.h"
 #include "files/parameterfile.h"
 #include "files/pictures.h"
@@ -132,10 +133,21 @@ std::optional<Refusal> readRequest(const Request &request, Doc::Document &docume
             return Refusal{QStringLiteral("--input \"%1\": %2").arg(request.input, read.error)};
         set = *read.set;
     }
+    if (const Doc::NamedCoupling *unknown = Doc::unknownCoupling(request.changes, set))
+        return Refusal{QStringLiteral("--coupling %1,%2: %3")
+                           .arg(QString::fromStdString(unknown->a), QString::fromStdString(unknown->b),
+                                set.custom ? QStringLiteral("the custom system has no spin of that name")
+                                           : QStringLiteral("couplings need --spin or a custom system from --input"))};
     document.inputs = Doc::applied(request.changes, set);
     if (document.inputs.parameters.MHZ <= 0)
         return Refusal{QStringLiteral("MHZ %1: the spectrometer frequency must be above 0 MHz")
                            .arg(document.inputs.parameters.MHZ)};
+    if (document.inputs.custom) {
+        if (const QString problem = Files::customSystemProblem(*document.inputs.custom); !problem.isEmpty())
+            return Refusal{problem};
+        if (const std::string problem = Doc::systemProblem(document.inputs); !problem.empty())
+            return Refusal{QString::fromStdString(problem)};
+    }
     document.overlays.exact = request.exact;
     document.zoom = request.range;
     if (!request.spectrum.isEmpty()) {
@@ -180,13 +192,18 @@ QString writeOutput(const Request &request, bool *badInput)
             break;
         case OutputKind::Csv:
             reason = Files::saveAtomically(request.output, [&](QIODevice &file) {
-                return Files::writeLineListCsv(file, solution->lines, inputs.parameters.MHZ, exact,
+                // A custom system has no closed form: its exact lines are its line list.
+                return Files::writeLineListCsv(file, solution->lines, inputs.parameters.MHZ,
+                                               inputs.custom ? &solution->exact : exact,
                                                measured.spectrum ? &*measured.spectrum : nullptr);
             });
             break;
         case OutputKind::Json:
             reason = Files::writeFileAtomically(
-                request.output, Files::lineListJson(inputs.system, inputs.parameters, solution->lines, exact));
+                request.output,
+                inputs.custom
+                    ? Files::customLineListJson(Doc::customModel(inputs), inputs.parameters.MHZ, solution->exact)
+                    : Files::lineListJson(inputs.system, inputs.parameters, solution->lines, exact));
             break;
         case OutputKind::Parameters:
             if (const QString invalid = Files::checkParameterSet(inputs); !invalid.isEmpty())

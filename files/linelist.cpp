@@ -13,8 +13,10 @@
 
 #include <QIODevice>
 
+#include "files/customsystem.h"
 #include "files/jsontext.h"
 #include "files/numbertext.h"
+#include "simulation/poplename.h"
 #include "simulation/systems.h"
 
 namespace Files {
@@ -106,6 +108,32 @@ bool csvRows(TextBuffer &out, const Module1::LineList &lines, std::int64_t mhz, 
     return out.flush();
 }
 
+// The "exact" and "levels" entries of the exact spectrum, each after ",\n";
+// a level's "degeneracy" where asked for.
+std::string exactJson(const Module1::ExactSpectrum &exact, bool withDegeneracy)
+{
+    std::string out = ",\n  \"exact\": [";
+    for (std::size_t i = 0; i < exact.lines.size(); ++i) {
+        const Module1::Transition &line = exact.lines[i];
+        out += i == 0 ? "\n" : ",\n";
+        out += "    {\"line\": " + integerText(static_cast<std::int64_t>(i) + 1) + ", \"hz\": " + jsonDouble(line.hz) +
+               ", \"ppm\": " + jsonDouble(line.ppm) + ", \"intensity\": " + jsonDouble(line.intensity) +
+               ", \"upper\": " + integerText(line.upper) + ", \"lower\": " + integerText(line.lower) + '}';
+    }
+    out += exact.lines.empty() ? "]" : "\n  ]";
+    out += ",\n  \"levels\": [";
+    for (std::size_t i = 0; i < exact.levels.size(); ++i) {
+        const Module1::EnergyLevel &level = exact.levels[i];
+        out += i == 0 ? "\n" : ",\n";
+        out += "    {\"level\": " + integerText(static_cast<std::int64_t>(i)) +
+               ", \"energy\": " + jsonDouble(level.energy) + ", \"m\": " + jsonDouble(level.m) + ", \"label\": \"" +
+               level.label + "\"";
+        out += withDegeneracy ? ", \"degeneracy\": " + integerText(level.degeneracy) + "}" : std::string("}");
+    }
+    out += exact.levels.empty() ? "]" : "\n  ]";
+    return out;
+}
+
 }  // namespace
 
 QByteArray lineListCsv(const Module1::LineList &lines, std::int64_t mhz, const Module1::ExactSpectrum *exact,
@@ -145,25 +173,19 @@ QByteArray lineListJson(Module1::SpinSystem system, const Module1::Parameters &p
                ", \"intensity\": " + jsonFloat(lines.y[static_cast<std::size_t>(i)]) + '}';
     }
     out += lineCount(lines) > 0 ? "\n  ]" : "]";
-    if (exact) {
-        out += ",\n  \"exact\": [";
-        for (std::size_t i = 0; i < exact->lines.size(); ++i) {
-            const Module1::Transition &line = exact->lines[i];
-            out += i == 0 ? "\n" : ",\n";
-            out += "    {\"line\": " + integerText(static_cast<std::int64_t>(i) + 1) + ", \"hz\": " + jsonDouble(line.hz) +
-                   ", \"ppm\": " + jsonDouble(line.ppm) + ", \"intensity\": " + jsonDouble(line.intensity) +
-                   ", \"upper\": " + integerText(line.upper) + ", \"lower\": " + integerText(line.lower) + '}';
-        }
-        out += exact->lines.empty() ? "]" : "\n  ]";
-        out += ",\n  \"levels\": [";
-        for (std::size_t i = 0; i < exact->levels.size(); ++i) {
-            const Module1::EnergyLevel &level = exact->levels[i];
-            out += i == 0 ? "\n" : ",\n";
-            out += "    {\"level\": " + integerText(static_cast<std::int64_t>(i)) + ", \"energy\": " +
-                   jsonDouble(level.energy) + ", \"m\": " + jsonDouble(level.m) + ", \"label\": \"" + level.label + "\"}";
-        }
-        out += exact->levels.empty() ? "]" : "\n  ]";
-    }
+    if (exact)
+        out += exactJson(*exact, false);
+    out += "\n}\n";
+    return QByteArray::fromStdString(out);
+}
+
+QByteArray customLineListJson(const Module1::SpinModel &model, std::int64_t mhz, const Module1::ExactSpectrum &exact)
+{
+    std::string out = "{\n  \"system\": " + jsonString(Module1::popleName(model).text) + ",\n";
+    out += "  \"parameters\": {\"MHZ\": " + integerText(mhz) + "},\n";
+    out += "  " + customSystemJson(model, "  ") + ",\n";
+    out += "  \"lines\": []";
+    out += exactJson(exact, true);
     out += "\n}\n";
     return QByteArray::fromStdString(out);
 }

@@ -47,4 +47,11 @@ QString writeLineListCsv(QIODevice &device, const Module1::LineList &lines, std:
 QByteArray lineListJson(Module1::SpinSystem system, const Module1::Parameters &parameters,
                         const Module1::LineList &lines, const Module1::ExactSpectrum *exact = nullptr);
 
+// A custom system's line list as JSON: "system" its Pople name,
+// "parameters" {"MHZ"}, its "spins" and "couplings" as a parameter file
+// writes them, "lines" empty (there is no closed form), and "exact" and
+// "levels" as above, each level with its "degeneracy". The CSV of a custom
+// system is lineListCsv() of an empty line list with the exact spectrum.
+QByteArray customLineListJson(const Module1::SpinModel &model, std::int64_t mhz, const Module1::ExactSpectrum &exact);
+
 }  // namespace Files

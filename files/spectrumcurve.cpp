@@ -7,7 +7,9 @@
 #include <QDateTime>
 
 #include "files/jcampdx.h"
+#include "plot/manylines.h"
 #include "plot/scene.h"
+#include "simulation/poplename.h"
 #include "simulation/systems.h"
 #include "simulation/version.h"
 
@@ -38,10 +40,11 @@ QString curveProblem(const Doc::Inputs &inputs, Doc::PpmRange range, std::size_t
 
 JcampHeader headerOf(const Doc::Inputs &inputs)
 {
-    const std::string_view label = Module1::systemInfo(inputs.system).label;
+    const std::string label = inputs.custom ? Module1::popleName(Doc::customModel(inputs)).text
+                                            : std::string(Module1::systemInfo(inputs.system).label);
     const std::string_view version = Module1::kVersionText;
     JcampHeader header;
-    header.title = std::string(label) + " spectrum, " + std::string(Doc::lineShapeName(inputs.lineShape));
+    header.title = label + " spectrum, " + std::string(Doc::lineShapeName(inputs.lineShape));
     header.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")).toStdString();
     header.origin = "Vesmarq " + std::string(version);
     header.owner = "public domain";
@@ -57,7 +60,9 @@ CurveFile spectrumCurveFile(const Doc::Document &document, const Doc::Solution &
     if (QString problem = curveProblem(inputs, range, points); !problem.isEmpty())
         return {{}, problem};
     const auto mhz = static_cast<double>(inputs.parameters.MHZ);
-    const std::vector<Plot::SpectrumLine> lines = Plot::spectrumLines(solution.lines);
+    // A custom system's spectrum is its exact one.
+    const std::vector<Plot::SpectrumLine> lines =
+        inputs.custom ? Plot::linesOf(solution.exact.lines) : Plot::spectrumLines(solution.lines);
     const double firstHz = range.high * mhz;
     const double lastHz = range.low * mhz;
     const std::vector<double> intensity = Plot::sampleCurve(lines, curveShape(inputs), firstHz, lastHz, points);

@@ -107,8 +107,8 @@ std::optional<double> linePpmNear(const Scene &scene, double column, double tole
             nearestDistance = distance;
         }
     };
-    for (std::int64_t i = 1; i <= scene.lines.N && i <= Module1::kMaxLines; ++i)
-        consider(scene.lines.x[static_cast<std::size_t>(i)], scene.lines.y[static_cast<std::size_t>(i)]);
+    for (const SpectrumLine &line : ownLines(scene))
+        consider(line.hz, line.intensity);
     if (scene.exact)
         for (const auto &line : scene.exact->lines)
             consider(line.hz, line.intensity);
@@ -119,10 +119,10 @@ double heightAt(const Scene &scene, double column)
 {
     const double ppm = ppmAtColumn(scene.view, column);
     if (scene.shape) {
-        const std::vector<SpectrumLine> lines = spectrumLines(scene.lines);
+        const std::vector<SpectrumLine> lines = ownLines(scene);
         return curveValue(lines, *scene.shape, ppm * fieldOf(scene));
     }
-    const Spectrum spectrum = computeSpectrum(scene.lines, scene.parameters.MHZ, scene.view);
+    const Spectrum spectrum = ownSpectrum(scene);
     if (!(column >= 0) || !(column < static_cast<double>(spectrum.row.size())))
         return 0;
     return spectrum.row[static_cast<std::size_t>(column)];

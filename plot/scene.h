@@ -57,6 +57,10 @@ struct Scene {
     // Where a window keeps the measured trace of the view it showed last;
     // null: worked out on every drawing.
     std::shared_ptr<class TraceCache> traceCache;
+    // A custom system (its field set): its exact lines are its spectrum,
+    // drawn in place of `lines` (empty then), and its Pople name names it.
+    std::optional<Module1::SpinModel> custom;
+    std::shared_ptr<const Module1::ExactSpectrum> customSpectrum;
 };
 
 // A drawing surface: its size in pixels and the pixel factor that scales the
@@ -109,6 +113,12 @@ std::optional<LineShape> physicalShape(const Doc::Inputs &inputs);
 // The lines 1..N of a line list with finite positions and intensities, for
 // the line-shape curves.
 std::vector<SpectrumLine> spectrumLines(const Module1::LineList &lines);
+
+// The lines of the scene's own spectrum (a custom system's exact lines, or
+// the closed form's), for the line-shape curves, and that spectrum as the
+// designed drawing computes it.
+std::vector<SpectrumLine> ownLines(const Scene &scene);
+Spectrum ownSpectrum(const Scene &scene);
 
 // The outline of a physical shape's curve in the scene's view, per pixel
 // column a vertical stroke from its lowest to its highest value joined to its

@@ -1,14 +1,18 @@
 // libFuzzer target: arbitrary bytes as a command line (arguments separated by
 // NUL bytes, after the program's name). Reading it must never crash or hang;
-// it gives a request or a one-line reason.
+// it gives a request or a one-line reason, and a custom system only of
+// valid spins.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include <QStringList>
 
 #include "cli/arguments.h"
+#include "files/customsystem.h"
 #include "files/jcampdx.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -25,6 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (set.lineWidth < 0 || set.lineWidth > 100 || !Doc::widthHzValid(set.widthHz) ||
             !Doc::voigtMixValid(set.voigtMix))
             std::abort();
+        // The spins of --spin are each a valid group, and every --coupling
+        // names two of them.
+        if (!parsed.request->changes.spins.empty() &&
+            (!set.custom || Doc::unknownCoupling(parsed.request->changes, {}) != nullptr))
+            std::abort();
+        for (const Module1::SpinGroup &group : set.custom ? set.custom->groups : std::vector<Module1::SpinGroup>{})
+            if (!Files::spinNameValid(group.name) || group.count < 1 || group.count > Module1::kMaxGroupCount ||
+                !std::isfinite(group.ppm))
+                std::abort();
         const Cli::Request &request = *parsed.request;
         if (request.range && !(request.range->high > request.range->low))
             std::abort();
