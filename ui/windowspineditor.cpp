@@ -75,6 +75,12 @@ void markField(QLineEdit *field, const QString &note)
     field->setAccessibleDescription(note);
 }
 
+// Typing over a cell, F2, a double click or a click on the current cell edit it;
+// moving about does not.
+constexpr QAbstractItemView::EditTriggers kEditTriggers =
+    QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
+    QAbstractItemView::SelectedClicked;
+
 QTableWidgetItem *cell(const QString &shown, bool editable)
 {
     auto *item = new QTableWidgetItem(shown);
@@ -162,7 +168,7 @@ void WindowSpinEditor::makeTables()
     Groups->verticalHeader()->hide();
     Groups->setSelectionMode(QAbstractItemView::SingleSelection);
     Groups->setTabKeyNavigation(false);
-    Groups->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    Groups->setEditTriggers(kEditTriggers);
     Groups->setItemDelegate(new LiveDelegate(Groups));
 
     Couplings = new QTableWidget(0, 0, this);
@@ -174,7 +180,7 @@ void WindowSpinEditor::makeTables()
     Couplings->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Couplings->setSelectionMode(QAbstractItemView::SingleSelection);
     Couplings->setTabKeyNavigation(false);
-    Couplings->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    Couplings->setEditTriggers(kEditTriggers);
     Couplings->setItemDelegate(new LiveDelegate(Couplings));
 
     connect(Groups, &QTableWidget::itemChanged, this, &WindowSpinEditor::entryChanged);

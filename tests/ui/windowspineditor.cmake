@@ -1,0 +1,1 @@
+vesmarq_qtest(ui_windowspineditor_test ui/windowspineditor_test.cpp Vesmarq::UI)
