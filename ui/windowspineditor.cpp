@@ -6,11 +6,13 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -19,8 +21,11 @@
 #include "files/numbertext.h"
 #include "simulation/poplename.h"
 #include "simulation/spinpresets.h"
+#include "simulation/systems.h"
 #include "ui/documentmodel.h"
 #include "ui/numbers.h"
+#include "ui/window1.h"
+#include "ui/windowparameters.h"
 
 namespace Ui {
 namespace {
@@ -90,6 +95,29 @@ QTableWidgetItem *cell(const QString &shown, bool editable)
     return item;
 }
 
+QTableWidgetItem *nameCell(const QString &name)
+{
+    QTableWidgetItem *item = cell(name, true);
+    item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return item;
+}
+
+QTableWidgetItem *letterCell()
+{
+    QTableWidgetItem *item = cell({}, false);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+// A group with itself: no coupling to type.
+QTableWidgetItem *diagonalCell()
+{
+    QTableWidgetItem *item = cell(QStringLiteral("\u2014"), false);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setBackground(QColor(0xEE, 0xEE, 0xEE));
+    return item;
+}
+
 QString cellText(const QTableWidget *table, int row, int column)
 {
     const QTableWidgetItem *item = table->item(row, column);
@@ -127,6 +155,26 @@ QString freeName(const QTableWidget *groups)
 
 }  // namespace
 
+WindowSpinEditor &showSpinEditor(Window1 &plot)
+{
+    auto *editor = plot.findChild<WindowSpinEditor *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!editor) {
+        editor = new WindowSpinEditor(plot.model(), &plot);
+        editor->addActions(plot.sharedActions());
+        // Beside the plot window, clear of the parameter window where it can be.
+        const QScreen *screen = plot.screen() ? plot.screen() : QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 15, 1 << 15);
+        const int menuBottom = plot.mapToGlobal(QPoint(0, plot.centralWidget()->y())).y();
+        const WindowParameters *parameters = plot.hasParameters() ? &plot.parameters() : nullptr;
+        const QRect taken = parameters && parameters->isVisible() ? parameters->frameGeometry() : QRect();
+        editor->move(besidePosition(plot.frameGeometry(), menuBottom, editor->size(), area, taken));
+    }
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+    return *editor;
+}
+
 QString popleRichText(const Module1::SpinModel &system)
 {
     const Module1::PopleName name = Module1::popleName(system);
@@ -149,7 +197,9 @@ WindowSpinEditor::WindowSpinEditor(DocumentModel &model, QWidget *plot) : QDialo
     makeTables();
     makeControls();
     layOut();
-    showSystem(Module1::modelOf(Module1::kSpinPresets[4]));
+    // The document's system, to start from.
+    const Doc::Inputs &inputs = model_.document().inputs;
+    showSystem(Module1::systemInfo(inputs.system).spinModel(inputs.parameters));
 }
 
 WindowSpinEditor::~WindowSpinEditor() = default;
@@ -268,10 +318,10 @@ void WindowSpinEditor::showSystem(const Module1::SpinModel &system)
     Groups->setRowCount(static_cast<int>(system.groups.size()));
     for (int row = 0; row < Groups->rowCount(); ++row) {
         const Module1::SpinGroup &group = system.groups[static_cast<std::size_t>(row)];
-        Groups->setItem(row, NameColumn, cell(QString::fromStdString(group.name), true));
+        Groups->setItem(row, NameColumn, nameCell(QString::fromStdString(group.name)));
         Groups->setItem(row, ShiftColumn, cell(number(group.ppm), true));
         Groups->setItem(row, CountColumn, cell(QString::number(group.count), true));
-        Groups->setItem(row, LetterColumn, cell({}, false));
+        Groups->setItem(row, LetterColumn, letterCell());
     }
     fillCouplings(system);
     filling_ = false;
@@ -288,9 +338,8 @@ void WindowSpinEditor::fillCouplings(const Module1::SpinModel &system)
     for (int row = 0; row < n; ++row)
         for (int column = 0; column < n; ++column) {
             const double hz = system.coupling(row, column);
-            Couplings->setItem(
-                row, column,
-                row == column ? cell(QStringLiteral("\u2014"), false) : cell(hz == 0 ? QString() : number(hz), true));
+            Couplings->setItem(row, column,
+                               row == column ? diagonalCell() : cell(hz == 0 ? QString() : number(hz), true));
         }
 }
 
@@ -491,14 +540,14 @@ void WindowSpinEditor::addGroup()
     filling_ = true;
     const int row = Groups->rowCount();
     Groups->insertRow(row);
-    Groups->setItem(row, NameColumn, cell(freeName(Groups), true));
+    Groups->setItem(row, NameColumn, nameCell(freeName(Groups)));
     Groups->setItem(row, ShiftColumn, cell(QStringLiteral("2"), true));
     Groups->setItem(row, CountColumn, cell(QStringLiteral("1"), true));
-    Groups->setItem(row, LetterColumn, cell({}, false));
+    Groups->setItem(row, LetterColumn, letterCell());
     Couplings->insertRow(row);
     Couplings->insertColumn(row);
     for (int other = 0; other <= row; ++other) {
-        Couplings->setItem(row, other, other == row ? cell(QStringLiteral("\u2014"), false) : cell({}, true));
+        Couplings->setItem(row, other, other == row ? diagonalCell() : cell({}, true));
         if (other != row)
             Couplings->setItem(other, row, cell({}, true));
     }

@@ -91,6 +91,12 @@ private:
     bool filling_ = false;  // the tables are being filled: no entry is an edit
 };
 
+class Window1;
+
+// The spin-system editor of plot's document, shown in front and created
+// (beside the plot window) if none is open.
+WindowSpinEditor &showSpinEditor(Window1 &plot);
+
 // A Pople name as rich text, counts as subscripts: "A<sub>3</sub>X<sub>2</sub>".
 QString popleRichText(const Module1::SpinModel &system);
 

@@ -189,17 +189,28 @@ void WindowSpinEditorTest::badEntryIsMarkedAndChangesNothing_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("why");
-    QTest::newRow("letters for a shift") << 0 << 1 << 1 << "abc" << "not a number";
-    QTest::newRow("no shift") << 0 << 0 << 1 << "" << "empty";
-    QTest::newRow("a unit after a shift") << 0 << 0 << 1 << "1.2 ppm" << "followed by other text";
-    QTest::newRow("a shift far off") << 0 << 0 << 1 << "2000" << "1000 ppm";
-    QTest::newRow("no nuclei") << 0 << 0 << 2 << "0" << "from 1 to 12";
-    QTest::newRow("half a nucleus") << 0 << 0 << 2 << "2.5" << "from 1 to 12";
-    QTest::newRow("thirteen nuclei") << 0 << 0 << 2 << "13" << "from 1 to 12";
-    QTest::newRow("no name") << 0 << 1 << 0 << " " << "needs a name";
-    QTest::newRow("a name twice") << 0 << 1 << 0 << "CH3" << "another group";
-    QTest::newRow("letters for a coupling") << 1 << 0 << 1 << "J" << "not a number";
-    QTest::newRow("too many nuclei") << 0 << 1 << 2 << "12" << "16";
+    QTest::newRow("letters for a shift") << 0 << 1 << 1 << "abc"
+                                         << "not a number";
+    QTest::newRow("no shift") << 0 << 0 << 1 << ""
+                              << "empty";
+    QTest::newRow("a unit after a shift") << 0 << 0 << 1 << "1.2 ppm"
+                                          << "followed by other text";
+    QTest::newRow("a shift far off") << 0 << 0 << 1 << "2000"
+                                     << "1000 ppm";
+    QTest::newRow("no nuclei") << 0 << 0 << 2 << "0"
+                               << "from 1 to 12";
+    QTest::newRow("half a nucleus") << 0 << 0 << 2 << "2.5"
+                                    << "from 1 to 12";
+    QTest::newRow("thirteen nuclei") << 0 << 0 << 2 << "13"
+                                     << "from 1 to 12";
+    QTest::newRow("no name") << 0 << 1 << 0 << " "
+                             << "needs a name";
+    QTest::newRow("a name twice") << 0 << 1 << 0 << "CH3"
+                                  << "another group";
+    QTest::newRow("letters for a coupling") << 1 << 0 << 1 << "J"
+                                            << "not a number";
+    QTest::newRow("too many nuclei") << 0 << 1 << 2 << "12"
+                                     << "16";
 }
 
 void WindowSpinEditorTest::badEntryIsMarkedAndChangesNothing()
@@ -223,9 +234,10 @@ void WindowSpinEditorTest::badEntryIsMarkedAndChangesNothing()
         QVERIFY(cells->item(row, column)->toolTip().contains(why));
     }
     // Mended, it applies again and the mark goes.
-    cells->item(row, column)->setText(editor_->Groups == cells && column == 0 ? QStringLiteral("CH9")
-                                      : column == 2                            ? QStringLiteral("3")
-                                                                               : QStringLiteral("1.5"));
+    cells->item(row, column)
+        ->setText(editor_->Groups == cells && column == 0 ? QStringLiteral("CH9")
+                  : column == 2                           ? QStringLiteral("3")
+                                                          : QStringLiteral("1.5"));
     QCOMPARE(edited.size(), 1);
     QVERIFY(!marked(cells->item(row, column)));
 }
