@@ -6,14 +6,62 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
+
+#include "simulation/spinsolver.h"
 
 namespace Doc {
+
+Module1::SpinModel customModel(const Inputs &inputs)
+{
+    Module1::SpinModel model = inputs.custom.value_or(Module1::SpinModel{});
+    model.mhz = static_cast<double>(inputs.parameters.MHZ);
+    return model;
+}
+
+std::string systemProblem(const Inputs &inputs)
+{
+    return inputs.custom ? Module1::problemOf(customModel(inputs)) : std::string();
+}
+
+namespace {
+
+Problem customProblemOf(const Inputs &inputs)
+{
+    if (!systemProblem(inputs).empty())
+        return Problem::SystemNotSolvable;
+    for (const Module1::SpinGroup &group : inputs.custom->groups)
+        if (std::fabs(group.ppm) > kFarShift)
+            return Problem::ShiftFarOutside;
+    if (!(inputs.scanWidth > 0))
+        return Problem::ScanWidthNotAbove0;
+    return Problem::None;
+}
+
+// A custom system's exact spectrum in the form the named systems' takes;
+// empty where the solver refuses it.
+Module1::ExactSpectrum customSpectrum(const Inputs &inputs)
+{
+    Module1::SpinSpectrum solved = Module1::solveSpins(customModel(inputs));
+    Module1::ExactSpectrum exact;
+    if (solved.status != Module1::SpinSpectrum::Status::Solved)
+        return exact;
+    exact.spins = solved.nuclei;
+    exact.levels = std::move(solved.levels);
+    exact.lines = std::move(solved.lines);
+    exact.transitions = std::move(solved.transitions);
+    return exact;
+}
+
+}  // namespace
 
 Problem problemOf(const Inputs &inputs)
 {
     const Module1::Parameters &p = inputs.parameters;
     if (p.MHZ <= 0)
         return Problem::FrequencyNotAbove0;
+    if (inputs.custom)
+        return customProblemOf(inputs);
     const std::array<float, 9> values = {p.CSA,       p.CSB,       p.CSX,           p.JCOUPLE,       p.JCOUPLEAX,
                                          p.JCOUPLEBX, p.JCOUPLEAAPRIME, p.JCOUPLEXXPRIME, p.JCOUPLEAXPRIME};
     for (const float value : values)
@@ -31,6 +79,10 @@ Solution solve(const Document &document)
 {
     const Inputs &inputs = document.inputs;
     Solution solution;
+    if (inputs.custom) {
+        solution.exact = customSpectrum(inputs);
+        return solution;
+    }
     solution.lines = Module1::solve(inputs.system, inputs.parameters);
     solution.exact = Module1::solveExact(inputs.system, inputs.parameters);
     solution.comparison = Module1::compare(solution.lines, solution.exact);
@@ -75,15 +127,22 @@ double closedFormScale(const Solution &solution)
 void keep(Document &document, const Solution &solution)
 {
     std::vector<KeptSpectrum> &kept = document.overlays.kept;
-    kept.push_back({document.inputs.system, document.inputs.parameters, solution.lines});
+    KeptSpectrum spectrum{document.inputs.system, document.inputs.parameters, solution.lines, {}, {}};
+    if (document.inputs.custom) {
+        spectrum.custom = customModel(document.inputs);
+        spectrum.customLines = solution.exact.lines;
+    }
+    kept.push_back(std::move(spectrum));
     if (kept.size() > kMaxKept)
         kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(kMaxKept));
 }
 
 Inputs applied(const Edits &edits, Inputs inputs)
 {
-    if (edits.system)
+    if (edits.system) {
         inputs.system = *edits.system;
+        inputs.custom.reset();
+    }
     for (const Assignment &assignment : edits.assignments) {
         if (assignment.field->single)
             inputs.parameters.*assignment.field->single = assignment.single;

@@ -16,6 +16,7 @@
 #include "measured/spectrum.h"
 #include "simulation/exact.h"
 #include "simulation/module1.h"
+#include "simulation/spinsystem.h"
 
 namespace Doc {
 
@@ -51,7 +52,16 @@ struct Inputs {
     LineShape lineShape = LineShape::Designed;
     double widthHz = kDefaultWidthHz;    // FWHM of the physical shapes, Hz
     double voigtMix = kDefaultVoigtMix;  // pseudo-Voigt: the Lorentzian fraction 0..1
+    // A system of any groups and couplings, shown instead of `system` when
+    // set. Its field is parameters.MHZ like a named system's: the model's
+    // own mhz is not read (customModel() sets it). The other solver inputs
+    // stay as they were, for a return to the named system.
+    std::optional<Module1::SpinModel> custom = std::nullopt;
 };
+
+// The custom system of inputs with its field set to parameters.MHZ; an empty
+// model where there is none.
+Module1::SpinModel customModel(const Inputs &inputs);
 
 // The names of the shapes as files and the command line write them:
 // "designed", "lorentzian", "gaussian", "voigt".
@@ -64,6 +74,10 @@ struct KeptSpectrum {
     Module1::SpinSystem system = Module1::SpinSystem::AB;
     Module1::Parameters parameters;
     Module1::LineList lines;
+    // A custom system's model (its field set) and its exact lines, which are
+    // its spectrum; lines is then empty.
+    std::optional<Module1::SpinModel> custom = std::nullopt;
+    std::vector<Module1::Transition> customLines = {};
 };
 
 inline constexpr std::size_t kMaxKept = 4;
@@ -91,6 +105,8 @@ struct Document {
 };
 
 // The line list, the exact spectrum and how far apart the two are.
+// A custom system has no closed form: its exact spectrum is the spectrum,
+// lines is empty (N = 0) and there is no comparison.
 struct Solution {
     Module1::LineList lines;
     Module1::ExactSpectrum exact;  // empty (no spins) where the inputs are out of its range
@@ -105,11 +121,18 @@ enum class Problem {
     ValueNotFinite,      // a shift or coupling is infinite or not a number
     ShiftFarOutside,     // a shift beyond +-kFarShift ppm: no proton absorbs there
     ScanWidthNotAbove0,  // nothing to draw across
+    SystemNotSolvable,   // a custom system the solver refuses (systemProblem() says why)
 };
 inline constexpr double kFarShift = 1000;  // ppm
 
-// The first problem of the inputs, or Problem::None.
+// The first problem of the inputs, or Problem::None. A custom system's
+// shifts and couplings are checked by the solver (SystemNotSolvable), its
+// shifts then against kFarShift.
 Problem problemOf(const Inputs &inputs);
+
+// Why the solver refuses the custom system of inputs, as a sentence for the
+// user (Module1::problemOf); empty for a named system or one it takes.
+std::string systemProblem(const Inputs &inputs);
 
 // Solves the document's inputs. Reads nothing but its argument: safe on any
 // thread, for any values.

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "plot/renderer.h"
+#include "simulation/poplename.h"
 #include "simulation/systems.h"
 
 namespace Ui {
@@ -21,6 +22,13 @@ QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), stat
 QString titleOf(Module1::SpinSystem system)
 {
     return text(Module1::systemInfo(system).label) + text(Module1::kTitleSuffix);
+}
+
+QString titleOf(const Doc::Inputs &inputs)
+{
+    if (!inputs.custom)
+        return titleOf(inputs.system);
+    return QString::fromStdString(Module1::popleName(Doc::customModel(inputs)).text) + text(Module1::kTitleSuffix);
 }
 
 QString ratioNumber(double ratio)
@@ -78,9 +86,27 @@ void DocumentModel::runCommand(Module1::SpinSystem system, const Module1::Parame
     inputs.system = system;
     inputs.parameters = parameters;
     inputs.scanWidth = scanWidth;
+    inputs.custom.reset();
     // Another system is another spectrum: the zoom on the old one would show
     // nothing of it, or the wrong part.
-    replaceInputs(inputs, system != document_.inputs.system || !commanded_);
+    replaceInputs(inputs, system != document_.inputs.system || document_.inputs.custom || !commanded_);
+}
+
+void DocumentModel::setCustomSystem(const Module1::SpinModel &model)
+{
+    Doc::Inputs inputs = document_.inputs;
+    inputs.custom = model;
+    inputs.custom->mhz = static_cast<double>(inputs.parameters.MHZ);
+    replaceInputs(inputs, !document_.inputs.custom || !commanded_);
+}
+
+void DocumentModel::clearCustomSystem()
+{
+    if (!document_.inputs.custom)
+        return;
+    Doc::Inputs inputs = document_.inputs;
+    inputs.custom.reset();
+    replaceInputs(inputs, true);
 }
 
 void DocumentModel::setInputs(const Doc::Inputs &inputs) { replaceInputs(inputs, true); }
@@ -202,7 +228,7 @@ QString DocumentModel::titled(const QString &title) const
 
 QString DocumentModel::plotTitle() const
 {
-    return titled(commanded_ ? titleOf(document_.inputs.system) : QStringLiteral("NMR"));
+    return titled(commanded_ ? titleOf(document_.inputs) : QStringLiteral("NMR"));
 }
 
 QString DocumentModel::linesDescription() const

@@ -14,6 +14,7 @@
 
 #include "document/document.h"
 #include "simulation/module1.h"
+#include "simulation/spinsystem.h"
 
 namespace Ui {
 
@@ -60,6 +61,12 @@ public:
     // A whole parameter set (an example, a file): inputs and entries alike,
     // shown in the designed view.
     void setInputs(const Doc::Inputs &inputs);
+    // A custom system in place of the named one, at the document's field
+    // (MHZ; the model's mhz is not read). From a named system it starts in
+    // the designed view; a custom system edited keeps the zoom. A system's
+    // command (runCommand) or clearCustomSystem() returns to the named system.
+    void setCustomSystem(const Module1::SpinModel &model);
+    void clearCustomSystem();
     void setEntries(const Module1::Parameters &entries);
     void setScanWidth(float scanWidth);
     void setLineWidth(std::int64_t lineWidth);
@@ -82,8 +89,9 @@ public:
     void setHighlighted(std::optional<int> line);
 
     // The windows' titles: "AB NMR spectrum" ("NMR" before the first
-    // command), "Parameters"; from the second document on each ends in its
-    // number, "AB NMR spectrum (2)".
+    // command; a custom system's Pople name, "A3X2 NMR spectrum"),
+    // "Parameters"; from the second document on each ends in its number,
+    // "AB NMR spectrum (2)".
     QString plotTitle() const;
     QString titled(const QString &title) const;
 
@@ -119,6 +127,7 @@ QString ratioText(const QString &prefix, float csd, std::int64_t mhz, float jcou
 // The plot window's title while it shows a system: its label followed by
 // " NMR spectrum".
 QString titleOf(Module1::SpinSystem system);
+QString titleOf(const Doc::Inputs &inputs);
 
 }  // namespace Ui
 

@@ -757,9 +757,9 @@ namespace {
 
 // What keeps the document's inputs from a spectrum, in words; "" when
 // nothing does.
-QString problemText(Doc::Problem problem)
+QString problemText(const Doc::Inputs &inputs)
 {
-    switch (problem) {
+    switch (Doc::problemOf(inputs)) {
         case Doc::Problem::None:
             break;
         case Doc::Problem::FrequencyNotAbove0:
@@ -770,6 +770,8 @@ QString problemText(Doc::Problem problem)
             return QStringLiteral("No spectrum in view: a shift lies beyond %1 ppm.").arg(Doc::kFarShift);
         case Doc::Problem::ScanWidthNotAbove0:
             return QStringLiteral("No spectrum: the scan width must be above 0 ppm.");
+        case Doc::Problem::SystemNotSolvable:
+            return QStringLiteral("No spectrum: %1").arg(QString::fromStdString(Doc::systemProblem(inputs)));
     }
     return {};
 }
@@ -779,7 +781,7 @@ QString problemText(Doc::Problem problem)
 void WindowParameters::updateExactReadout()
 {
     // A problem of the inputs comes first, in the warning colour.
-    const QString problem = problemText(Doc::problemOf(model_.document().inputs));
+    const QString problem = problemText(model_.document().inputs);
     QPalette palette = Label23->palette();
     palette.setColor(QPalette::WindowText, problem.isEmpty() ? Label15->palette().color(QPalette::WindowText)
                                                              : QColor(0xC0, 0x00, 0x00));

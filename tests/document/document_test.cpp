@@ -15,6 +15,8 @@
 #include "document/edits.h"
 #include "plot/scene.h"
 #include "simulation/parameters.h"
+#include "simulation/spinpresets.h"
+#include "simulation/spinsolver.h"
 
 namespace {
 
@@ -50,6 +52,9 @@ private slots:
     void keepHoldsTheLastFour();
     void editsApplyInOrder();
     void twoDocumentsOnTwoThreads();
+    void customSystemIsItsExactSpectrum();
+    void customSystemProblems_data();
+    void customSystemProblems();
 };
 
 void DocumentTest::solveGivesTheSolvers_data()
@@ -116,8 +121,8 @@ void DocumentTest::editsApplyInOrder()
     QCOMPARE(inputs.voigtMix, 0.75);
     QVERIFY(Doc::Edits{}.empty());
     QCOMPARE(Doc::Inputs{}.lineShape, Doc::LineShape::Designed);  // the start-up shape
-    for (const Doc::LineShape shape : {Doc::LineShape::Designed, Doc::LineShape::Lorentzian,
-                                       Doc::LineShape::Gaussian, Doc::LineShape::PseudoVoigt})
+    for (const Doc::LineShape shape :
+         {Doc::LineShape::Designed, Doc::LineShape::Lorentzian, Doc::LineShape::Gaussian, Doc::LineShape::PseudoVoigt})
         QCOMPARE(Doc::lineShapeNamed(Doc::lineShapeName(shape)), std::optional(shape));
     QVERIFY(!Doc::lineShapeNamed("Lorentzian"));
 }
@@ -142,6 +147,94 @@ void DocumentTest::twoDocumentsOnTwoThreads()
         thread.join();
     QCOMPARE(different[0], 0);
     QCOMPARE(different[1], 0);
+}
+
+// A custom system is solved by the general solver at the document's field
+// (not the model's own), has no closed form, is kept with its lines, and a
+// named system chosen by an edit replaces it.
+void DocumentTest::customSystemIsItsExactSpectrum()
+{
+    Doc::Document document;
+    Module1::SpinModel model = Module1::modelOf(*Module1::presetNamed("propyl"));
+    model.mhz = 60;  // not read: the field is MHZ
+    document.inputs.custom = model;
+    document.inputs.parameters.MHZ = 400;
+    const Doc::Solution solution = Doc::solve(document);
+    model.mhz = 400;
+    const Module1::SpinSpectrum expected = Module1::solveSpins(model);
+    QCOMPARE(solution.lines.N, 0);
+    QVERIFY(!solution.comparison);
+    QCOMPARE(solution.exact.spins, 7);
+    QCOMPARE(solution.exact.lines.size(), expected.lines.size());
+    QVERIFY(expected.lines.size() > 20);  // more than a closed form's line list holds
+    for (std::size_t k = 0; k < expected.lines.size(); ++k) {
+        QCOMPARE(solution.exact.lines[k].hz, expected.lines[k].hz);
+        QCOMPARE(solution.exact.lines[k].intensity, expected.lines[k].intensity);
+    }
+    QCOMPARE(solution.exact.levels.size(), expected.levels.size());
+    QCOMPARE(solution.exact.transitions.size(), expected.transitions.size());
+
+    Doc::keep(document, solution);
+    QCOMPARE(document.overlays.kept.back().customLines.size(), expected.lines.size());
+    QCOMPARE(document.overlays.kept.back().custom->mhz, 400.0);
+
+    Doc::Edits edits;
+    edits.system = Module1::SpinSystem::ABX;
+    QVERIFY(!Doc::applied(edits, document.inputs).custom);
+    QVERIFY(Doc::applied(Doc::Edits{}, document.inputs).custom);
+}
+
+void DocumentTest::customSystemProblems_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("problem");
+    const auto row = [](const char *name, int change, Doc::Problem problem) {
+        QTest::newRow(name) << change << static_cast<int>(problem);
+    };
+    row("as it is", 0, Doc::Problem::None);
+    row("MHZ 0", 1, Doc::Problem::FrequencyNotAbove0);
+    row("13 in a group", 2, Doc::Problem::SystemNotSolvable);
+    row("coupling NaN", 3, Doc::Problem::SystemNotSolvable);
+    row("shift 2000 ppm", 4, Doc::Problem::ShiftFarOutside);
+    row("no groups", 5, Doc::Problem::SystemNotSolvable);
+    row("scan width 0", 6, Doc::Problem::ScanWidthNotAbove0);
+}
+
+void DocumentTest::customSystemProblems()
+{
+    QFETCH(int, change);
+    QFETCH(int, problem);
+    Doc::Inputs inputs;
+    inputs.custom = Module1::modelOf(*Module1::presetNamed("ethyl"));
+    inputs.parameters.CSA = NAN;  // a named system's input: not read for a custom one
+    switch (change) {
+        case 1:
+            inputs.parameters.MHZ = 0;
+            break;
+        case 2:
+            inputs.custom->groups[0].count = 13;
+            break;
+        case 3:
+            inputs.custom->setCoupling(0, 1, NAN);
+            break;
+        case 4:
+            inputs.custom->groups[1].ppm = 2000;
+            break;
+        case 5:
+            inputs.custom->groups.clear();
+            inputs.custom->couplings.clear();
+            break;
+        case 6:
+            inputs.scanWidth = 0;
+            break;
+        default:
+            break;
+    }
+    QCOMPARE(static_cast<int>(Doc::problemOf(inputs)), problem);
+    const std::string why = Doc::systemProblem(inputs);
+    QCOMPARE(why.empty(), problem != static_cast<int>(Doc::Problem::SystemNotSolvable) && change != 1);
+    QCOMPARE(why, Module1::problemOf(Doc::customModel(inputs)));
+    QCOMPARE(Doc::solve(Doc::Document{inputs, {}, {}}).exact.spins > 0, why.empty());
 }
 
 QTEST_MAIN(DocumentTest)
