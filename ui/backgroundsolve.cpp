@@ -86,9 +86,13 @@ void BackgroundSolve::finish(std::uint64_t ticket, const Delivery &delivery)
 {
     if (ticket != latest_)
         return;
+    // Not busy while it is delivered: what the solution's receivers ask
+    // finds it in place. A delivery may make a new request.
+    busy_ = false;
     if (delivery)
         delivery();
-    setBusy(false);
+    if (!busy_)
+        emit busyChanged(false);
     emit delivered(ticket);
 }
 

@@ -22,6 +22,7 @@
 #include "simulation/poplename.h"
 #include "simulation/spinpresets.h"
 #include "simulation/systems.h"
+#include "ui/backgroundsolve.h"
 #include "ui/documentmodel.h"
 #include "ui/numbers.h"
 #include "ui/window1.h"
@@ -198,8 +199,70 @@ WindowSpinEditor::WindowSpinEditor(DocumentModel &model, QWidget *plot) : QDialo
     makeControls();
     layOut();
     // The document's system, to start from.
+    showSystem(systemOf(model_.document().inputs));
+    connect(this, &WindowSpinEditor::edited, this, &WindowSpinEditor::apply);
+    connect(&model_, &DocumentModel::changed, this, [this](DocumentModel::Changes what) {
+        if (what & DocumentModel::Inputs)
+            follow();
+    });
+    const BackgroundSolve *worker = &model_.background();
+    connect(worker, &BackgroundSolve::busyChanged, this, [this](bool busy) {
+        if (busy)
+            showSolving(std::nullopt);
+    });
+    connect(worker, &BackgroundSolve::progress, this, [this](std::uint64_t, double share) { showSolving(share); });
+}
+
+void WindowSpinEditor::apply(const Module1::SpinModel &system)
+{
     const Doc::Inputs &inputs = model_.document().inputs;
-    showSystem(Module1::systemInfo(inputs.system).spinModel(inputs.parameters));
+    if (system.mhz == static_cast<double>(inputs.parameters.MHZ)) {
+        model_.setCustomSystem(system);
+        return;
+    }
+    // Another field: the document's frequency too, as if typed in the
+    // parameter window.
+    Doc::Inputs changed = inputs;
+    changed.parameters.MHZ = static_cast<std::int64_t>(system.mhz);
+    changed.custom = system;
+    model_.setInputs(changed);
+}
+
+void WindowSpinEditor::follow()
+{
+    const Module1::SpinModel shown = systemOf(model_.document().inputs);
+    if (!typed_ || !sameSystem(shown, *typed_)) {
+        // Only a good system is ever given to the document: one shown while
+        // an entry is bad came from elsewhere (a file, a command).
+        if (typed_ || model_.document().inputs.custom)
+            showSystem(shown);
+    }
+    if (model_.solving())
+        showSolving(std::nullopt);
+    else
+        showSolved();
+}
+
+Module1::SpinModel systemOf(const Doc::Inputs &inputs)
+{
+    return inputs.custom ? Doc::customModel(inputs) : Module1::systemInfo(inputs.system).spinModel(inputs.parameters);
+}
+
+bool sameSystem(const Module1::SpinModel &a, const Module1::SpinModel &b)
+{
+    if (a.mhz != b.mhz || a.groups.size() != b.groups.size())
+        return false;
+    const int n = static_cast<int>(a.groups.size());
+    for (int g = 0; g < n; ++g) {
+        const Module1::SpinGroup &x = a.groups[static_cast<std::size_t>(g)];
+        const Module1::SpinGroup &y = b.groups[static_cast<std::size_t>(g)];
+        if (x.name != y.name || x.ppm != y.ppm || x.count != y.count)
+            return false;
+        for (int h = g + 1; h < n; ++h)
+            if (a.coupling(g, h) != b.coupling(g, h))
+                return false;
+    }
+    return true;
 }
 
 WindowSpinEditor::~WindowSpinEditor() = default;
@@ -374,8 +437,8 @@ void WindowSpinEditor::recheck()
         note = couplings;
     const Entry mhz = readEntry(Frequency->text(), false);
     QString mhzNote = mhz.note;
-    if (mhzNote.isEmpty() && !(mhz.value > 0))
-        mhzNote = QStringLiteral("the spectrometer frequency must be above 0 MHz");
+    if (mhzNote.isEmpty() && (!(mhz.value >= 1) || mhz.value != std::floor(mhz.value) || mhz.value > 1e9))
+        mhzNote = QStringLiteral("the spectrometer frequency must be a whole number of MHz above 0");
     markField(Frequency, mhzNote);
     system.mhz = mhz.value;
     if (note.isEmpty() && !mhzNote.isEmpty())
@@ -523,7 +586,17 @@ void WindowSpinEditor::showSolving(std::optional<double> share)
                           : QStringLiteral("%1: solving\u2026").arg(nuclei));
 }
 
-void WindowSpinEditor::showSolved() { showProblem(); }
+void WindowSpinEditor::showSolved()
+{
+    showProblem();
+    if (problem_.isEmpty() && typed_ && model_.document().inputs.custom) {
+        const std::size_t lines = model_.solution()->exact.lines.size();
+        Status->setText(QStringLiteral("%1 nuclei in %2 groups: %3 lines.")
+                            .arg(typed_->nuclei())
+                            .arg(typed_->groups.size())
+                            .arg(lines));
+    }
+}
 
 void WindowSpinEditor::loadPreset(int index)
 {

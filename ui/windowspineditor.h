@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "document/document.h"
 #include "simulation/spinsystem.h"
 
 class QComboBox;
@@ -70,6 +71,11 @@ signals:
     void edited(const Module1::SpinModel &system);
 
 private:
+    // Gives the document the system typed, at the frequency typed.
+    void apply(const Module1::SpinModel &system);
+    // The document has changed: a system it shows that is not the one typed
+    // replaces the entries; the state of its solution is shown.
+    void follow();
     void makeTables();
     void makeControls();
     void layOut();
@@ -96,6 +102,14 @@ class Window1;
 // The spin-system editor of plot's document, shown in front and created
 // (beside the plot window) if none is open.
 WindowSpinEditor &showSpinEditor(Window1 &plot);
+
+// The system a document shows: its custom system, or the named system as
+// groups and couplings; at the document's frequency.
+Module1::SpinModel systemOf(const Doc::Inputs &inputs);
+
+// Whether two systems are the same: the same groups in the same order, the
+// same couplings (a coupling of 0 is none) and the same frequency.
+bool sameSystem(const Module1::SpinModel &a, const Module1::SpinModel &b);
 
 // A Pople name as rich text, counts as subscripts: "A<sub>3</sub>X<sub>2</sub>".
 QString popleRichText(const Module1::SpinModel &system);

@@ -1,7 +1,10 @@
 // The spin-system editor: presets, typing (a decimal comma too) applied at
-// each keystroke, the symmetric couplings, adding and removing groups, and
-// bad entries marked without changing anything.
+// each keystroke with the document and its plot window following, the
+// symmetric couplings, adding and removing groups, bad entries marked
+// without changing anything, and large systems solved in the background,
+// a newer edit stopping the solution of an older one.
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +15,11 @@
 #include <QtTest>
 
 #include "simulation/spinpresets.h"
+#include "simulation/spinsolver.h"
+#include "ui/backgroundsolve.h"
 #include "ui/documentmodel.h"
 #include "ui/program.h"
+#include "ui/window1.h"
 #include "ui/windowspineditor.h"
 
 using Module1::SpinModel;
@@ -48,6 +54,22 @@ void typeInto(QTableWidget *table, int row, int column, const QString &typed)
     QTest::keyClicks(line, typed);
 }
 
+// Twelve separate, strongly coupled nuclei: seconds of solving.
+SpinModel twelveNuclei()
+{
+    SpinModel model;
+    model.mhz = 60;
+    for (int i = 0; i < 12; ++i) {
+        std::string name = "H";
+        name += std::to_string(i + 1);
+        model.addGroup({name, 1.0 + 0.05 * i, 1});
+    }
+    for (int a = 0; a < 12; ++a)
+        for (int b = a + 1; b < 12; ++b)
+            model.setCoupling(a, b, 1.0 + (a * 7 + b * 3) % 11);
+    return model;
+}
+
 }  // namespace
 
 class WindowSpinEditorTest : public QObject {
@@ -63,26 +85,31 @@ private slots:
     void badEntryIsMarkedAndChangesNothing_data();
     void badEntryIsMarkedAndChangesNothing();
     void escapeCloses();
+    void menuItemOpensOneEditorPerDocument();
+    void editingAShiftResolvesAndThePlotFollows();
+    void theEditorFollowsTheDocument();
+    void aNewerEditStopsAnOlderSolution();
+    void aSmallEditDropsALargeSolutionUnderWay();
 
 private:
     Ui::Program program_;
-    QPointer<Ui::DocumentModel> model_;
+    QPointer<Ui::Window1> plot_;
+    Ui::DocumentModel *model_ = nullptr;
     QPointer<WindowSpinEditor> editor_;
 };
 
 void WindowSpinEditorTest::init()
 {
-    model_ = new Ui::DocumentModel(program_, 1, this);
-    editor_ = new WindowSpinEditor(*model_, nullptr);
-    editor_->show();
+    plot_ = &program_.newDocument();
+    plot_->show();
+    model_ = &plot_->model();
+    plot_->findChild<QAction *>(QStringLiteral("EditSpinSystem"))->trigger();
+    editor_ = plot_->findChild<WindowSpinEditor *>();
+    QVERIFY(editor_);
     QVERIFY(QTest::qWaitForWindowExposed(editor_));
 }
 
-void WindowSpinEditorTest::cleanup()
-{
-    delete editor_;
-    delete model_;
-}
+void WindowSpinEditorTest::cleanup() { delete plot_; }
 
 void WindowSpinEditorTest::presetLoads_data()
 {
@@ -222,10 +249,14 @@ void WindowSpinEditorTest::badEntryIsMarkedAndChangesNothing()
     QFETCH(QString, why);
     editor_->loadPreset(presetIndex("propyl"));  // 7 nuclei: 12 more are too many
     QSignalSpy edited(editor_.data(), &WindowSpinEditor::edited);
+    const std::shared_ptr<const Doc::Solution> before = model_->solution();
+    const SpinModel system = Doc::customModel(model_->document().inputs);
     QTableWidget *cells = table == 0 ? editor_->Groups : editor_->Couplings;
     cells->item(row, column)->setText(typed);
 
     QVERIFY(edited.isEmpty());
+    QVERIFY(Ui::sameSystem(Doc::customModel(model_->document().inputs), system));
+    QCOMPARE(model_->solution(), before);
     QVERIFY(!editor_->typed());
     QVERIFY2(editor_->problem().contains(why), qPrintable(editor_->problem()));
     QVERIFY(editor_->Status->text().startsWith(QStringLiteral("Not applied")));
@@ -244,9 +275,101 @@ void WindowSpinEditorTest::badEntryIsMarkedAndChangesNothing()
 
 void WindowSpinEditorTest::escapeCloses()
 {
-    editor_->setAttribute(Qt::WA_DeleteOnClose);
     QTest::keyClick(editor_, Qt::Key_Escape);
     QTRY_VERIFY(editor_.isNull());
+}
+
+void WindowSpinEditorTest::menuItemOpensOneEditorPerDocument()
+{
+    // The document's AB to start from, and the item brings the same window back.
+    QCOMPARE(editor_->Groups->rowCount(), 2);
+    QCOMPARE(editor_->PopleName->accessibleName(), QStringLiteral("Pople name: AB"));
+    QCOMPARE(editor_->windowTitle(), model_->titled(QStringLiteral("Spin System")));
+    plot_->findChild<QAction *>(QStringLiteral("EditSpinSystem"))->trigger();
+    QCOMPARE(plot_->findChildren<WindowSpinEditor *>().size(), 1);
+    // Its shortcut works from the editor too, as the other windows' do.
+    QVERIFY(editor_->actions().contains(plot_->findChild<QAction *>(QStringLiteral("EditSpinSystem"))));
+}
+
+void WindowSpinEditorTest::editingAShiftResolvesAndThePlotFollows()
+{
+    editor_->loadPreset(presetIndex("ethyl"));
+    QVERIFY(model_->document().inputs.custom);
+    QCOMPARE(model_->document().inputs.parameters.MHZ, 300);  // the preset's field
+    QCOMPARE(plot_->windowTitle(), model_->titled(QStringLiteral("A3X2 NMR spectrum")));
+    QCOMPARE(model_->solution()->exact.spins, 5);
+
+    typeInto(editor_->Groups, 1, WindowSpinEditor::ShiftColumn, QStringLiteral("1,9"));
+    const SpinModel typed = Doc::customModel(model_->document().inputs);
+    QCOMPARE(typed.groups[1].ppm, 1.9);
+    QVERIFY(!model_->solving());  // five nuclei: solved at once
+    const Module1::SpinSpectrum expected = Module1::solveSpins(typed);
+    const std::vector<Module1::Transition> &lines = model_->solution()->exact.lines;
+    QCOMPARE(lines.size(), expected.lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        QCOMPARE(lines[i].hz, expected.lines[i].hz);
+    QCOMPARE(plot_->windowTitle(), model_->titled(QStringLiteral("A3B2 NMR spectrum")));
+    QVERIFY(editor_->Status->text().contains(QStringLiteral("%1 lines").arg(lines.size())));
+
+    // Another field for the same system: the document's frequency follows.
+    editor_->Frequency->setText(QStringLiteral("60"));
+    emit editor_->Frequency->textEdited(editor_->Frequency->text());
+    QCOMPARE(model_->document().inputs.parameters.MHZ, 60);
+    QCOMPARE(model_->entries().MHZ, 60);
+}
+
+void WindowSpinEditorTest::theEditorFollowsTheDocument()
+{
+    editor_->loadPreset(presetIndex("vinyl"));
+    // A file or the command line gives the document another system.
+    SpinModel other = Module1::modelOf(*Module1::presetNamed("isopropyl"));
+    model_->setCustomSystem(other);
+    QCOMPARE(editor_->Groups->rowCount(), 2);
+    QCOMPARE(editor_->Groups->item(0, WindowSpinEditor::CountColumn)->text(), QStringLiteral("6"));
+    // A named system's command: the editor shows it as groups.
+    model_->runCommand(Module1::SpinSystem::ABX, Module1::defaultParameters(), Module1::kDefaultSpecWidth);
+    QCOMPARE(editor_->Groups->rowCount(), 3);
+    QCOMPARE(editor_->Frequency->text(), QStringLiteral("60"));
+}
+
+void WindowSpinEditorTest::aNewerEditStopsAnOlderSolution()
+{
+    const SpinModel twelve = twelveNuclei();
+    QSignalSpy progress(&model_->background(), &Ui::BackgroundSolve::progress);
+    QSignalSpy delivered(&model_->background(), &Ui::BackgroundSolve::delivered);
+    editor_->showSystem(twelve);
+    editor_->Groups->item(11, WindowSpinEditor::ShiftColumn)->setText(QStringLiteral("1.6"));
+    QCOMPARE(model_->document().inputs.custom->groups.size(), 12u);
+    QVERIFY(model_->solving());
+    QVERIFY(editor_->Status->text().contains(QStringLiteral("solving")));
+    QVERIFY(progress.wait(60000));  // under way
+    QVERIFY(editor_->Status->text().contains(QStringLiteral("% done")));
+
+    // The next keystroke while it solves.
+    editor_->Groups->item(11, WindowSpinEditor::ShiftColumn)->setText(QStringLiteral("1.65"));
+    QVERIFY(delivered.wait(120000));
+    QTest::qWait(50);
+    QCOMPARE(delivered.size(), 1);  // the first solution never came
+    QCOMPARE(delivered.first().first().value<std::uint64_t>(), model_->background().latest());
+    QVERIFY(!model_->solving());
+    QCOMPARE(model_->solution()->exact.spins, 12);
+    QVERIFY(!model_->solution()->exact.lines.empty());
+    QVERIFY(editor_->Status->text().endsWith(QStringLiteral(" lines.")));
+}
+
+void WindowSpinEditorTest::aSmallEditDropsALargeSolutionUnderWay()
+{
+    QSignalSpy progress(&model_->background(), &Ui::BackgroundSolve::progress);
+    QSignalSpy delivered(&model_->background(), &Ui::BackgroundSolve::delivered);
+    editor_->showSystem(twelveNuclei());
+    editor_->Groups->item(0, WindowSpinEditor::ShiftColumn)->setText(QStringLiteral("0.9"));
+    QVERIFY(progress.wait(60000));
+    editor_->loadPreset(presetIndex("ethyl"));
+    QVERIFY(!model_->solving());
+    QCOMPARE(model_->solution()->exact.spins, 5);
+    QTest::qWait(300);
+    QVERIFY(delivered.isEmpty());
+    QCOMPARE(model_->solution()->exact.spins, 5);
 }
 
 QTEST_MAIN(WindowSpinEditorTest)
