@@ -1,5 +1,6 @@
 #include "ui/windowspineditor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -604,8 +605,17 @@ void WindowSpinEditor::loadPreset(int index)
         return;
     showSystem(Module1::modelOf(Module1::kSpinPresets[static_cast<std::size_t>(index)]));
     Presets->setCurrentIndex(index + 1);
-    if (typed_)
-        emit edited(*typed_);
+    if (!typed_)
+        return;
+    emit edited(*typed_);
+    // A preset shows all its lines: the designed view spans a little more
+    // than the largest shift (0 ppm sits in from the right edge).
+    double largest = 0;
+    for (const Module1::SpinGroup &group : typed_->groups)
+        largest = std::max(largest, group.ppm);
+    const auto wanted = static_cast<float>(std::ceil(largest * 1.25));
+    if (model_.document().inputs.scanWidth < wanted)
+        model_.setScanWidth(wanted);
 }
 
 void WindowSpinEditor::addGroup()

@@ -145,6 +145,9 @@ void WindowSpinEditorTest::presetLoads()
             QCOMPARE(system.coupling(row, other), expected.coupling(row, other));
     }
     QCOMPARE(editor_->Couplings->columnCount(), names.size());
+    // The designed view spans every shift.
+    for (const Module1::SpinGroup &group : system.groups)
+        QVERIFY(group.ppm * 1.2 < model_->document().inputs.scanWidth);
     QCOMPARE(editor_->PopleName->accessibleName(), QStringLiteral("Pople name: ") + pople);
     QVERIFY(editor_->problem().isEmpty());
 }
