@@ -21,6 +21,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
+#include "files/customsystem.h"
 #include "files/jsontext.h"
 #include "files/numbertext.h"
 #include "simulation/parameters.h"
@@ -252,13 +253,31 @@ bool readLineShape(const QJsonObject &json, ParameterSet &set, QString &error)
 
 namespace {
 
+// A custom system's spins and couplings, at the set's field; only in a file
+// of version 2.
+bool readCustom(const QJsonObject &json, double version, ParameterSet &set, QString &error)
+{
+    if (version < 2) {
+        error = QStringLiteral("\"system\" \"%1\" needs \"version\" 2.").arg(QLatin1String(kCustomSystemName));
+        return false;
+    }
+    Module1::SpinModel model;
+    if (!readCustomSystem(json.value(QStringLiteral("spins")), json.value(QStringLiteral("couplings")), model, error))
+        return false;
+    model.mhz = static_cast<double>(set.parameters.MHZ);
+    set.custom = std::move(model);
+    return true;
+}
+
 bool readSystem(const QJsonObject &json, ParameterSet &set, QString &error)
 {
-    if (const QJsonValue system = json.value(QStringLiteral("system")); !system.isUndefined()) {
+    if (const QJsonValue system = json.value(QStringLiteral("system"));
+        !system.isUndefined() && system.toString() != QLatin1String(kCustomSystemName)) {
         const auto named = system.isString() ? Module1::systemNamed(system.toString().toStdString()) : std::nullopt;
         if (!named) {
-            error = QStringLiteral("\"system\" must be one of %1.")
-                        .arg(QString::fromStdString(Module1::systemList(&Module1::SystemInfo::name, ", ", " and ")));
+            error = QStringLiteral("\"system\" must be one of %1 and %2.")
+                        .arg(QString::fromStdString(Module1::systemList(&Module1::SystemInfo::name, ", ", ", ")),
+                             QLatin1String(kCustomSystemName));
             return false;
         }
         set.system = *named;
@@ -309,6 +328,9 @@ ParameterRead readParameterSet(QByteArrayView bytes)
         if (!readParameters(parameters.toObject(), signs.parameters, set.parameters, error))
             return refused(error);
     }
+    if (json.value(QStringLiteral("system")).toString() == QLatin1String(kCustomSystemName) &&
+        !readCustom(json, versionValue.toDouble(), set, error))
+        return refused(error);
     if (const QJsonValue scanWidth = json.value(QStringLiteral("scanWidth")); !scanWidth.isUndefined()) {
         const auto number = floatOf(scanWidth, QStringLiteral("\"scanWidth\""), error);
         if (!number)
@@ -366,6 +388,9 @@ ParameterRead readParameterFile(const QString &path)
 
 QString checkParameterSet(const ParameterSet &set)
 {
+    if (set.custom)
+        if (QString problem = customSystemProblem(*set.custom); !problem.isEmpty())
+            return problem;
     for (const Module1::ParameterField &field : Module1::kParameterFields) {
         if (field.single && !std::isfinite(set.parameters.*field.single))
             return quoted(field.name) + QStringLiteral(" is not a finite number.");
@@ -387,9 +412,16 @@ QByteArray parameterSetText(const ParameterSet &set)
 {
     std::string out = "{\n";
     out += "  \"format\": " + jsonString(kParameterFormat) + ",\n";
-    out += "  \"version\": " + integerText(kParameterVersion) + ",\n";
-    out += "  \"system\": " + jsonString(Module1::systemInfo(set.system).name) + ",\n";
-    out += "  \"parameters\": " + jsonParameters(set.parameters) + ",\n";
+    if (set.custom) {
+        out += "  \"version\": " + integerText(kParameterVersion) + ",\n";
+        out += "  \"system\": " + jsonString(kCustomSystemName) + ",\n";
+        out += "  \"parameters\": {\"MHZ\": " + integerText(set.parameters.MHZ) + "},\n";
+        out += "  " + customSystemJson(*set.custom, "  ") + ",\n";
+    } else {
+        out += "  \"version\": " + integerText(kNamedSystemVersion) + ",\n";
+        out += "  \"system\": " + jsonString(Module1::systemInfo(set.system).name) + ",\n";
+        out += "  \"parameters\": " + jsonParameters(set.parameters) + ",\n";
+    }
     out += "  \"scanWidth\": " + jsonFloat(set.scanWidth) + ",\n";
     out += "  \"lineWidth\": " + integerText(set.lineWidth);
     // The designed shape writes what files have always held.

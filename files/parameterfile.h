@@ -4,6 +4,15 @@
 //   {"format": "vesmarq-parameters", "version": 1, "system": "ABX",
 //    "parameters": {"CSA": 1.5, ..., "MHZ": 100}, "scanWidth": 8, "lineWidth": 0}
 //
+// A custom system (files/customsystem.h) is written as version 2, with its
+// spins and couplings and of the solver inputs MHZ alone:
+//
+//   {"format": "vesmarq-parameters", "version": 2, "system": "custom",
+//    "parameters": {"MHZ": 400}, "spins": [...], "couplings": [...],
+//    "scanWidth": 8, "lineWidth": 0}
+//
+// The four named systems are still written as version 1.
+//
 // Floats are written as their shortest round-trip text, so a set read back is
 // the same to the bit. On reading, missing entries take the start-up defaults
 // and unknown keys are ignored; anything else that is not as above refuses
@@ -24,7 +33,9 @@
 namespace Files {
 
 inline constexpr char kParameterFormat[] = "vesmarq-parameters";
-inline constexpr int kParameterVersion = 1;  // the newest version this program reads and writes
+inline constexpr int kParameterVersion = 2;            // the newest version this program reads and writes
+inline constexpr int kNamedSystemVersion = 1;          // what a named system is written as
+inline constexpr char kCustomSystemName[] = "custom";  // "system" of a custom system
 inline constexpr char kParameterSuffix[] = "vesmarq";
 inline constexpr char kParameterMimeType[] = "application/x-vesmarq";
 // Larger files are refused unread.

@@ -14,7 +14,9 @@
 #include <QPolygonF>
 #include <QString>
 
+#include "plot/manylines.h"
 #include "plot/textcache.h"
+#include "simulation/poplename.h"
 #include "simulation/systems.h"
 
 namespace Plot {
@@ -141,11 +143,51 @@ void drawKey(QPainter &painter, const std::vector<KeyEntry> &entries)
     painter.restore();
 }
 
-QString describe(Module1::SpinSystem system, const Module1::Parameters &parameters)
+QString describe(Module1::SpinSystem system, const Module1::Parameters &parameters,
+                 const std::optional<Module1::SpinModel> &custom)
 {
-    const std::string_view label = Module1::systemInfo(system).label;
-    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())) +
-           QStringLiteral(" %1 MHz").arg(parameters.MHZ);
+    const std::string label =
+        custom ? Module1::popleName(*custom).text : std::string(Module1::systemInfo(system).label);
+    return QString::fromStdString(label) + QStringLiteral(" %1 MHz").arg(parameters.MHZ);
+}
+
+// The shortest text that reads back as the same double.
+std::string shortest(double value)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+// The parameter line of a custom system: "A3X2  400 MHz  CH3 1.2 ppm x3
+// CH2 3.4 ppm x2  J(CH3,CH2) 7.1 Hz", the couplings not 0 in their order.
+std::string customParameterLine(const Scene &scene)
+{
+    const Module1::SpinModel &model = *scene.custom;
+    std::string line = Module1::popleName(model).text + "  " + std::to_string(scene.parameters.MHZ) + " MHz";
+    for (const Module1::SpinGroup &group : model.groups)
+        line += "  " + group.name + " " + shortest(group.ppm) + " ppm" +
+                (group.count > 1 ? " x" + std::to_string(group.count) : std::string());
+    const auto nameOf = [&model](int g) {
+        return g >= 0 && static_cast<std::size_t>(g) < model.groups.size()
+                   ? model.groups[static_cast<std::size_t>(g)].name
+                   : std::string("?");
+    };
+    for (const Module1::SpinCoupling &coupling : model.couplings)
+        if (coupling.hz != 0)
+            line += "  J(" + nameOf(coupling.a) + "," + nameOf(coupling.b) + ") " + shortest(coupling.hz) + " Hz";
+    return line;
+}
+
+// The lines of the scene's own spectrum (a custom system's exact lines) and
+// of a kept one, for the line-shape curves.
+std::vector<SpectrumLine> ownLines(const Scene &scene)
+{
+    return scene.customSpectrum ? linesOf(scene.customSpectrum->lines) : spectrumLines(scene.lines);
+}
+std::vector<SpectrumLine> keptLines(const KeptSpectrum &kept)
+{
+    return kept.custom ? linesOf(kept.customLines) : spectrumLines(kept.lines);
 }
 
 }  // namespace
@@ -328,6 +370,8 @@ std::optional<int> exactLineAt(const Scene &scene, double column)
 
 std::string parameterLine(const Scene &scene)
 {
+    if (scene.custom)
+        return customParameterLine(scene);
     const Module1::SystemInfo &info = Module1::systemInfo(scene.system);
     std::string line = std::string(info.label) + "  " + std::to_string(scene.parameters.MHZ) + " MHz";
     for (std::size_t i = 0; i < info.namedCount; ++i) {
@@ -359,6 +403,10 @@ Scene sceneOf(const Doc::Document &document, const std::shared_ptr<const Doc::So
     if (overlays.exact && solution) {
         scene.exact = std::shared_ptr<const Module1::ExactSpectrum>(solution, &solution->exact);
         scene.highlightedExact = overlays.highlighted;
+    }
+    if (inputs.custom && solution) {
+        scene.custom = Doc::customModel(inputs);
+        scene.customSpectrum = std::shared_ptr<const Module1::ExactSpectrum>(solution, &solution->exact);
     }
     scene.kept = overlays.kept;
     if (!overlays.measuredHidden)
@@ -420,11 +468,11 @@ void drawPhysical(QPainter &painter, const Scene &scene, const Spectrum &spectru
     for (std::size_t i = 0; i < scene.kept.size() && i < kMaxKept; ++i) {
         double keptScale = 0;
         const KeptSpectrum &kept = scene.kept[i];
-        drawOutline(painter, shapeOutline(scene, spectrumLines(kept.lines), kept.parameters.MHZ, baseline, keptScale),
+        drawOutline(painter, shapeOutline(scene, keptLines(kept), kept.parameters.MHZ, baseline, keptScale),
                     QColor::fromRgb(keptColour(i)), scene.view.pf, false);
     }
     double yPerUnit = 0;
-    const QPolygonF outline = shapeOutline(scene, spectrumLines(scene.lines), scene.parameters.MHZ, baseline, yPerUnit);
+    const QPolygonF outline = shapeOutline(scene, ownLines(scene), scene.parameters.MHZ, baseline, yPerUnit);
     drawOutline(painter, outline, painter.pen().color(), scene.view.pf, false);
     if (scene.exact && yPerUnit > 0)
         drawOutline(painter, exactOutline(scene, baseline, yPerUnit), QColor::fromRgb(kExactColour), scene.view.pf,
@@ -437,7 +485,9 @@ void drawDesigned(QPainter &painter, const Scene &scene, const Spectrum &spectru
 {
     for (std::size_t i = 0; i < scene.kept.size() && i < kMaxKept; ++i) {
         const KeptSpectrum &kept = scene.kept[i];
-        drawColumns(painter, computeSpectrum(kept.lines, kept.parameters.MHZ, scene.view),
+        drawColumns(painter,
+                    kept.custom ? computeManyLines(linesOf(kept.customLines), kept.parameters.MHZ, scene.view)
+                                : computeSpectrum(kept.lines, kept.parameters.MHZ, scene.view),
                     QColor::fromRgb(keptColour(i)));
     }
     if (!usesAxis(scene)) {
@@ -477,12 +527,14 @@ Spectrum drawScene(QPainter &painter, const Scene &scene)
         key.push_back({QColor::fromRgb(kMeasuredColour), false, text});
     }
     for (std::size_t i = 0; i < scene.kept.size() && i < kMaxKept; ++i)
-        key.push_back(
-            {QColor::fromRgb(keptColour(i)), false, describe(scene.kept[i].system, scene.kept[i].parameters)});
+        key.push_back({QColor::fromRgb(keptColour(i)), false,
+                       describe(scene.kept[i].system, scene.kept[i].parameters, scene.kept[i].custom)});
     if (!key.empty())
-        key.push_back({painter.pen().color(), false, describe(scene.system, scene.parameters)});
+        key.push_back({painter.pen().color(), false, describe(scene.system, scene.parameters, scene.custom)});
 
-    Spectrum spectrum = computeSpectrum(scene.lines, scene.parameters.MHZ, scene.view);
+    Spectrum spectrum = scene.customSpectrum
+                            ? computeManyLines(ownLines(scene), static_cast<double>(scene.parameters.MHZ), scene.view)
+                            : computeSpectrum(scene.lines, scene.parameters.MHZ, scene.view);
     if (scene.shape && spectrum.drawable)
         drawPhysical(painter, scene, spectrum);
     else

@@ -54,6 +54,10 @@ struct Scene {
     // Where a window keeps the measured trace of the view it showed last;
     // null: worked out on every drawing.
     std::shared_ptr<class TraceCache> traceCache;
+    // A custom system (its field set): its exact lines are its spectrum,
+    // drawn in place of `lines` (empty then), and its Pople name names it.
+    std::optional<Module1::SpinModel> custom;
+    std::shared_ptr<const Module1::ExactSpectrum> customSpectrum;
 };
 
 // A drawing surface: its size in pixels and the pixel factor that scales the

@@ -270,11 +270,16 @@ QString DocumentModel::linesDescription() const
     for (std::size_t i = 1; i <= count; ++i)
         if (lines.y[i] != 0 && mhz != 0)
             shown.emplace_back(static_cast<double>(lines.x[i]) / static_cast<double>(mhz), lines.y[i] * scale);
+    for (const Module1::Transition &line :
+         document_.inputs.custom ? solution_->exact.lines : std::vector<Module1::Transition>{})
+        shown.emplace_back(line.ppm, line.intensity);
     std::stable_sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     QStringList parts;
     for (const auto &[ppm, intensity] : shown)
         parts << QStringLiteral("%1 ppm (%2)").arg(QString::number(ppm, 'f', 3), QString::number(intensity, 'g', 3));
-    const QString system = text(Module1::systemInfo(document_.inputs.system).label);
+    const QString system = document_.inputs.custom
+                               ? QString::fromStdString(Module1::popleName(Doc::customModel(document_.inputs)).text)
+                               : text(Module1::systemInfo(document_.inputs.system).label);
     if (parts.isEmpty())
         return QStringLiteral("%1 spectrum at %2 MHz: no lines").arg(system).arg(mhz);
     return QStringLiteral("%1 spectrum at %2 MHz, %3 lines: %4").arg(system).arg(mhz).arg(parts.size()).arg(

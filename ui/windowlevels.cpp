@@ -489,7 +489,8 @@ LevelLayout layoutLevels(const Module1::ExactSpectrum &spectrum, const QRectF &a
 {
     LevelLayout layout;
     const int n = spectrum.spins;
-    if (n <= 0 || spectrum.levels.empty() || !(area.width() > 0) || !(area.height() > 0))
+    if (n <= 0 || spectrum.levels.empty() || spectrum.levels.size() > kMaxDrawnLevels || !(area.width() > 0) ||
+        !(area.height() > 0))
         return layout;
     std::optional<Grouping> grouping = groupLevels(spectrum);
     if (!grouping)
@@ -642,6 +643,15 @@ void drawScaleBar(QPainter &painter, const LevelLayout &layout, const LevelColor
 
 }  // namespace
 
+QString tooManyLevelsText(std::size_t levels)
+{
+    return QStringLiteral(
+               "%1 energy levels: too many to draw one by one (at most %2). The line list gives every line "
+               "with the two levels of its transition.")
+        .arg(levels)
+        .arg(kMaxDrawnLevels);
+}
+
 LevelLayout drawLevels(QPainter &painter, const QRectF &area, const Module1::ExactSpectrum &spectrum,
                        std::optional<int> highlighted, const LevelColors &colors)
 {
@@ -652,7 +662,9 @@ LevelLayout drawLevels(QPainter &painter, const QRectF &area, const Module1::Exa
     LevelLayout layout = layoutLevels(spectrum, area, metrics);
     if (layout.bars.empty()) {
         painter.setPen(colors.foreground);
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, kNoLevelsText);
+        painter.drawText(
+            area, Qt::AlignCenter | Qt::TextWordWrap,
+            spectrum.levels.size() > kMaxDrawnLevels ? tooManyLevelsText(spectrum.levels.size()) : kNoLevelsText);
     } else {
         drawAxis(painter, layout, colors, metrics);
         const std::vector<bool> marked = drawArrows(painter, layout, highlighted.value_or(-1), colors);

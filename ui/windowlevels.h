@@ -5,6 +5,7 @@
 // printed page.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,11 @@ namespace Ui {
 
 // Shown instead of the diagram when the spectrum is empty.
 inline const QString kNoLevelsText = QStringLiteral("No exact spectrum for these values");
+// The most levels a diagram shows (six separate nuclei); more are too many to
+// tell apart, and a note stands in their place.
+inline constexpr std::size_t kMaxDrawnLevels = 64;
+// That note for a spectrum of so many levels.
+QString tooManyLevelsText(std::size_t levels);
 
 // Where everything of a level diagram goes, in the pixels of the area it was
 // laid out for.

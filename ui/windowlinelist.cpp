@@ -161,7 +161,8 @@ void WindowLineList::refresh()
     const Doc::Document &document = model_.document();
     const Doc::Solution &solution = *model_.solution();
     std::vector<Row> rows = closedFormRows(document, solution, ShowZero->isChecked());
-    const bool exact = document.overlays.exact;
+    // A custom system has no closed form: its exact lines are its lines.
+    const bool exact = document.overlays.exact || document.inputs.custom;
     if (exact) {
         const std::vector<Row> more = exactRows(solution.exact);
         rows.insert(rows.end(), more.begin(), more.end());
@@ -176,9 +177,11 @@ void WindowLineList::refresh()
             Table->setItem(static_cast<int>(row), column, item);
         }
     }
-    Scale->setText(QStringLiteral("Sorted by position, largest shift first; the Line column keeps each line's number "
-                                  "in the formula. Intensities add up to the number of nuclei (%1), as in the exact "
-                                  "spectrum; transitions go from the lower level to the upper.")
+    Scale->setText((document.inputs.custom ? QStringLiteral("Sorted by position, largest shift first. ")
+                                           : QStringLiteral("Sorted by position, largest shift first; the Line column "
+                                                            "keeps each line's number in the formula. ")) +
+                   QStringLiteral("Intensities add up to the number of nuclei (%1), as in the exact spectrum; "
+                                  "transitions go from the lower level to the upper.")
                        .arg(solution.exact.spins));
     const std::optional<Module1::Comparison> comparison = exact ? solution.comparison : std::nullopt;
     Difference->setVisible(comparison.has_value());

@@ -8,3 +8,5 @@ set_tests_properties(files_pictures_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM
 # A simulated curve as JCAMP-DX (read back through the measured-spectrum
 # reader) and as CSV.
 vesmarq_gtest(files_jcampdx_test files/jcampdx_test.cpp Vesmarq::Files)
+# Custom spin systems in parameter files (version 2).
+vesmarq_gtest(files_customsystem_test files/customsystem_test.cpp Vesmarq::Files)

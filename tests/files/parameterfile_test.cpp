@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"empty", "", "damaged"}, Refused{"not_an_object", "[1, 2]", "not a parameter file"},
                       Refused{"no_format", R"({"version": 1})", "\"format\""},
                       Refused{"other_format", R"({"format": "png", "version": 1})", "\"format\""},
-                      Refused{"newer_version", R"({"format": "vesmarq-parameters", "version": 2})", "newer"},
+                      Refused{"newer_version", R"({"format": "vesmarq-parameters", "version": 3})", "newer"},
                       Refused{"no_version", R"({"format": "vesmarq-parameters"})", "\"version\""},
                       Refused{"version_text", R"({"format": "vesmarq-parameters", "version": "1"})", "\"version\""},
                       Refused{"unknown_system", kHead + R"("system": "AX"})", "\"system\""},
