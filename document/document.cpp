@@ -40,9 +40,9 @@ Problem customProblemOf(const Inputs &inputs)
 
 // A custom system's exact spectrum in the form the named systems' takes;
 // empty where the solver refuses it.
-Module1::ExactSpectrum customSpectrum(const Inputs &inputs)
+Module1::ExactSpectrum customSpectrum(const Inputs &inputs, const Module1::SolveControl &control)
 {
-    Module1::SpinSpectrum solved = Module1::solveSpins(customModel(inputs));
+    Module1::SpinSpectrum solved = Module1::solveSpins(customModel(inputs), control);
     Module1::ExactSpectrum exact;
     if (solved.status != Module1::SpinSpectrum::Status::Solved)
         return exact;
@@ -75,12 +75,12 @@ Problem problemOf(const Inputs &inputs)
     return Problem::None;
 }
 
-Solution solve(const Document &document)
+Solution solve(const Document &document, const Module1::SolveControl &control)
 {
     const Inputs &inputs = document.inputs;
     Solution solution;
     if (inputs.custom) {
-        solution.exact = customSpectrum(inputs);
+        solution.exact = customSpectrum(inputs, control);
         return solution;
     }
     solution.lines = Module1::solve(inputs.system, inputs.parameters);

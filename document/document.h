@@ -16,6 +16,7 @@
 #include "measured/spectrum.h"
 #include "simulation/exact.h"
 #include "simulation/module1.h"
+#include "simulation/spinsolver.h"
 #include "simulation/spinsystem.h"
 
 namespace Doc {
@@ -148,9 +149,10 @@ Problem problemOf(const Inputs &inputs);
 // user (Module1::problemOf); empty for a named system or one it takes.
 std::string systemProblem(const Inputs &inputs);
 
-// Solves the document's inputs. Reads nothing but its argument: safe on any
-// thread, for any values.
-Solution solve(const Document &document);
+// Solves the document's inputs. Reads nothing but its arguments: safe on any
+// thread, for any values. A custom system's solution looks at control
+// between blocks and is empty when stopped.
+Solution solve(const Document &document, const Module1::SolveControl &control = {});
 
 // The factor that puts the closed form's intensities on the exact spectrum's
 // scale, where they add up to the number of nuclei; 1 where either total is

@@ -11,6 +11,7 @@
 #include "plot/renderer.h"
 #include "simulation/poplename.h"
 #include "simulation/systems.h"
+#include "ui/backgroundsolve.h"
 
 namespace Ui {
 namespace {
@@ -71,14 +72,40 @@ QString ratioText(const QString &prefix, float csd, std::int64_t mhz, float jcou
 }
 
 DocumentModel::DocumentModel(Program &program, int number, QObject *parent)
-    : QObject(parent), program_(program), number_(number), entries_(document_.inputs.parameters)
+    : QObject(parent),
+      program_(program),
+      number_(number),
+      background_(new BackgroundSolve(this)),
+      entries_(document_.inputs.parameters)
 {
     solve();
 }
 
 DocumentModel::~DocumentModel() = default;
 
-void DocumentModel::solve() { solution_ = std::make_shared<const Doc::Solution>(Doc::solve(document_)); }
+bool DocumentModel::solving() const { return background_->busy(); }
+
+void DocumentModel::solve()
+{
+    // Up to blocks of 35 states (seven separate nuclei, a few milliseconds) a
+    // custom system is solved at once; a larger one on the worker, where each
+    // edit stops the solution of the one before.
+    constexpr std::size_t kSolveAtOnce = 35;
+    const Doc::Inputs &inputs = document_.inputs;
+    if (inputs.custom && Doc::problemOf(inputs) == Doc::Problem::None &&
+        Module1::largestBlock(Doc::customModel(inputs)) > kSolveAtOnce) {
+        background_->request([this, document = Doc::Document{inputs, {}, {}}](const Module1::SolveControl &control) {
+            auto solution = std::make_shared<const Doc::Solution>(Doc::solve(document, control));
+            return BackgroundSolve::Delivery([this, solution] {
+                solution_ = solution;
+                emit changed(Inputs);
+            });
+        });
+        return;
+    }
+    background_->cancel();
+    solution_ = std::make_shared<const Doc::Solution>(Doc::solve(document_));
+}
 
 void DocumentModel::runCommand(Module1::SpinSystem system, const Module1::Parameters &parameters, float scanWidth)
 {

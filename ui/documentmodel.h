@@ -18,6 +18,7 @@
 
 namespace Ui {
 
+class BackgroundSolve;
 class Program;
 
 class DocumentModel : public QObject {
@@ -44,6 +45,11 @@ public:
     // What Doc::solve() gives for the document now; solved once per change of
     // its inputs.
     const std::shared_ptr<const Doc::Solution> &solution() const { return solution_; }
+    // A custom system too large to solve at once is solved on this worker;
+    // until its solution arrives (changed(Inputs) again) solution() holds that
+    // of the inputs before, and the worker's signals tell how far it is.
+    BackgroundSolve &background() const { return *background_; }
+    bool solving() const;
 
     // The parameter window's values as typed (the shifts, the main coupling and
     // the frequency follow each keystroke; the others are read by a command);
@@ -118,6 +124,7 @@ private:
     int number_;
     Doc::Document document_;
     std::shared_ptr<const Doc::Solution> solution_;
+    BackgroundSolve *background_;
     Module1::Parameters entries_;
     bool commanded_ = false;
 };

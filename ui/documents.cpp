@@ -33,6 +33,7 @@
 #include "ui/window1.h"
 #include "ui/windowlinelist.h"
 #include "ui/windowparameters.h"
+#include "ui/windowspineditor.h"
 
 namespace Ui {
 namespace {
@@ -329,6 +330,9 @@ void addDocumentMenus(Window1 &window)
     // Only while the plot window is active (a window shortcut that the other
     // windows do not share): elsewhere Ctrl+C copies text.
     addItem(window, edit, nullptr, "EditCopyPlot", QStringLiteral("Copy Plot"), QKeySequence::Copy, &copyPlot);
+    edit->addSeparator();
+    addItem(window, edit, nullptr, "EditSpinSystem", QStringLiteral("Spin System Editor\u2026"),
+            QKeySequence(QStringLiteral("Ctrl+E")), [](Window1 &plot) { showSpinEditor(plot); });
     QMenu *view = menuOf(bar, "ViewMenu", QStringLiteral("&View"), bar->actions().indexOf(edit->menuAction()) + 1);
     addItem(window, view, nullptr, "ViewLineList", QStringLiteral("Line List"), QKeySequence(QStringLiteral("Ctrl+L")),
             [](Window1 &plot) { plot.showLineList(); });

@@ -1,0 +1,1 @@
+vesmarq_qtest(ui_backgroundsolve_test ui/backgroundsolve_test.cpp Vesmarq::UI)
