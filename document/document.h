@@ -76,12 +76,18 @@ struct MeasuredTrace {
 
 // What is drawn with the spectrum.
 struct Overlays {
-    bool exact = false;             // the exact spectrum over the closed form
-    bool parametersOnPlot = false;  // a line naming the system and its inputs
+    bool exact = false;                             // the exact spectrum over the closed form
+    bool parametersOnPlot = false;                  // a line naming the system and its inputs
     std::shared_ptr<const MeasuredTrace> measured;  // shared: it can be large and never changes
     bool measuredHidden = false;
     std::vector<KeptSpectrum> kept;  // at most kMaxKept, oldest first
     std::optional<int> highlighted;  // a line of the exact spectrum, drawn stronger
+    // The teaching views, all off at start-up: the kept spectra and the live
+    // one stacked one above the other, the lines coloured by the part of the
+    // system they come from, the first-order splitting trees.
+    bool stacked = false;
+    bool colourGroups = false;
+    bool splittingTrees = false;
 };
 
 struct Document {

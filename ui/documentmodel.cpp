@@ -120,6 +120,18 @@ void DocumentModel::setLineWidth(std::int64_t lineWidth)
     emit changed(Inputs);
 }
 
+void DocumentModel::setFrequency(std::int64_t mhz)
+{
+    if (mhz < 1 || (mhz == document_.inputs.parameters.MHZ && mhz == entries_.MHZ))
+        return;
+    document_.inputs.parameters.MHZ = mhz;
+    entries_.MHZ = mhz;
+    // The lines move: the one chosen may now be another.
+    document_.overlays.highlighted.reset();
+    solve();
+    emit changed(Inputs | Entries | Highlight);
+}
+
 void DocumentModel::setLineShape(Doc::LineShape shape)
 {
     if (shape == document_.inputs.lineShape)
@@ -187,6 +199,24 @@ void DocumentModel::clearKept()
     emit changed(Overlays);
 }
 
+void DocumentModel::setStacked(bool on)
+{
+    document_.overlays.stacked = on;
+    emit changed(Overlays);
+}
+
+void DocumentModel::setColourGroups(bool on)
+{
+    document_.overlays.colourGroups = on;
+    emit changed(Overlays);
+}
+
+void DocumentModel::setSplittingTrees(bool on)
+{
+    document_.overlays.splittingTrees = on;
+    emit changed(Overlays);
+}
+
 void DocumentModel::setHighlighted(std::optional<int> line)
 {
     if (line == document_.overlays.highlighted)
@@ -224,15 +254,18 @@ QString DocumentModel::linesDescription() const
     const QString system = text(Module1::systemInfo(document_.inputs.system).label);
     if (parts.isEmpty())
         return QStringLiteral("%1 spectrum at %2 MHz: no lines").arg(system).arg(mhz);
-    return QStringLiteral("%1 spectrum at %2 MHz, %3 lines: %4").arg(system).arg(mhz).arg(parts.size()).arg(
-        parts.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 spectrum at %2 MHz, %3 lines: %4")
+        .arg(system)
+        .arg(mhz)
+        .arg(parts.size())
+        .arg(parts.join(QStringLiteral(", ")));
 }
 
 QString DocumentModel::ratioText() const
 {
     const Module1::SystemInfo &info = Module1::systemInfo(document_.inputs.system);
-    const float difference =
-        static_cast<float>(std::fabs(static_cast<double>(entries_.CSA) - static_cast<double>(entries_.*info.comparedShift)));
+    const float difference = static_cast<float>(
+        std::fabs(static_cast<double>(entries_.CSA) - static_cast<double>(entries_.*info.comparedShift)));
     return Ui::ratioText(text(info.ratioPrefix), difference, entries_.MHZ, entries_.JCOUPLE);
 }
 

@@ -63,6 +63,9 @@ public:
     void setEntries(const Module1::Parameters &entries);
     void setScanWidth(float scanWidth);
     void setLineWidth(std::int64_t lineWidth);
+    // The spectrometer frequency of the document and of the entries alone
+    // (a sweep): the other entries stay as typed. Values below 1 are not taken.
+    void setFrequency(std::int64_t mhz);
     // The line shape, and the width (FWHM, Hz) and mix of the physical ones;
     // a width or mix out of its range is not taken.
     void setLineShape(Doc::LineShape shape);
@@ -77,6 +80,9 @@ public:
     void setMeasuredHidden(bool hidden);
     void keep();
     void clearKept();
+    void setStacked(bool on);
+    void setColourGroups(bool on);
+    void setSplittingTrees(bool on);
 
     // A line of the exact spectrum to draw stronger, or none.
     void setHighlighted(std::optional<int> line);

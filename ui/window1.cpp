@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -18,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QGuiApplication>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
@@ -31,6 +31,7 @@
 #include "ui/documents.h"
 #include "ui/plotoutput.h"
 #include "ui/program.h"
+#include "ui/sweep.h"
 #include "ui/windowlevels.h"
 #include "ui/windowlinelist.h"
 #include "ui/windowparameters.h"
@@ -272,6 +273,29 @@ void Window1::makeMenus()
     connect(ViewMenu->actions().constLast(), &QAction::triggered, &model_, &DocumentModel::keep);
     clearKept_ = addItem(ViewMenu, "ViewClearKept", QStringLiteral("Clear Kept"), {}, nullptr);
     connect(clearKept_, &QAction::triggered, &model_, &DocumentModel::clearKept);
+    makeTeachingItems();
+}
+
+void Window1::makeTeachingItems()
+{
+    ViewMenu->addSeparator();
+    sweep_ = new FieldSweep(model_, this);
+    playSweep_ = addItem(ViewMenu, "ViewPlaySweep", QStringLiteral("Play Sweep"), {}, nullptr);
+    playSweep_->setCheckable(true);
+    connect(playSweep_, &QAction::triggered, this, [this](bool on) { on ? sweep_->play() : sweep_->stop(); });
+    connect(sweep_, &FieldSweep::playingChanged, playSweep_, [this](bool on) {
+        playSweep_->setChecked(on);
+        playSweep_->setText(on ? QStringLiteral("Stop Sweep") : QStringLiteral("Play Sweep"));
+    });
+    const auto toggle = [this](const char *name, const QString &text, void (DocumentModel::*set)(bool)) {
+        QAction *action = addItem(ViewMenu, name, text, {}, nullptr);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, &model_, set);
+        return action;
+    };
+    stacked_ = toggle("ViewStackKept", QStringLiteral("Stack Kept Spectra"), &DocumentModel::setStacked);
+    colourGroups_ = toggle("ViewColourGroups", QStringLiteral("Colour Sub-spectra"), &DocumentModel::setColourGroups);
+    splittingTrees_ = toggle("ViewSplittingTree", QStringLiteral("Splitting Tree"), &DocumentModel::setSplittingTrees);
 }
 
 void Window1::follow(DocumentModel::Changes what)
@@ -285,6 +309,9 @@ void Window1::follow(DocumentModel::Changes what)
     hideSpectrum_->setEnabled(overlays.measured != nullptr);
     hideSpectrum_->setChecked(overlays.measured && overlays.measuredHidden);
     clearKept_->setEnabled(!overlays.kept.empty());
+    stacked_->setChecked(overlays.stacked);
+    colourGroups_->setChecked(overlays.colourGroups);
+    splittingTrees_->setChecked(overlays.splittingTrees);
     if (what & DocumentModel::Inputs) {
         Canvas1_->setAccessibleName(QStringLiteral("Spectrum plot"));
         Canvas1_->setAccessibleDescription(model_.linesDescription());

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -24,7 +25,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QAccessible>
 #include <QtTest>
 
 #include "simulation/module1.h"
@@ -33,6 +33,7 @@
 #include "ui/documentmodel.h"
 #include "ui/numbers.h"
 #include "ui/program.h"
+#include "ui/sweep.h"
 #include "ui/window1.h"
 #include "ui/windowparameters.h"
 
@@ -169,6 +170,8 @@ private slots:
     void slider_data();
     void slider();
     void sliderFollowsTheDrag();
+    void fieldSliderSweepsTheFrequency();
+    void playedSweepStopsWhereItIs();
     void repaintsAreDeferred();
     void liveInput_data();
     void liveInput();
@@ -444,8 +447,7 @@ void WindowParametersTest::besidePosition_data()
     QTest::newRow("no parameter window: right") << wide << QRect() << QPoint(912, 40);
     QTest::newRow("parameters on the right: left")
         << QRect(-700, 0, 2620, 1080) << QRect(912, 40, 482, 420) << QPoint(-492, 40);
-    QTest::newRow("no room left: below the parameters")
-        << wide << QRect(912, 40, 482, 420) << QPoint(912, 470);
+    QTest::newRow("no room left: below the parameters") << wide << QRect(912, 40, 482, 420) << QPoint(912, 470);
     QTest::newRow("nowhere free: where the parameters would go")
         << QRect(0, 0, 1500, 900) << QRect(912, 40, 482, 420) << QPoint(912, 40);
 }
@@ -574,10 +576,10 @@ void WindowParametersTest::tabOrder()
 {
     // Tab goes through every focusable control once, in reading order: top
     // to bottom, left to right.
-    const QStringList expected = {"textfield1",  "textfield8",  "textfield9",  "TextField5", "TextField6",
-                                  "textfield2",  "TextField7",  "textfield3",  "textfield4", "PushButton1",
-                                  "PushButton2", "PushButton4", "PushButton3", "Slider1",    "WidthHz",
-                                  "VoigtMix"};  // the last two in their place in a physical line shape
+    const QStringList expected = {"textfield1",  "textfield8",  "textfield9",  "TextField5",  "TextField6",
+                                  "textfield2",  "TextField7",  "textfield3",  "textfield4",  "FieldSlider",
+                                  "PushButton1", "PushButton2", "PushButton4", "PushButton3", "Slider1",
+                                  "WidthHz",     "VoigtMix"};  // the last two in their place in a physical line shape
     QStringList order;
     QWidget *widget = window->textfield1;
     do {
@@ -894,6 +896,57 @@ void WindowParametersTest::sliderFollowsTheDrag()
     QCOMPARE(window->Label22->text(), QStringLiteral("width at half height 50 Hz"));
 }
 
+void WindowParametersTest::fieldSliderSweepsTheFrequency()
+{
+    // The field slider runs logarithmically over 40..1200 MHz: its ends and
+    // its middle (sqrt(40 x 1200) = 219 MHz).
+    QCOMPARE(Ui::sweepMHz(0), 40);
+    QCOMPARE(Ui::sweepMHz(Ui::kSweepSteps / 2), 219);
+    QCOMPARE(Ui::sweepMHz(Ui::kSweepSteps), 1200);
+    QCOMPARE(window->FieldValue->text(), QStringLiteral("60 MHz"));
+    QCOMPARE(Ui::sweepMHz(window->FieldSlider->value()), 60);
+    // Dragged: the document's frequency follows the thumb (a frame late at
+    // most), the readout and the plot with it; the last position wins.
+    QSlider *slider = window->FieldSlider;
+    slider->setSliderDown(true);
+    slider->setSliderPosition(Ui::sweepPosition(100));
+    QCOMPARE(model().document().inputs.parameters.MHZ, 100);
+    slider->setSliderPosition(Ui::sweepPosition(300));
+    slider->setSliderPosition(Ui::sweepPosition(400));
+    QCOMPARE(window->FieldValue->text(), QStringLiteral("400 MHz"));
+    QTRY_COMPARE(model().document().inputs.parameters.MHZ, 400);
+    slider->setSliderDown(false);
+    QCOMPARE(model().entries().MHZ, 400);
+    QCOMPARE(window->textfield3->text(), QStringLiteral("400"));
+    QCOMPARE(plot->scene().parameters.MHZ, 400);
+    // The lines are those solved at 400 MHz.
+    Doc::Document at400 = model().document();
+    QCOMPARE(plot->scene().lines.x[1], Doc::solve(at400).lines.x[1]);
+    // A frequency set otherwise moves the thumb.
+    retype(window->textfield3, QStringLiteral("1000"));
+    QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+    QCOMPARE(slider->value(), Ui::sweepPosition(1000));
+    QCOMPARE(window->FieldValue->text(), QStringLiteral("1000 MHz"));
+}
+
+void WindowParametersTest::playedSweepStopsWhereItIs()
+{
+    // Up from 40 to 1200 MHz in half the period, down again in the other.
+    QCOMPARE(Ui::playedMHz(0, 1000), 40);
+    QCOMPARE(Ui::playedMHz(500, 1000), 1200);
+    QCOMPARE(Ui::playedMHz(250, 1000), 219);
+    QCOMPARE(Ui::playedMHz(750, 1000), 219);
+    Ui::FieldSweep &sweep = plot->sweep();
+    sweep.play();
+    QVERIFY(sweep.playing());
+    QTRY_VERIFY(model().document().inputs.parameters.MHZ > 45);
+    sweep.stop();
+    const std::int64_t stopped = model().document().inputs.parameters.MHZ;
+    QTest::qWait(3 * Ui::FieldSweep::kFrameMs);
+    QCOMPARE(model().document().inputs.parameters.MHZ, stopped);
+    QCOMPARE(window->FieldValue->text(), QStringLiteral("%1 MHz").arg(stopped));
+}
+
 void WindowParametersTest::repaintsAreDeferred()
 {
     // Counts the canvas's paints.
@@ -1182,11 +1235,17 @@ void WindowParametersTest::valuesThatGiveNoSpectrumAreNamed_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("note");     // the field's tooltip
     QTest::addColumn<QString>("problem");  // under the readout once drawn
-    QTest::newRow("0 MHz") << "textfield3" << "0" << "the spectrometer frequency must be above 0 MHz"
+    QTest::newRow("0 MHz") << "textfield3"
+                           << "0"
+                           << "the spectrometer frequency must be above 0 MHz"
                            << "No spectrum: the spectrometer frequency must be above 0 MHz.";
-    QTest::newRow("-60 MHz") << "textfield3" << "-60" << "the spectrometer frequency must be above 0 MHz"
+    QTest::newRow("-60 MHz") << "textfield3"
+                             << "-60"
+                             << "the spectrometer frequency must be above 0 MHz"
                              << "No spectrum: the spectrometer frequency must be above 0 MHz.";
-    QTest::newRow("a shift of 1e30 ppm") << "textfield1" << "1e30" << "no proton absorbs beyond 1000 ppm"
+    QTest::newRow("a shift of 1e30 ppm") << "textfield1"
+                                         << "1e30"
+                                         << "no proton absorbs beyond 1000 ppm"
                                          << "No spectrum in view: a shift lies beyond 1000 ppm.";
 }
 
