@@ -8,6 +8,7 @@
 //           [--size WxH] [--scale F] [--exact] [--spectrum FILE]
 //           [--line-shape designed|lorentzian|gaussian|voigt] [--width-hz W]
 //           [--voigt-mix M] [--range HIGH:LOW] [--points N] [--curve]
+//           [--stack MHZ,MHZ,...]
 //                                               one file written, no window
 #pragma once
 
@@ -19,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "document/document.h"
 #include "document/edits.h"
 #include "files/parameterfile.h"
 #include "files/spectrumcurve.h"
@@ -42,14 +44,17 @@ struct Request {
     Changes changes;
     int width = 800;  // --size, logical pixels
     int height = 600;
-    double scale = 1;  // --scale, device pixels per logical pixel of a PNG
+    double scale = 1;    // --scale, device pixels per logical pixel of a PNG
     bool exact = false;  // --exact: the exact spectrum too
     QString spectrum;    // --spectrum: a measured spectrum behind the lines
     // --range: the ppm window a picture or a curve shows, as a zoom does;
     // unset: the designed view of --size.
     std::optional<Doc::PpmRange> range;
     std::size_t points = Files::kDefaultCurvePoints;  // --points: of a curve
-    bool curve = false;  // --curve: a .csv holds the curve, not the line list
+    bool curve = false;                               // --curve: a .csv holds the curve, not the line list
+    // --stack: a picture of the spectrum at each of these fields, one above
+    // the other (the last at the bottom); empty: one spectrum.
+    std::vector<std::int64_t> stack;
 };
 
 // A request, or why the arguments were refused (one line, without the
@@ -75,5 +80,8 @@ QList<QStringList> helpExamples();
 
 // Longest side of --size, and of a PNG once scaled.
 inline constexpr int kMaxSide = 32000;
+
+// Most fields --stack takes: the kept spectra and the live one.
+inline constexpr std::size_t kMaxStacked = Doc::kMaxKept + 1;
 
 }  // namespace Cli

@@ -14,6 +14,7 @@
 #include <QPolygonF>
 #include <QString>
 
+#include "plot/teaching.h"
 #include "plot/textcache.h"
 #include "simulation/systems.h"
 
@@ -98,8 +99,8 @@ void drawExact(QPainter &painter, const Scene &scene, const Spectrum &closed)
             QPen strong(QColor::fromRgb(kExactColour), 3 * width, Qt::DashLine);
             painter.setPen(strong);
             const double x = static_cast<double>(*column);
-            painter.drawLine(QPointF(x, closed.baseline), QPointF(x, std::min(tops[static_cast<std::size_t>(*column)],
-                                                                           0.1 * closed.baseline)));
+            painter.drawLine(QPointF(x, closed.baseline),
+                             QPointF(x, std::min(tops[static_cast<std::size_t>(*column)], 0.1 * closed.baseline)));
         }
     }
     painter.restore();
@@ -361,6 +362,11 @@ Scene sceneOf(const Doc::Document &document, const std::shared_ptr<const Doc::So
         scene.highlightedExact = overlays.highlighted;
     }
     scene.kept = overlays.kept;
+    scene.stacked = overlays.stacked;
+    scene.colourGroups = overlays.colourGroups;
+    scene.splittingTrees = overlays.splittingTrees;
+    if (overlays.colourGroups && solution)
+        scene.lineSource = std::shared_ptr<const Module1::ExactSpectrum>(solution, &solution->exact);
     if (!overlays.measuredHidden)
         scene.measured = overlays.measured;
     return scene;
@@ -454,13 +460,20 @@ void drawDesigned(QPainter &painter, const Scene &scene, const Spectrum &spectru
 
 Spectrum drawScene(QPainter &painter, const Scene &scene)
 {
+    if (scene.stacked) {
+        const Spectrum live = drawStacked(painter, scene);
+        if (scene.showParameters && live.drawable)
+            drawParameterLine(painter, scene);
+        return live;
+    }
     std::vector<KeyEntry> key;
     const float baseline = baselineOf(scene.view.canvasheight);
-    const QPolygonF trace = scene.traceCache ? scene.traceCache->trace(scene, baseline) : measuredTrace(scene, baseline);
+    const QPolygonF trace =
+        scene.traceCache ? scene.traceCache->trace(scene, baseline) : measuredTrace(scene, baseline);
     if (!trace.isEmpty()) {
         painter.save();
-        painter.setClipRect(QRectF(0, 0, static_cast<double>(scene.view.canvaswidth),
-                                   static_cast<double>(scene.view.canvasheight)));
+        painter.setClipRect(
+            QRectF(0, 0, static_cast<double>(scene.view.canvaswidth), static_cast<double>(scene.view.canvasheight)));
         // Aliased: one stroke per column needs no smoothing, and the raster
         // engine draws aliased lines many times faster.
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -494,6 +507,11 @@ Spectrum drawScene(QPainter &painter, const Scene &scene)
             drawExact(painter, scene, spectrum);
         key.push_back({QColor::fromRgb(kExactColour), true, QStringLiteral("exact (full quantum mechanics)")});
     }
+    if (scene.colourGroups && spectrum.drawable)
+        for (const auto &[colour, name] : drawGroups(painter, scene, spectrum))
+            key.push_back({QColor::fromRgb(colour), false, name});
+    if (scene.splittingTrees && spectrum.drawable)
+        drawTrees(painter, scene, spectrum);
     if (spectrum.drawable)
         drawKey(painter, key);
     if (scene.showParameters && spectrum.drawable)

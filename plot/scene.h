@@ -8,8 +8,8 @@
 #include <mutex>
 #include <optional>
 #include <span>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
 #include "measured/spectrum.h"
@@ -51,6 +51,13 @@ struct Scene {
     // A measured spectrum drawn in grey behind everything, on the same ppm
     // axis, its tallest point in view as high as the tallest line.
     std::shared_ptr<const MeasuredTrace> measured;
+    // The teaching views (see Doc::Overlays). lineSource: the exact
+    // spectrum the coloured lines and the names of the lines come from,
+    // whether or not the exact spectrum itself is drawn.
+    bool stacked = false;
+    bool colourGroups = false;
+    bool splittingTrees = false;
+    std::shared_ptr<const Module1::ExactSpectrum> lineSource;
     // Where a window keeps the measured trace of the view it showed last;
     // null: worked out on every drawing.
     std::shared_ptr<class TraceCache> traceCache;
