@@ -21,12 +21,14 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <QWheelEvent>
 
 #include "files/parameterfile.h"
 #include "measured/spectrum.h"
 #include "plot/renderer.h"
+#include "plot/teaching.h"
 #include "ui/dialogs.h"
 #include "ui/documents.h"
 #include "ui/plotoutput.h"
@@ -106,8 +108,17 @@ void Canvas1::mousePressEvent(QMouseEvent *event)
 
 void Canvas1::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!dragStart_)
+    if (!dragStart_) {
+        // With the sub-spectra coloured, the line under the pointer is named.
+        if (Window1 *window = plotOf(this); window && window->model().document().overlays.colourGroups) {
+            const QString name = Plot::lineNameAt(window->scene(), event->position().x());
+            if (name.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(event->globalPosition().toPoint(), name, this);
+        }
         return QWidget::mouseMoveEvent(event);
+    }
     dragNow_ = event->position().toPoint();
     update();
 }
@@ -312,6 +323,7 @@ void Window1::follow(DocumentModel::Changes what)
     stacked_->setChecked(overlays.stacked);
     colourGroups_->setChecked(overlays.colourGroups);
     splittingTrees_->setChecked(overlays.splittingTrees);
+    Canvas1_->setMouseTracking(overlays.colourGroups);
     if (what & DocumentModel::Inputs) {
         Canvas1_->setAccessibleName(QStringLiteral("Spectrum plot"));
         Canvas1_->setAccessibleDescription(model_.linesDescription());
