@@ -267,7 +267,7 @@ unsigned keptColour(std::size_t index)
     return colours[index % std::size(colours)];
 }
 
-std::vector<double> exactTops(const Scene &scene, const Spectrum &closed)
+std::vector<double> exactTops(const Scene &scene, const Spectrum &closed, const std::vector<bool> *drawn)
 {
     const View &view = scene.view;
     if (!scene.exact || !closed.drawable || scene.exact->lines.empty())
@@ -279,9 +279,12 @@ std::vector<double> exactTops(const Scene &scene, const Spectrum &closed)
     for (std::int64_t i = 1; i <= closed.n; ++i)
         if (closed.column[static_cast<std::size_t>(i)] != kNoColumn)
             closedTotal += scene.lines.y[static_cast<std::size_t>(i)];
+    // ... and of the exact lines in view alone, as the closed form counts
+    // only those it draws (a zoom leaves the others out).
     double exactTotal = 0;
     for (const auto &line : scene.exact->lines)
-        exactTotal += line.intensity;
+        if (const auto k = columnOfLine(view, line.ppm); k && *k >= 1)
+            exactTotal += line.intensity;
     const double scale = closedTotal > 0 && std::isfinite(closedTotal) && exactTotal > 0 ? closedTotal / exactTotal : 1;
 
     std::vector<double> row(static_cast<std::size_t>(cw) + 1, 0.0);
@@ -291,9 +294,10 @@ std::vector<double> exactTops(const Scene &scene, const Spectrum &closed)
     if (weight.empty())
         weight.push_back(1.0);
     const auto reach = static_cast<std::int64_t>(weight.size()) - 1;
-    for (const auto &line : scene.exact->lines) {
+    for (std::size_t i = 0; i < scene.exact->lines.size(); ++i) {
+        const auto &line = scene.exact->lines[i];
         const auto k = columnOfLine(view, line.ppm);
-        if (!k || *k < 1)
+        if (!k || *k < 1 || (drawn && (i >= drawn->size() || !(*drawn)[i])))
             continue;
         const double v = line.intensity * scale;
         for (std::int64_t l = std::max(-reach, -*k); l <= std::min(reach, cw - *k); ++l)
@@ -456,17 +460,9 @@ void drawDesigned(QPainter &painter, const Scene &scene, const Spectrum &spectru
     drawColumns(painter, spectrum, pen.color());
 }
 
-}  // namespace
-
-Spectrum drawScene(QPainter &painter, const Scene &scene)
+// The measured spectrum's trace in grey, behind everything.
+void drawMeasured(QPainter &painter, const Scene &scene)
 {
-    if (scene.stacked) {
-        const Spectrum live = drawStacked(painter, scene);
-        if (scene.showParameters && live.drawable)
-            drawParameterLine(painter, scene);
-        return live;
-    }
-    std::vector<KeyEntry> key;
     const float baseline = baselineOf(scene.view.canvasheight);
     const QPolygonF trace =
         scene.traceCache ? scene.traceCache->trace(scene, baseline) : measuredTrace(scene, baseline);
@@ -483,6 +479,20 @@ Spectrum drawScene(QPainter &painter, const Scene &scene)
         painter.drawPolyline(trace);
         painter.restore();
     }
+}
+
+}  // namespace
+
+Spectrum drawScene(QPainter &painter, const Scene &scene)
+{
+    if (scene.stacked) {
+        const Spectrum live = drawStacked(painter, scene);
+        if (scene.showParameters && live.drawable)
+            drawParameterLine(painter, scene);
+        return live;
+    }
+    std::vector<KeyEntry> key;
+    drawMeasured(painter, scene);
     if (scene.measured) {
         QString text = QString::fromStdString(scene.measured->name);
         if (scene.measured->spectrum.observeMHz > 0)
@@ -496,6 +506,8 @@ Spectrum drawScene(QPainter &painter, const Scene &scene)
         key.push_back({painter.pen().color(), false, describe(scene.system, scene.parameters)});
 
     Spectrum spectrum = computeSpectrum(scene.lines, scene.parameters.MHZ, scene.view);
+    if (scene.splittingTrees)
+        lowerForTrees(scene, spectrum);
     if (scene.shape && spectrum.drawable)
         drawPhysical(painter, scene, spectrum);
     else

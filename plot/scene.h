@@ -137,9 +137,11 @@ unsigned keptColour(std::size_t index);
 inline constexpr unsigned kExactColour = 0xd02020;
 
 // The column tops of the exact spectrum in the scene's view, on the scale of
-// the closed-form spectrum (the same total intensity, the same tallest
-// column), columns 0..canvaswidth; empty without an exact spectrum.
-std::vector<double> exactTops(const Scene &scene, const Spectrum &closed);
+// the closed-form spectrum (the same total intensity of the lines in view,
+// the same tallest column), columns 0..canvaswidth; empty without an exact
+// spectrum. drawn: the lines to draw (all when null); the others still count
+// for the scale.
+std::vector<double> exactTops(const Scene &scene, const Spectrum &closed, const std::vector<bool> *drawn = nullptr);
 
 // The index of the exact line nearest to a horizontal pixel position, if one
 // lies within a few pixels.

@@ -122,28 +122,15 @@ std::vector<std::vector<double>> groupTops(const Scene &scene, const Spectrum &c
     std::vector<std::vector<double>> tops;
     if (!scene.lineSource || !closed.drawable)
         return tops;
-    // Each sub-spectrum alone, as the exact spectrum is drawn: one scene per
-    // group whose exact spectrum holds that group's lines only, on the scale
+    // Each sub-spectrum alone, as the exact spectrum is drawn, on the scale
     // of all of them.
+    Scene withExact = scene;
+    withExact.exact = scene.lineSource;
     for (std::size_t g = 0; g < groups.names.size(); ++g) {
-        auto part = std::make_shared<Module1::ExactSpectrum>(*scene.lineSource);
-        part->lines.clear();
-        double rest = 0;
-        for (std::size_t i = 0; i < scene.lineSource->lines.size() && i < groups.ofLine.size(); ++i) {
-            if (groups.ofLine[i] == static_cast<int>(g))
-                part->lines.push_back(scene.lineSource->lines[i]);
-            else
-                rest += scene.lineSource->lines[i].intensity;
-        }
-        // A line of no height at 0 ppm carries the others' share of the
-        // total, so the scale stays that of the whole spectrum.
-        Module1::Transition filler;
-        filler.ppm = -1e9;
-        filler.intensity = rest;
-        part->lines.push_back(filler);
-        Scene alone = scene;
-        alone.exact = part;
-        tops.push_back(exactTops(alone, closed));
+        std::vector<bool> drawn(scene.lineSource->lines.size(), false);
+        for (std::size_t i = 0; i < drawn.size() && i < groups.ofLine.size(); ++i)
+            drawn[i] = groups.ofLine[i] == static_cast<int>(g);
+        tops.push_back(exactTops(withExact, closed, &drawn));
     }
     return tops;
 }
@@ -272,6 +259,16 @@ void drawTree(QPainter &painter, const Scene &scene, const Module1::SplittingTre
 Module1::FirstOrderTrees treesOf(const Scene &scene)
 {
     return Module1::splittingTrees(Module1::systemInfo(scene.system).spinModel(scene.parameters));
+}
+
+void lowerForTrees(const Scene &scene, Spectrum &spectrum)
+{
+    if (!spectrum.drawable || scene.shape || !treesOf(scene).firstOrder)
+        return;
+    const double base = spectrum.baseline;
+    for (double &top : spectrum.top)
+        top = base - (base - top) * kTreeRoom;
+    spectrum.tallest = static_cast<float>(spectrum.tallest / kTreeRoom);
 }
 
 void drawTrees(QPainter &painter, const Scene &scene, const Spectrum &closed)

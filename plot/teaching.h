@@ -60,6 +60,12 @@ QString lineNameAt(const Scene &scene, double column);
 // the exact solver takes them).
 Module1::FirstOrderTrees treesOf(const Scene &scene);
 
+// With the trees shown and the system first order, the lines rise only
+// kTreeRoom of their height, leaving the upper part of the plot to the
+// trees (the designed drawing; a physical shape keeps its height).
+inline constexpr double kTreeRoom = 0.55;
+void lowerForTrees(const Scene &scene, Spectrum &spectrum);
+
 // Draws a tree over each multiplet, its foot above the multiplet's tallest
 // column, one level per coupling; where the system is not first order, says
 // so at the top of the plot.

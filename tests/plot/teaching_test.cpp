@@ -161,6 +161,31 @@ TEST(LineGroups, ColoursOnThePlotNameTheGroups)
     EXPECT_GE(checked, 6);
 }
 
+TEST(ExactOverlay, AZoomKeepsItOnTheClosedFormsScale)
+{
+    // Zoomed on the ab part of ABX, the X lines out of view: the exact lines
+    // stand as high as the closed-form ones they agree with.
+    Doc::Document document = documentOf(Module1::SpinSystem::ABX);
+    document.zoom = Doc::PpmRange{0.6, 2.4};
+    document.overlays.exact = true;
+    const Plot::Scene scene = Plot::sceneOf(document, Plot::Surface{900, 500, 1});
+    const Plot::Spectrum closed = Plot::computeSpectrum(scene.lines, scene.parameters.MHZ, scene.view);
+    const std::vector<double> tops = Plot::exactTops(scene, closed);
+    ASSERT_EQ(tops.size(), closed.top.size());
+    int compared = 0;
+    for (std::size_t k = 1; k < tops.size(); ++k) {
+        if (closed.baseline - closed.top[k] < 0.2 * closed.baseline)
+            continue;
+        // The exact line may stand a column or two away.
+        const double exact =
+            *std::min_element(tops.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(1, k - 3)),
+                              tops.begin() + static_cast<std::ptrdiff_t>(std::min(tops.size(), k + 4)));
+        EXPECT_NEAR(exact, closed.top[k], 0.05 * closed.baseline) << k;
+        ++compared;
+    }
+    EXPECT_GE(compared, 6);
+}
+
 TEST(SplittingTree, A3X2GivesAQuartetAndATriplet)
 {
     Module1::SpinModel model;
