@@ -1,6 +1,6 @@
 #include "simulation/linegroups.h"
 
-#include <cstdlib>
+#include <initializer_list>
 
 #include "simulation/systems.h"
 
@@ -27,42 +27,41 @@ std::vector<int> flips(const std::vector<EnergyLevel> &levels, const Transition 
     return delta;
 }
 
-// The one group that flips, or -1 where none or several do.
-int singleFlip(const std::vector<int> &delta)
+// The change of the alpha count of a set of nuclei (mixing within the set
+// leaves it alone: where two nuclei mix strongly, a label may name either).
+int flipOf(const std::vector<int> &delta, std::initializer_list<std::size_t> nuclei)
 {
-    int flipped = -1;
-    for (std::size_t g = 0; g < delta.size(); ++g) {
-        if (delta[g] == 0)
-            continue;
-        if (flipped >= 0 || delta[g] != 1)
-            return -1;
-        flipped = static_cast<int>(g);
-    }
-    return flipped;
+    int sum = 0;
+    for (const std::size_t g : nuclei)
+        sum += g < delta.size() ? delta[g] : 0;
+    return sum;
 }
 
-// The sub-spectrum of an ABX line: by the nucleus that flips and X's state.
+// The sub-spectrum of an ABX line: the ab part by X's state, or the X part.
 int abxGroup(const std::vector<int> &delta, const std::vector<int> &lower)
 {
-    const int flipped = singleFlip(delta);
-    if (flipped < 0 || lower.size() != 3)
+    if (lower.size() != 3)
         return 3;
-    if (flipped == 2)
-        return 2;
-    return lower[2] == 1 ? 0 : 1;
+    const int ab = flipOf(delta, {0, 1});
+    const int x = flipOf(delta, {2});
+    if (ab == 1 && x == 0)
+        return lower[2] == 1 ? 0 : 1;
+    return ab == 0 && x == 1 ? 2 : 3;
 }
 
 // The sub-spectrum of an AA'XX' line: A or X part, the other pair's spins
 // parallel (the N lines) or opposed (the K and M sub-quartets).
 int aaxxGroup(const std::vector<int> &delta, const std::vector<int> &lower)
 {
-    const int flipped = singleFlip(delta);
-    if (flipped < 0 || lower.size() != 4)
+    if (lower.size() != 4)
         return 4;
-    const bool aPart = flipped < 2;
-    const int other = aPart ? lower[2] + lower[3] : lower[0] + lower[1];
-    const bool parallel = other != 1;
-    return (aPart ? 0 : 2) + (parallel ? 0 : 1);
+    const int a = flipOf(delta, {0, 1});
+    const int x = flipOf(delta, {2, 3});
+    if (a == 1 && x == 0)
+        return lower[2] + lower[3] == 1 ? 1 : 0;
+    if (a == 0 && x == 1)
+        return lower[0] + lower[1] == 1 ? 3 : 2;
+    return 4;
 }
 
 }  // namespace
@@ -135,13 +134,8 @@ LineGroups groupsOfNamed(SpinSystem system, const ExactSpectrum &exact)
             group = abxGroup(delta, lower);
         else if (system == SpinSystem::AAXX)
             group = aaxxGroup(delta, lower);
-        else {
-            int best = 0;  // AB2: B' is a B
-            for (std::size_t g = 1; g < delta.size(); ++g)
-                if (delta[g] > delta[static_cast<std::size_t>(best)])
-                    best = static_cast<int>(g);
-            group = best == 0 ? 0 : 1;
-        }
+        else  // AB, AB2: the nucleus or the pair whose spins flip most (A where as much)
+            group = flipOf(delta, {0}) >= flipOf(delta, {1, 2}) ? 0 : 1;
         out.ofLine.push_back(group);
     }
     return out;

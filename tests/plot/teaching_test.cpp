@@ -103,9 +103,11 @@ TEST(LineGroups, AbxSubQuartetsSitHalfTheXCouplingsApart)
     const Doc::Solution solution = Doc::solve(document);
     const Module1::LineGroups groups = Module1::groupsOfNamed(Module1::SpinSystem::ABX, solution.exact);
     ASSERT_EQ(groups.ofLine.size(), solution.exact.lines.size());
+    // The weak X lines (a spin of A and of B turned as X flips) aside.
     std::vector<double> hz[4];
     for (std::size_t i = 0; i < groups.ofLine.size(); ++i)
-        hz[groups.ofLine[i]].push_back(solution.exact.lines[i].hz);
+        if (solution.exact.lines[i].intensity > 0.01)
+            hz[groups.ofLine[i]].push_back(solution.exact.lines[i].hz);
     ASSERT_EQ(hz[0].size(), 4U);
     ASSERT_EQ(hz[1].size(), 4U);
     const auto mean = [](const std::vector<double> &v) { return std::accumulate(v.begin(), v.end(), 0.0) / v.size(); };
@@ -113,8 +115,39 @@ TEST(LineGroups, AbxSubQuartetsSitHalfTheXCouplingsApart)
     // (X at 6 ppm is not infinitely far: the exact lines sit a little off.)
     EXPECT_NEAR(std::fabs(mean(hz[0]) - mean(hz[1])), (p.JCOUPLEAX + p.JCOUPLEBX) / 2, 0.2);
     EXPECT_NEAR(mean(hz[0]) + mean(hz[1]), (p.CSA + p.CSB) * p.MHZ, 0.2);
+    ASSERT_EQ(hz[2].size(), 4U);
     for (const double x : hz[2])
         EXPECT_NEAR(x / p.MHZ, p.CSX, 0.5);
+    EXPECT_TRUE(hz[3].empty());  // the combination line is weak
+}
+
+TEST(LineGroups, AaxxNLinesSitJPlusJPrimeApart)
+{
+    // The A part's lines with the X spins parallel are the N doublet about
+    // A, J(AX) + J(AX') apart; the X part mirrors it about X.
+    Doc::Document document = documentOf(Module1::SpinSystem::AAXX);
+    document.inputs.parameters.MHZ = 300;
+    const Doc::Solution solution = Doc::solve(document);
+    const Module1::LineGroups groups = Module1::groupsOfNamed(Module1::SpinSystem::AAXX, solution.exact);
+    const Module1::Parameters &p = document.inputs.parameters;
+    const double centre[] = {p.CSA * 300.0, p.CSX * 300.0};
+    for (const int group : {0, 2}) {
+        double weight[2] = {0, 0};
+        double sum[2] = {0, 0};
+        for (std::size_t i = 0; i < groups.ofLine.size(); ++i) {
+            if (groups.ofLine[i] != group)
+                continue;
+            const auto &line = solution.exact.lines[i];
+            const int side = line.hz > centre[group / 2] ? 1 : 0;
+            weight[side] += line.intensity;
+            sum[side] += line.intensity * line.hz;
+        }
+        ASSERT_GT(weight[0], 0);
+        ASSERT_GT(weight[1], 0);
+        EXPECT_NEAR(sum[1] / weight[1] - sum[0] / weight[0], p.JCOUPLE + p.JCOUPLEAXPRIME, 0.05) << group;
+    }
+    // The K and M lines (X spins opposed) are there too.
+    EXPECT_GE(std::count(groups.ofLine.begin(), groups.ofLine.end(), 1), 4);
 }
 
 TEST(LineGroups, CustomLinesGoToTheGroupThatFlips)
