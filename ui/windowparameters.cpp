@@ -359,13 +359,13 @@ void WindowParameters::makeFieldControls()
 {
     FieldSlider = new QSlider(Qt::Horizontal, this);
     FieldSlider->setObjectName(QStringLiteral("FieldSlider"));
-    FieldSlider->setGeometry(340, 235, 82, 20);
+    FieldSlider->setGeometry(338, 235, 76, 20);
     FieldSlider->setRange(0, kSweepSteps);
     FieldSlider->setSingleStep(5);
     FieldSlider->setPageStep(100);
     FieldSlider->setTracking(true);
     FieldSlider->setToolTip(QStringLiteral("Sweep the field: %1 to %2 MHz").arg(kSweepLowMHz).arg(kSweepHighMHz));
-    FieldValue = makeLabel(this, "FieldValue", 424, 235, 52, 20, QString(), Kind::Caption);
+    FieldValue = makeLabel(this, "FieldValue", 416, 235, 62, 20, QString(), Kind::Caption);
     FieldSlider->setValue(sweepPosition(model_.document().inputs.parameters.MHZ));
     FieldValue->setText(QStringLiteral("%1 MHz").arg(model_.document().inputs.parameters.MHZ));
 }

@@ -927,6 +927,10 @@ void WindowParametersTest::fieldSliderSweepsTheFrequency()
     QTest::mouseClick(window->PushButton1, Qt::LeftButton);
     QCOMPARE(slider->value(), Ui::sweepPosition(1000));
     QCOMPARE(window->FieldValue->text(), QStringLiteral("1000 MHz"));
+    // The widest readout fits beside the slider.
+    slider->setValue(Ui::kSweepSteps);
+    QVERIFY(QFontMetricsF(window->FieldValue->font()).horizontalAdvance(window->FieldValue->text()) <=
+            window->FieldValue->width());
 }
 
 void WindowParametersTest::playedSweepStopsWhereItIs()
