@@ -486,7 +486,7 @@ void drawMeasured(QPainter &painter, const Scene &scene)
 Spectrum drawScene(QPainter &painter, const Scene &scene)
 {
     if (scene.stacked) {
-        const Spectrum live = drawStacked(painter, scene);
+        Spectrum live = drawStacked(painter, scene);
         if (scene.showParameters && live.drawable)
             drawParameterLine(painter, scene);
         return live;

@@ -132,6 +132,31 @@ void DocumentModel::setFrequency(std::int64_t mhz)
     emit changed(Inputs | Entries | Highlight);
 }
 
+namespace {
+
+float Module1::Parameters::*movingShift(Module1::SpinSystem system)
+{
+    return system == Module1::SpinSystem::AAXX ? &Module1::Parameters::CSX : &Module1::Parameters::CSB;
+}
+
+}  // namespace
+
+std::pair<double, double> DocumentModel::shiftPair() const
+{
+    const Module1::Parameters &p = document_.inputs.parameters;
+    return {p.CSA, p.*movingShift(document_.inputs.system)};
+}
+
+void DocumentModel::setMovingShift(float ppm)
+{
+    const auto member = movingShift(document_.inputs.system);
+    document_.inputs.parameters.*member = ppm;
+    entries_.*member = ppm;
+    document_.overlays.highlighted.reset();
+    solve();
+    emit changed(Inputs | Entries | Highlight);
+}
+
 void DocumentModel::setLineShape(Doc::LineShape shape)
 {
     if (shape == document_.inputs.lineShape)

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <QFlags>
 #include <QObject>
@@ -68,6 +69,11 @@ public:
     void setFrequency(std::int64_t mhz);
     // The line shape, and the width (FWHM, Hz) and mix of the physical ones;
     // a width or mix out of its range is not taken.
+    // The shift of the nucleus the shift sweep moves (B; X in AA'XX') in the
+    // document and the entries alone; shiftPair(): the shift it moves
+    // about (A) and its own.
+    void setMovingShift(float ppm);
+    std::pair<double, double> shiftPair() const;
     void setLineShape(Doc::LineShape shape);
     void setWidthHz(double widthHz);
     void setVoigtMix(double mix);

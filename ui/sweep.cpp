@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "ui/documentmodel.h"
 
@@ -36,13 +37,24 @@ std::int64_t playedMHz(std::int64_t elapsedMs, std::int64_t periodMs)
     return mhzAt(phase < 0.5 ? 2 * phase : 2 - 2 * phase);
 }
 
+float playedShift(std::int64_t elapsedMs, std::int64_t periodMs, double centre, double distance)
+{
+    const double phase = periodMs > 0 ? static_cast<double>(elapsedMs % periodMs) / static_cast<double>(periodMs) : 0;
+    return static_cast<float>(centre + distance * std::cos(2 * std::numbers::pi * phase));
+}
+
 FieldSweep::FieldSweep(DocumentModel &model, QObject *parent) : QObject(parent), model_(model)
 {
     frame_.setSingleShot(true);
     frame_.setInterval(kFrameMs);
     connect(&frame_, &QTimer::timeout, this, &FieldSweep::applyPending);
     animation_.setInterval(kFrameMs);
-    connect(&animation_, &QTimer::timeout, this, [this] { request(playedMHz(clock_.elapsed(), kPeriodMs)); });
+    connect(&animation_, &QTimer::timeout, this, [this] {
+        if (shiftCentre_)
+            model_.setMovingShift(playedShift(clock_.elapsed(), kPeriodMs, *shiftCentre_, shiftDistance_));
+        else
+            request(playedMHz(clock_.elapsed(), kPeriodMs));
+    });
 }
 
 void FieldSweep::request(std::int64_t mhz)
@@ -66,9 +78,26 @@ void FieldSweep::play()
 {
     if (playing())
         return;
+    shiftCentre_.reset();
     clock_.start();
     animation_.start();
     request(kSweepLowMHz);
+    emit playingChanged(true);
+}
+
+void FieldSweep::playShift()
+{
+    if (playing())
+        return;
+    const auto [fixed, moving] = model_.shiftPair();
+    shiftCentre_ = fixed;
+    shiftDistance_ = std::max(kLeastShiftDistance, std::fabs(moving - fixed));
+    if (!std::isfinite(shiftDistance_) || !std::isfinite(fixed)) {
+        shiftCentre_.reset();
+        return;
+    }
+    clock_.start();
+    animation_.start();
     emit playingChanged(true);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -28,6 +29,12 @@ int sweepPosition(std::int64_t mhz);
 // kSweepLowMHz to kSweepHighMHz in periodMs / 2, down again in the other half.
 std::int64_t playedMHz(std::int64_t elapsedMs, std::int64_t periodMs);
 
+// The shift the played shift sweep shows at a time: the moving nucleus from
+// centre + distance through the centre to centre - distance and back, a
+// cosine of period periodMs, so that its separation from the other (and
+// with it ∆v/J) runs through 0.
+float playedShift(std::int64_t elapsedMs, std::int64_t periodMs, double centre, double distance);
+
 class FieldSweep : public QObject {
     Q_OBJECT
 public:
@@ -40,8 +47,13 @@ public:
     // The animation, round and round until stopped; stopping leaves the
     // document at the frequency it shows.
     void play();
+    // The shift sweep: B (X in AA'XX') moved through A and back, as far on
+    // the other side as it stands now (at least kLeastShiftDistance ppm).
+    void playShift();
     void stop();
     bool playing() const { return animation_.isActive(); }
+    bool playingShift() const { return playing() && shiftCentre_.has_value(); }
+    static constexpr double kLeastShiftDistance = 0.2;
 
     static constexpr int kFrameMs = 16;
     static constexpr std::int64_t kPeriodMs = 12000;
@@ -56,7 +68,9 @@ private:
     QTimer frame_;      // the frame in which no other step is applied
     QTimer animation_;  // the played sweep's ticks
     QElapsedTimer clock_;
-    std::int64_t pending_ = 0;  // 0: nothing waiting
+    std::int64_t pending_ = 0;           // 0: nothing waiting
+    std::optional<double> shiftCentre_;  // set while the shift sweep plays
+    double shiftDistance_ = 0;
 };
 
 }  // namespace Ui

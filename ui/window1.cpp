@@ -294,9 +294,21 @@ void Window1::makeTeachingItems()
     playSweep_ = addItem(ViewMenu, "ViewPlaySweep", QStringLiteral("Play Sweep"), {}, nullptr);
     playSweep_->setCheckable(true);
     connect(playSweep_, &QAction::triggered, this, [this](bool on) { on ? sweep_->play() : sweep_->stop(); });
-    connect(sweep_, &FieldSweep::playingChanged, playSweep_, [this](bool on) {
-        playSweep_->setChecked(on);
-        playSweep_->setText(on ? QStringLiteral("Stop Sweep") : QStringLiteral("Play Sweep"));
+    playShift_ = addItem(ViewMenu, "ViewPlayShiftSweep", QStringLiteral("Play Shift Sweep"), {}, nullptr);
+    playShift_->setCheckable(true);
+    connect(playShift_, &QAction::triggered, this, [this](bool on) {
+        on ? sweep_->playShift() : sweep_->stop();
+        playShift_->setChecked(sweep_->playingShift());  // shifts that are not numbers play nothing
+    });
+    connect(sweep_, &FieldSweep::playingChanged, this, [this] {
+        const bool shift = sweep_->playingShift();
+        const bool field = sweep_->playing() && !shift;
+        playSweep_->setChecked(field);
+        playSweep_->setText(field ? QStringLiteral("Stop Sweep") : QStringLiteral("Play Sweep"));
+        playShift_->setChecked(shift);
+        playShift_->setText(shift ? QStringLiteral("Stop Shift Sweep") : QStringLiteral("Play Shift Sweep"));
+        playShift_->setEnabled(!field);
+        playSweep_->setEnabled(!shift);
     });
     const auto toggle = [this](const char *name, const QString &text, void (DocumentModel::*set)(bool)) {
         QAction *action = addItem(ViewMenu, name, text, {}, nullptr);

@@ -146,6 +146,7 @@ private:
     QAction *closeSpectrum_ = nullptr;
     QAction *hideSpectrum_ = nullptr;
     QAction *playSweep_ = nullptr;
+    QAction *playShift_ = nullptr;
     QAction *stacked_ = nullptr;
     QAction *colourGroups_ = nullptr;
     QAction *splittingTrees_ = nullptr;

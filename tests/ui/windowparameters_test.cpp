@@ -949,6 +949,20 @@ void WindowParametersTest::playedSweepStopsWhereItIs()
     QTest::qWait(3 * Ui::FieldSweep::kFrameMs);
     QCOMPARE(model().document().inputs.parameters.MHZ, stopped);
     QCOMPARE(window->FieldValue->text(), QStringLiteral("%1 MHz").arg(stopped));
+
+    // The shift sweep moves B through A and back, as far on either side as
+    // it stood: its separation from A, and with it the ratio, runs through 0.
+    QCOMPARE(Ui::playedShift(0, 1000, 1.0, 0.5), 1.5F);
+    QCOMPARE(Ui::playedShift(500, 1000, 1.0, 0.5), 0.5F);
+    QVERIFY(std::fabs(Ui::playedShift(250, 1000, 1.0, 0.5) - 1.0F) < 1e-6F);
+    sweep.playShift();
+    QVERIFY(sweep.playingShift());
+    QTRY_VERIFY(model().document().inputs.parameters.CSB < 1.9F);
+    sweep.stop();
+    const float csb = model().document().inputs.parameters.CSB;
+    QCOMPARE(model().entries().CSB, csb);
+    QCOMPARE(model().document().inputs.parameters.CSA, 1.0F);
+    QCOMPARE(window->textfield8->text(), Ui::singleText(csb));
 }
 
 void WindowParametersTest::repaintsAreDeferred()
