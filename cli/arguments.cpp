@@ -432,8 +432,8 @@ Parsed parseArguments(const QStringList &arguments)
         request.mode = parser.isSet(options.help) ? Request::Mode::Help : Request::Mode::Version;
         return {request, {}};
     }
-    QString error =
-        parser.isSet(options.output) ? readOutput(parser, options, request) : readOpenedFile(parser, options, request);
+    QString error = parser.isSet(options.output) ? readOutput(parser, options, request)
+                                                 : readOpenedFile(parser, options, request);
     if (error.isEmpty())
         error = readFiles(parser, options, request);
     if (error.isEmpty())
@@ -487,72 +487,72 @@ namespace {
 
 // Each option of the help text, one or more lines.
 constexpr const char *kOptionsHelp =
-    "  -o, --output OUT    Write OUT and exit. Its extension says what it holds:\n"
-    "                      .png, .svg, .pdf  the plot as the window draws it\n"
-    "                      .csv, .json       the line list\n"
-    "                      .vesmarq          the parameter set\n"
-    "                      .jdx, .dx         the spectrum as a curve (JCAMP-DX)\n"
-    "  --system NAME       The spin system: %1.\n"
-    "  -i, --input FILE    Start from the parameter set in FILE (.vesmarq).\n"
-    "  --set NAME=VALUE    Set one solver input; may be given again and again.\n"
-    "                      NAME: CSA, CSB, CSX (ppm); JCOUPLE, JCOUPLEAX,\n"
-    "                      JCOUPLEBX, JCOUPLEAAPRIME, JCOUPLEXXPRIME,\n"
-    "                      JCOUPLEAXPRIME (Hz); MHZ (MHz, a whole number).\n"
-    "                      VALUE: a number with a decimal point (1.5, -2, 1e3).\n"
-    "  --scan-width PPM    The scan width in ppm (default 8).\n"
-    "  --line-width S      The line width, slider steps 0 to 100 (default 0).\n"
-    "  --size WxH          The drawing size in pixels, each 1 to 32000\n"
-    "                      (default 800x600).\n"
-    "  --scale F           Device pixels per pixel of a PNG (default 1).\n"
-    "  --stack MHZ,MHZ,... A picture of the spectrum at each field (at most 5),\n"
-    "                      one above the other, the last at the bottom.\n"
-    "  --exact             Add the exact (quantum-mechanical) spectrum: drawn over\n"
-    "                      the lines in pictures, rows \"exact\" in the CSV,\n"
-    "                      \"exact\" and \"levels\" in the JSON.\n"
-    "  --spectrum FILE     A measured spectrum (JCAMP-DX, or two columns ppm and\n"
-    "                      intensity): drawn behind the lines in pictures, rows\n"
-    "                      \"measured\" in the CSV.\n"
-    "  --line-shape SHAPE  designed (the default: the line width's broadening),\n"
-    "                      lorentzian, gaussian or voigt (pseudo-Voigt), each\n"
-    "                      line's area its intensity.\n"
-    "  --width-hz W        Full width at half height of those shapes, 0.01 to\n"
-    "                      100 Hz (default 1); a curve of the designed shape is\n"
-    "                      Lorentzian of this width.\n"
-    "  --voigt-mix M       The pseudo-Voigt's Lorentzian fraction, 0 to 1\n"
-    "                      (default 0.5).\n"
-    "  --range HIGH:LOW    The ppm shown by a picture or sampled by a curve, as\n"
-    "                      a zoom shows it (default: the designed view).\n"
-    "  --points N          Points of a curve, 2 to 16777216 (default 65536).\n"
-    "  --curve             With a .csv output: rows ppm,hz,intensity of the\n"
-    "                      curve instead of the line list.\n"
-    "  -h, --help          Show this text and exit.\n"
-    "  -v, --version       Show the version and exit.\n";
+        "  -o, --output OUT    Write OUT and exit. Its extension says what it holds:\n"
+        "                      .png, .svg, .pdf  the plot as the window draws it\n"
+        "                      .csv, .json       the line list\n"
+        "                      .vesmarq          the parameter set\n"
+        "                      .jdx, .dx         the spectrum as a curve (JCAMP-DX)\n"
+        "  --system NAME       The spin system: %1.\n"
+        "  -i, --input FILE    Start from the parameter set in FILE (.vesmarq).\n"
+        "  --set NAME=VALUE    Set one solver input; may be given again and again.\n"
+        "                      NAME: CSA, CSB, CSX (ppm); JCOUPLE, JCOUPLEAX,\n"
+        "                      JCOUPLEBX, JCOUPLEAAPRIME, JCOUPLEXXPRIME,\n"
+        "                      JCOUPLEAXPRIME (Hz); MHZ (MHz, a whole number).\n"
+        "                      VALUE: a number with a decimal point (1.5, -2, 1e3).\n"
+        "  --scan-width PPM    The scan width in ppm (default 8).\n"
+        "  --line-width S      The line width, slider steps 0 to 100 (default 0).\n"
+        "  --size WxH          The drawing size in pixels, each 1 to 32000\n"
+        "                      (default 800x600).\n"
+        "  --scale F           Device pixels per pixel of a PNG (default 1).\n"
+        "  --stack MHZ,MHZ,... A picture of the spectrum at each field (at most 5),\n"
+        "                      one above the other, the last at the bottom.\n"
+        "  --exact             Add the exact (quantum-mechanical) spectrum: drawn over\n"
+        "                      the lines in pictures, rows \"exact\" in the CSV,\n"
+        "                      \"exact\" and \"levels\" in the JSON.\n"
+        "  --spectrum FILE     A measured spectrum (JCAMP-DX, or two columns ppm and\n"
+        "                      intensity): drawn behind the lines in pictures, rows\n"
+        "                      \"measured\" in the CSV.\n"
+        "  --line-shape SHAPE  designed (the default: the line width's broadening),\n"
+        "                      lorentzian, gaussian or voigt (pseudo-Voigt), each\n"
+        "                      line's area its intensity.\n"
+        "  --width-hz W        Full width at half height of those shapes, 0.01 to\n"
+        "                      100 Hz (default 1); a curve of the designed shape is\n"
+        "                      Lorentzian of this width.\n"
+        "  --voigt-mix M       The pseudo-Voigt's Lorentzian fraction, 0 to 1\n"
+        "                      (default 0.5).\n"
+        "  --range HIGH:LOW    The ppm shown by a picture or sampled by a curve, as\n"
+        "                      a zoom shows it (default: the designed view).\n"
+        "  --points N          Points of a curve, 2 to 16777216 (default 65536).\n"
+        "  --curve             With a .csv output: rows ppm,hz,intensity of the\n"
+        "                      curve instead of the line list.\n"
+        "  -h, --help          Show this text and exit.\n"
+        "  -v, --version       Show the version and exit.\n";
 
 }  // namespace
 
 QString helpText()
 {
     QString text = QStringLiteral(
-                       "Usage: vesmarq [FILE.vesmarq]\n"
-                       "       vesmarq --output OUT [--system %1] [--input FILE.vesmarq]\n"
-                       "               [--set NAME=VALUE]... [--scan-width PPM] [--line-width S]\n"
-                       "               [--size WxH] [--scale F] [--exact] [--spectrum FILE]\n"
-                       "               [--line-shape SHAPE] [--width-hz W] [--voigt-mix M]\n"
-                       "               [--range HIGH:LOW] [--points N] [--curve]\n"
-                       "\n"
-                       "Plots the proton NMR spectra of AB, ABB (AB2), ABX and AA'XX' spin systems.\n"
-                       "Without --output the program opens its windows, with the parameter set FILE\n"
-                       "if one is given. With --output it writes one file and exits; it needs no\n"
-                       "display.\n"
-                       "\n"
-                       "Options:\n"
-                       "%2"
-                       "\n"
-                       "Values not given take the program's start-up defaults (those of the\n"
-                       "--input file when one is given). Bad input ends the program with exit\n"
-                       "status 2 and one line on standard error, and writes no file.\n"
-                       "\n"
-                       "Examples:\n")
+        "Usage: vesmarq [FILE.vesmarq]\n"
+        "       vesmarq --output OUT [--system %1] [--input FILE.vesmarq]\n"
+        "               [--set NAME=VALUE]... [--scan-width PPM] [--line-width S]\n"
+        "               [--size WxH] [--scale F] [--exact] [--spectrum FILE]\n"
+        "               [--line-shape SHAPE] [--width-hz W] [--voigt-mix M]\n"
+        "               [--range HIGH:LOW] [--points N] [--curve]\n"
+        "\n"
+        "Plots the proton NMR spectra of AB, ABB (AB2), ABX and AA'XX' spin systems.\n"
+        "Without --output the program opens its windows, with the parameter set FILE\n"
+        "if one is given. With --output it writes one file and exits; it needs no\n"
+        "display.\n"
+        "\n"
+        "Options:\n"
+        "%2"
+        "\n"
+        "Values not given take the program's start-up defaults (those of the\n"
+        "--input file when one is given). Bad input ends the program with exit\n"
+        "status 2 and one line on standard error, and writes no file.\n"
+        "\n"
+        "Examples:\n")
                        .arg(names(Module1::systemList(&Module1::SystemInfo::name, "|", "|")),
                             QString::fromUtf8(kOptionsHelp).arg(systemChoice()));
     for (const QStringList &example : helpExamples())

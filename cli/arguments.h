@@ -44,14 +44,14 @@ struct Request {
     Changes changes;
     int width = 800;  // --size, logical pixels
     int height = 600;
-    double scale = 1;    // --scale, device pixels per logical pixel of a PNG
+    double scale = 1;  // --scale, device pixels per logical pixel of a PNG
     bool exact = false;  // --exact: the exact spectrum too
     QString spectrum;    // --spectrum: a measured spectrum behind the lines
     // --range: the ppm window a picture or a curve shows, as a zoom does;
     // unset: the designed view of --size.
     std::optional<Doc::PpmRange> range;
     std::size_t points = Files::kDefaultCurvePoints;  // --points: of a curve
-    bool curve = false;                               // --curve: a .csv holds the curve, not the line list
+    bool curve = false;  // --curve: a .csv holds the curve, not the line list
     // --stack: a picture of the spectrum at each of these fields, one above
     // the other (the last at the bottom); empty: one spectrum.
     std::vector<std::int64_t> stack;

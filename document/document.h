@@ -76,8 +76,8 @@ struct MeasuredTrace {
 
 // What is drawn with the spectrum.
 struct Overlays {
-    bool exact = false;                             // the exact spectrum over the closed form
-    bool parametersOnPlot = false;                  // a line naming the system and its inputs
+    bool exact = false;             // the exact spectrum over the closed form
+    bool parametersOnPlot = false;  // a line naming the system and its inputs
     std::shared_ptr<const MeasuredTrace> measured;  // shared: it can be large and never changes
     bool measuredHidden = false;
     std::vector<KeptSpectrum> kept;  // at most kMaxKept, oldest first

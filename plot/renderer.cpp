@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstddef>
 #include <cstdio>
+#include <cstddef>
 #include <limits>
 #include <utility>
 
@@ -165,11 +165,11 @@ void placeLines(const Module1::LineList &lines, double dMhz, const View &view, S
     for (std::int64_t i = 1; i <= out.n; ++i) {
         const float xi = lines.x[static_cast<std::size_t>(i)];
         const float yi = lines.y[static_cast<std::size_t>(i)];
-        float pos = view.zoom
-                        ? static_cast<float>((static_cast<double>(xi) / dMhz - view.zoom->low) * dCw /
-                                             (view.zoom->high - view.zoom->low))
-                        : static_cast<float>(
-                              static_cast<double>(xi) / dMhz * dCw / static_cast<double>(view.SPECWIDTH) + 120.0 * dPf);
+        float pos = view.zoom ? static_cast<float>((static_cast<double>(xi) / dMhz - view.zoom->low) * dCw /
+                                                   (view.zoom->high - view.zoom->low))
+                              : static_cast<float>(static_cast<double>(xi) / dMhz * dCw /
+                                                       static_cast<double>(view.SPECWIDTH) +
+                                                   120.0 * dPf);
         if (static_cast<double>(pos) > 0 && static_cast<double>(pos) < dCw) {
             const float diff = pos - merge;
             if (static_cast<double>(std::fabs(diff)) < dPf)
@@ -288,8 +288,7 @@ std::vector<Label> zoomLabels(const View &view, double textY)
     const double span = range.high - range.low;
     if (!(span > 0) || !std::isfinite(span) || !(dCw >= 1))
         return labels;
-    const double minGap =
-        4.0 * std::max(1.0, 0.04 * static_cast<double>(std::min(view.canvaswidth, view.canvasheight)));
+    const double minGap = 4.0 * std::max(1.0, 0.04 * static_cast<double>(std::min(view.canvaswidth, view.canvasheight)));
     const double pixelsPerPpm = dCw / span;
     double step = 0;
     int decimals = 0;

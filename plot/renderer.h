@@ -55,9 +55,9 @@ using PpmRange = Doc::PpmRange;
 // What is drawn and how: the scan width spanning the surface, the line
 // width, the pixel factor and the surface's size.
 struct View {
-    float SPECWIDTH = 0;            // ppm across canvaswidth
-    float s = 0;                    // line width, slider steps 0..100
-    std::int64_t pf = 0;            // pixel factor: 1 on screen
+    float SPECWIDTH = 0;  // ppm across canvaswidth
+    float s = 0;          // line width, slider steps 0..100
+    std::int64_t pf = 0;  // pixel factor: 1 on screen
     std::int64_t canvaswidth = 0;   // pixels
     std::int64_t canvasheight = 0;  // pixels
     // Set: the surface shows exactly this range, with scale labels at steps

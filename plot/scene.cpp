@@ -99,8 +99,8 @@ void drawExact(QPainter &painter, const Scene &scene, const Spectrum &closed)
             QPen strong(QColor::fromRgb(kExactColour), 3 * width, Qt::DashLine);
             painter.setPen(strong);
             const double x = static_cast<double>(*column);
-            painter.drawLine(QPointF(x, closed.baseline),
-                             QPointF(x, std::min(tops[static_cast<std::size_t>(*column)], 0.1 * closed.baseline)));
+            painter.drawLine(QPointF(x, closed.baseline), QPointF(x, std::min(tops[static_cast<std::size_t>(*column)],
+                                                                           0.1 * closed.baseline)));
         }
     }
     painter.restore();
@@ -464,12 +464,11 @@ void drawDesigned(QPainter &painter, const Scene &scene, const Spectrum &spectru
 void drawMeasured(QPainter &painter, const Scene &scene)
 {
     const float baseline = baselineOf(scene.view.canvasheight);
-    const QPolygonF trace =
-        scene.traceCache ? scene.traceCache->trace(scene, baseline) : measuredTrace(scene, baseline);
+    const QPolygonF trace = scene.traceCache ? scene.traceCache->trace(scene, baseline) : measuredTrace(scene, baseline);
     if (!trace.isEmpty()) {
         painter.save();
-        painter.setClipRect(
-            QRectF(0, 0, static_cast<double>(scene.view.canvaswidth), static_cast<double>(scene.view.canvasheight)));
+        painter.setClipRect(QRectF(0, 0, static_cast<double>(scene.view.canvaswidth),
+                                   static_cast<double>(scene.view.canvasheight)));
         // Aliased: one stroke per column needs no smoothing, and the raster
         // engine draws aliased lines many times faster.
         painter.setRenderHint(QPainter::Antialiasing, false);

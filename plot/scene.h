@@ -8,8 +8,8 @@
 #include <mutex>
 #include <optional>
 #include <span>
-#include <string>
 #include <vector>
+#include <string>
 
 #include "document/document.h"
 #include "measured/spectrum.h"

@@ -279,18 +279,15 @@ QString DocumentModel::linesDescription() const
     const QString system = text(Module1::systemInfo(document_.inputs.system).label);
     if (parts.isEmpty())
         return QStringLiteral("%1 spectrum at %2 MHz: no lines").arg(system).arg(mhz);
-    return QStringLiteral("%1 spectrum at %2 MHz, %3 lines: %4")
-        .arg(system)
-        .arg(mhz)
-        .arg(parts.size())
-        .arg(parts.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 spectrum at %2 MHz, %3 lines: %4").arg(system).arg(mhz).arg(parts.size()).arg(
+        parts.join(QStringLiteral(", ")));
 }
 
 QString DocumentModel::ratioText() const
 {
     const Module1::SystemInfo &info = Module1::systemInfo(document_.inputs.system);
-    const float difference = static_cast<float>(
-        std::fabs(static_cast<double>(entries_.CSA) - static_cast<double>(entries_.*info.comparedShift)));
+    const float difference =
+        static_cast<float>(std::fabs(static_cast<double>(entries_.CSA) - static_cast<double>(entries_.*info.comparedShift)));
     return Ui::ratioText(text(info.ratioPrefix), difference, entries_.MHZ, entries_.JCOUPLE);
 }
 

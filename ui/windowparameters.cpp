@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
 #include <QFontMetricsF>
@@ -16,14 +15,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPainter>
 #include <QPalette>
-#include <QPointer>
 #include <QProxyStyle>
+#include <QPointer>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -233,8 +233,7 @@ bool fieldFits(const QLineEdit *field, const QFont &font)
 QPoint parametersPosition(const QRect &plotFrame, int menuBarBottom, const QSize &ownFrame, const QRect &screen)
 {
     constexpr int gap = 10;
-    const int top =
-        std::clamp(plotFrame.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - ownFrame.height()));
+    const int top = std::clamp(plotFrame.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - ownFrame.height()));
     if (plotFrame.right() + 1 + gap + ownFrame.width() <= screen.right() + 1)
         return {plotFrame.right() + 1 + gap, top};
     if (plotFrame.left() - gap - ownFrame.width() >= screen.left())
@@ -353,6 +352,7 @@ void WindowParameters::makeLowerControls()
     textfield9 = makeField(this, "textfield9", 357, 39, false);
     Label22 = makeLabel(this, "Label22", 151, 380, 309, 16, QString(), Kind::Caption, Qt::AlignHCenter);
     Label23 = makeLabel(this, "Label23", 10, 396, 460, 16, QString(), Kind::Caption, Qt::AlignHCenter);
+
 }
 
 void WindowParameters::makeFieldControls()
@@ -432,8 +432,7 @@ void WindowParameters::styleControls()
         button->setStyle(focusStyle);
 
     // Indexed by Module1::SpinSystem.
-    systemControls_ = {
-        {{PushButton1, Label17}, {PushButton2, Label18}, {PushButton4, Label21}, {PushButton3, Label19}}};
+    systemControls_ = {{{PushButton1, Label17}, {PushButton2, Label18}, {PushButton4, Label21}, {PushButton3, Label19}}};
 
     QPalette red = Label11->palette();
     red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
@@ -445,11 +444,13 @@ void WindowParameters::styleControls()
 
     // The keyboard goes through the controls in reading order: top to
     // bottom, left to right.
-    const QList<QWidget *> focusOrder = {textfield1,  textfield8,  textfield9, TextField5,  TextField6,  textfield2,
-                                         TextField7,  textfield3,  textfield4, FieldSlider, PushButton1, PushButton2,
-                                         PushButton4, PushButton3, Slider1,    WidthHz,     VoigtMix};
+    const QList<QWidget *> focusOrder = {textfield1,  textfield8,  textfield9,  TextField5,  TextField6,
+                                         textfield2,  TextField7,  textfield3,  textfield4,  FieldSlider,
+                                         PushButton1, PushButton2, PushButton4, PushButton3, Slider1,
+                                         WidthHz,     VoigtMix};
     for (qsizetype k = 1; k < focusOrder.size(); ++k)
         setTabOrder(focusOrder[k - 1], focusOrder[k]);
+
 }
 
 void WindowParameters::connectHandlers()
@@ -470,8 +471,8 @@ void WindowParameters::connectHandlers()
     connect(PushButton4, &QPushButton::clicked, this, &WindowParameters::PushButton4_Pressed);
     connect(textfield8, &QLineEdit::textChanged, this, &WindowParameters::textfield8_TextChanged);
     connect(textfield9, &QLineEdit::textChanged, this, &WindowParameters::textfield9_TextChanged);
-    for (QLineEdit *field :
-         {textfield1, textfield8, textfield9, textfield2, textfield3, textfield4, TextField5, TextField6, TextField7})
+    for (QLineEdit *field : {textfield1, textfield8, textfield9, textfield2, textfield3, textfield4, TextField5,
+                             TextField6, TextField7})
         connect(field, &QLineEdit::textChanged, this, [this, field] { checkField(field); });
 
     connect(&model_, &DocumentModel::changed, this, &WindowParameters::follow);
@@ -516,8 +517,7 @@ void WindowParameters::fitFonts()
                captionFits(Label12, font, {QStringLiteral("AA'")}) &&
                captionFits(Label13, font, {QStringLiteral("XX'"), QStringLiteral("AX")}) &&
                captionFits(Label14, font, {QStringLiteral("AX'=A'X"), QStringLiteral("BX")}) &&
-               captionFits(Label15, font,
-                           {text(Module1::systemInfo(Module1::SpinSystem::ABX).ratioPrefix) + QStringLiteral("99")}) &&
+               captionFits(Label15, font, {text(Module1::systemInfo(Module1::SpinSystem::ABX).ratioPrefix) + QStringLiteral("99")}) &&
                std::all_of(multiLine.begin(), multiLine.end(),
                            [&](QLabel *label) { return multiLineFits(label, font); }) &&
                std::all_of(buttons.begin(), buttons.end(),
@@ -579,8 +579,8 @@ void WindowParameters::checkField(QLineEdit *field)
 
 void WindowParameters::checkFields()
 {
-    for (QLineEdit *field :
-         {textfield1, textfield8, textfield9, textfield2, textfield3, textfield4, TextField5, TextField6, TextField7})
+    for (QLineEdit *field : {textfield1, textfield8, textfield9, textfield2, textfield3, textfield4, TextField5,
+                             TextField6, TextField7})
         checkField(field);
 }
 
@@ -697,9 +697,9 @@ void WindowParameters::fillFields()
     // The extra fields show what the system reads from them, or J(AA'),
     // J(XX') and J(AX') where it reads nothing.
     const std::array<QLineEdit *, 3> extra = {TextField5, TextField6, TextField7};
-    const std::array<float Module1::Parameters::*, 3> primes = {&Module1::Parameters::JCOUPLEAAPRIME,
-                                                                &Module1::Parameters::JCOUPLEXXPRIME,
-                                                                &Module1::Parameters::JCOUPLEAXPRIME};
+    const std::array<float Module1::Parameters::*, 3> primes = {
+        &Module1::Parameters::JCOUPLEAAPRIME, &Module1::Parameters::JCOUPLEXXPRIME,
+        &Module1::Parameters::JCOUPLEAXPRIME};
     for (std::size_t i = 0; i < extra.size(); ++i)
         extra[i]->setText(singleText(p.*(info.extraInputs[i] ? info.extraInputs[i] : primes[i])));
     blockers.clear();
@@ -816,8 +816,8 @@ void WindowParameters::updateExactReadout()
     // A problem of the inputs comes first, in the warning colour.
     const QString problem = problemText(Doc::problemOf(model_.document().inputs));
     QPalette palette = Label23->palette();
-    palette.setColor(QPalette::WindowText,
-                     problem.isEmpty() ? Label15->palette().color(QPalette::WindowText) : QColor(0xC0, 0x00, 0x00));
+    palette.setColor(QPalette::WindowText, problem.isEmpty() ? Label15->palette().color(QPalette::WindowText)
+                                                             : QColor(0xC0, 0x00, 0x00));
     Label23->setPalette(palette);
     if (!problem.isEmpty()) {
         Label23->setText(problem);
@@ -832,8 +832,9 @@ void WindowParameters::updateExactReadout()
         Label23->setText(QStringLiteral("no exact spectrum for these values"));
         return;
     }
-    static constexpr std::array<const char *, 4> causes = {
-        "", ": X is not far from A and B", ": the AB2 combination line", ": the closed form is 0/0 here"};
+    static constexpr std::array<const char *, 4> causes = {"", ": X is not far from A and B",
+                                                           ": the AB2 combination line",
+                                                           ": the closed form is 0/0 here"};
     const auto cause = static_cast<std::size_t>(comparison->cause);
     Label23->setText(QStringLiteral("exact differs by up to %1 Hz, %2 %%3")
                          .arg(ratioNumber(comparison->maxHz), ratioNumber(comparison->maxPercent),

@@ -103,8 +103,8 @@ TEST(Arguments, DefaultsOfTheOutputMode)
 TEST(Arguments, KindsFollowTheExtension)
 {
     const std::pair<const char *, OutputKind> cases[] = {
-        {"a.png", OutputKind::Png},   {"a.svg", OutputKind::Svg},   {"a.pdf", OutputKind::Pdf},
-        {"a.csv", OutputKind::Csv},   {"a.JSON", OutputKind::Json}, {"a.vesmarq", OutputKind::Parameters},
+        {"a.png", OutputKind::Png}, {"a.svg", OutputKind::Svg},   {"a.pdf", OutputKind::Pdf},
+        {"a.csv", OutputKind::Csv}, {"a.JSON", OutputKind::Json}, {"a.vesmarq", OutputKind::Parameters},
         {"a.jdx", OutputKind::Jcamp}, {"a.DX", OutputKind::Jcamp}};
     for (const auto &[name, kind] : cases) {
         const Cli::Parsed parsed = parse({"--output", name});

@@ -12,7 +12,6 @@
 #include <utility>
 
 #include <QAbstractSpinBox>
-#include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -25,6 +24,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QAccessible>
 #include <QtTest>
 
 #include "simulation/module1.h"
@@ -447,7 +447,8 @@ void WindowParametersTest::besidePosition_data()
     QTest::newRow("no parameter window: right") << wide << QRect() << QPoint(912, 40);
     QTest::newRow("parameters on the right: left")
         << QRect(-700, 0, 2620, 1080) << QRect(912, 40, 482, 420) << QPoint(-492, 40);
-    QTest::newRow("no room left: below the parameters") << wide << QRect(912, 40, 482, 420) << QPoint(912, 470);
+    QTest::newRow("no room left: below the parameters")
+        << wide << QRect(912, 40, 482, 420) << QPoint(912, 470);
     QTest::newRow("nowhere free: where the parameters would go")
         << QRect(0, 0, 1500, 900) << QRect(912, 40, 482, 420) << QPoint(912, 40);
 }
@@ -1253,17 +1254,11 @@ void WindowParametersTest::valuesThatGiveNoSpectrumAreNamed_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("note");     // the field's tooltip
     QTest::addColumn<QString>("problem");  // under the readout once drawn
-    QTest::newRow("0 MHz") << "textfield3"
-                           << "0"
-                           << "the spectrometer frequency must be above 0 MHz"
+    QTest::newRow("0 MHz") << "textfield3" << "0" << "the spectrometer frequency must be above 0 MHz"
                            << "No spectrum: the spectrometer frequency must be above 0 MHz.";
-    QTest::newRow("-60 MHz") << "textfield3"
-                             << "-60"
-                             << "the spectrometer frequency must be above 0 MHz"
+    QTest::newRow("-60 MHz") << "textfield3" << "-60" << "the spectrometer frequency must be above 0 MHz"
                              << "No spectrum: the spectrometer frequency must be above 0 MHz.";
-    QTest::newRow("a shift of 1e30 ppm") << "textfield1"
-                                         << "1e30"
-                                         << "no proton absorbs beyond 1000 ppm"
+    QTest::newRow("a shift of 1e30 ppm") << "textfield1" << "1e30" << "no proton absorbs beyond 1000 ppm"
                                          << "No spectrum in view: a shift lies beyond 1000 ppm.";
 }
 
