@@ -77,8 +77,9 @@ TEST(Stack, EachSpectrumInItsOwnBandAtItsField)
         // In the other bands that column is blank at the same height.
         for (std::size_t j = 0; j < 3; ++j) {
             const Plot::StackBand other = Plot::stackBand(scene.view, j, 3);
-            if (j != i)
+            if (j != i) {
                 EXPECT_FALSE(ink(image, x, static_cast<int>(other.baseline - 0.5 * other.height))) << order[i];
+            }
         }
     }
     EXPECT_EQ(std::set<int>(columns.begin(), columns.end()).size(), 3U);
