@@ -266,6 +266,7 @@ struct Options {
     QCommandLineOption free{QStringLiteral("free"), {}, QStringLiteral("NAMES")};
     QCommandLineOption spin{QStringLiteral("spin"), {}, QStringLiteral("NAME=PPM[xCOUNT]")};
     QCommandLineOption coupling{QStringLiteral("coupling"), {}, QStringLiteral("NAME,NAME=HZ")};
+    QCommandLineOption stack{QStringLiteral("stack"), {}, QStringLiteral("MHZ,MHZ,...")};
     QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")}};
     QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")}};
 
@@ -273,7 +274,7 @@ struct Options {
     {
         for (const QCommandLineOption *option :
              {&output, &system, &input, &set, &scanWidth, &lineWidth, &size, &scale, &exact, &spectrum, &lineShape,
-              &widthHz, &voigtMix, &range, &points, &curve, &fit, &fitRange, &free, &spin, &coupling, &help, &version})
+              &widthHz, &voigtMix, &range, &points, &curve, &fit, &fitRange, &free, &spin, &coupling, &stack, &help, &version})
             parser.addOption(*option);
         for (const QString &name : kQtValueOptions)
             parser.addOption(QCommandLineOption(name, {}, QStringLiteral("value")));
@@ -314,7 +315,7 @@ QString readOpenedFile(const QCommandLineParser &parser, const Options &options,
         request.input = positional.constFirst();
     for (const QCommandLineOption *option : {&options.size, &options.scale, &options.exact, &options.spectrum,
                                              &options.range, &options.points, &options.curve, &options.fit,
-                                             &options.fitRange, &options.free})
+                                             &options.fitRange, &options.free, &options.stack})
         if (parser.isSet(*option))
             return QStringLiteral("--%1 needs --output").arg(option->names().constFirst());
     return {};
@@ -561,6 +562,26 @@ QString readPictureSize(const QCommandLineParser &parser, const Options &options
     return {};
 }
 
+QString readStack(const QCommandLineParser &parser, const Options &options, Request &request)
+{
+    if (!parser.isSet(options.stack))
+        return {};
+    const QString text = parser.value(options.stack);
+    const QStringList fields = text.split(u',');
+    if (fields.size() > static_cast<qsizetype>(kMaxStacked))
+        return QStringLiteral("--stack: \"%1\" names more than %2 fields").arg(text).arg(kMaxStacked);
+    for (const QString &field : fields) {
+        const auto mhz = wholeOf(field);
+        if (!mhz || *mhz < 1)
+            return QStringLiteral("--stack: \"%1\" is not a list of whole numbers of MHz above 0, such as 60,100,400")
+                .arg(text);
+        request.stack.push_back(*mhz);
+    }
+    if (request.kind != OutputKind::Png && request.kind != OutputKind::Svg && request.kind != OutputKind::Pdf)
+        return QStringLiteral("--stack needs a .png, .svg or .pdf output");
+    return {};
+}
+
 }  // namespace
 
 Parsed parseArguments(const QStringList &arguments)
@@ -594,6 +615,8 @@ Parsed parseArguments(const QStringList &arguments)
         error = readFit(parser, options, request);
     if (error.isEmpty())
         error = readPictureSize(parser, options, request);
+    if (error.isEmpty())
+        error = readStack(parser, options, request);
     if (!error.isEmpty())
         return refused(error);
     return {request, {}};
@@ -629,6 +652,8 @@ QList<QStringList> helpExamples()
         {QStringLiteral("--output"), QStringLiteral("ethyl.csv"), QStringLiteral("--spin"), QStringLiteral("A=1.2x3"),
          QStringLiteral("--spin"), QStringLiteral("X=3.4x2"), QStringLiteral("--coupling"), QStringLiteral("A,X=7.1"),
          QStringLiteral("--set"), QStringLiteral("MHZ=400")},
+        {QStringLiteral("--output"), QStringLiteral("abx-stack.png"), QStringLiteral("--system"), QStringLiteral("ABX"),
+         QStringLiteral("--stack"), QStringLiteral("60,100,400")},
     };
 }
 
@@ -653,6 +678,8 @@ constexpr const char *kOptionsHelp =
     "  --size WxH          The drawing size in pixels, each 1 to 32000\n"
     "                      (default 800x600).\n"
     "  --scale F           Device pixels per pixel of a PNG (default 1).\n"
+    "  --stack MHZ,MHZ,... A picture of the spectrum at each field (at most 5),\n"
+    "                      one above the other, the last at the bottom.\n"
     "  --exact             Add the exact (quantum-mechanical) spectrum: drawn over\n"
     "                      the lines in pictures, rows \"exact\" in the CSV,\n"
     "                      \"exact\" and \"levels\" in the JSON.\n"

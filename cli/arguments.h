@@ -9,6 +9,7 @@
 //           [--line-shape designed|lorentzian|gaussian|voigt] [--width-hz W]
 //           [--voigt-mix M] [--range HIGH:LOW] [--points N] [--curve]
 //           [--spin NAME=PPM[xCOUNT]]... [--coupling NAME,NAME=HZ]...
+//           [--stack MHZ,MHZ,...]
 //                                               one file written, no window
 //   vesmarq --fit --spectrum FILE --output OUT.vesmarq [--input FILE.vesmarq]
 //           [--fit-range HIGH:LOW]... [--free NAME,NAME...] [--line-shape ...]
@@ -23,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "document/document.h"
 #include "document/edits.h"
 #include "files/parameterfile.h"
 #include "files/spectrumcurve.h"
@@ -59,6 +61,9 @@ struct Request {
     bool fit = false;
     std::vector<Doc::PpmRange> fitRanges;
     QStringList freeNames;
+    // --stack: a picture of the spectrum at each of these fields, one above
+    // the other (the last at the bottom); empty: one spectrum.
+    std::vector<std::int64_t> stack;
 };
 
 // A request, or why the arguments were refused (one line, without the
@@ -84,5 +89,8 @@ QList<QStringList> helpExamples();
 
 // Longest side of --size, and of a PNG once scaled.
 inline constexpr int kMaxSide = 32000;
+
+// Most fields --stack takes: the kept spectra and the live one.
+inline constexpr std::size_t kMaxStacked = Doc::kMaxKept + 1;
 
 }  // namespace Cli

@@ -150,6 +150,16 @@ std::optional<Refusal> readRequest(const Request &request, Doc::Document &docume
     }
     document.overlays.exact = request.exact;
     document.zoom = request.range;
+    if (!request.stack.empty()) {
+        // The same inputs at each field, kept one after the other; the last
+        // field is the live spectrum, at the bottom of the stack.
+        for (std::size_t i = 0; i + 1 < request.stack.size(); ++i) {
+            document.inputs.parameters.MHZ = request.stack[i];
+            Doc::keep(document, Doc::solve(document));
+        }
+        document.inputs.parameters.MHZ = request.stack.back();
+        document.overlays.stacked = true;
+    }
     if (!request.spectrum.isEmpty()) {
         measured = Measured::readSpectrumFile(QFile::encodeName(request.spectrum).toStdString());
         if (!measured.spectrum)

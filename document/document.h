@@ -111,6 +111,12 @@ struct Overlays {
     std::optional<int> highlighted;  // a line of the exact spectrum, drawn stronger
     std::vector<Mark> marks;         // oldest first
     double measuredGain = 1;         // kMinGain..kMaxGain
+    // The teaching views, all off at start-up: the kept spectra and the live
+    // one stacked one above the other, the lines coloured by the part of the
+    // system they come from, the first-order splitting trees.
+    bool stacked = false;
+    bool colourGroups = false;
+    bool splittingTrees = false;
 };
 
 struct Document {

@@ -16,6 +16,7 @@
 
 #include "plot/manylines.h"
 #include "plot/marks.h"
+#include "plot/teaching.h"
 #include "plot/textcache.h"
 #include "simulation/poplename.h"
 #include "simulation/systems.h"
@@ -324,7 +325,7 @@ QList<qreal> keptDashes(std::size_t index)
     return dashes[index % std::size(dashes)];
 }
 
-std::vector<double> exactTops(const Scene &scene, const Spectrum &closed)
+std::vector<double> exactTops(const Scene &scene, const Spectrum &closed, const std::vector<bool> *drawn)
 {
     const View &view = scene.view;
     if (!scene.exact || !closed.drawable || scene.exact->lines.empty())
@@ -336,9 +337,12 @@ std::vector<double> exactTops(const Scene &scene, const Spectrum &closed)
     for (std::int64_t i = 1; i <= closed.n; ++i)
         if (closed.column[static_cast<std::size_t>(i)] != kNoColumn)
             closedTotal += scene.lines.y[static_cast<std::size_t>(i)];
+    // ... and of the exact lines in view alone, as the closed form counts
+    // only those it draws (a zoom leaves the others out).
     double exactTotal = 0;
     for (const auto &line : scene.exact->lines)
-        exactTotal += line.intensity;
+        if (const auto k = columnOfLine(view, line.ppm); k && *k >= 1)
+            exactTotal += line.intensity;
     const double scale = closedTotal > 0 && std::isfinite(closedTotal) && exactTotal > 0 ? closedTotal / exactTotal : 1;
 
     std::vector<double> row(static_cast<std::size_t>(cw) + 1, 0.0);
@@ -348,9 +352,10 @@ std::vector<double> exactTops(const Scene &scene, const Spectrum &closed)
     if (weight.empty())
         weight.push_back(1.0);
     const auto reach = static_cast<std::int64_t>(weight.size()) - 1;
-    for (const auto &line : scene.exact->lines) {
+    for (std::size_t i = 0; i < scene.exact->lines.size(); ++i) {
+        const auto &line = scene.exact->lines[i];
         const auto k = columnOfLine(view, line.ppm);
-        if (!k || *k < 1)
+        if (!k || *k < 1 || (drawn && (i >= drawn->size() || !(*drawn)[i])))
             continue;
         const double v = line.intensity * scale;
         for (std::int64_t l = std::max(-reach, -*k); l <= std::min(reach, cw - *k); ++l)
@@ -425,6 +430,11 @@ Scene sceneOf(const Doc::Document &document, const std::shared_ptr<const Doc::So
         scene.customSpectrum = std::shared_ptr<const Module1::ExactSpectrum>(solution, &solution->exact);
     }
     scene.kept = overlays.kept;
+    scene.stacked = overlays.stacked;
+    scene.colourGroups = overlays.colourGroups;
+    scene.splittingTrees = overlays.splittingTrees;
+    if (overlays.colourGroups && solution)
+        scene.lineSource = std::shared_ptr<const Module1::ExactSpectrum>(solution, &solution->exact);
     if (!overlays.measuredHidden)
         scene.measured = overlays.measured;
     scene.measuredGain = overlays.measuredGain;
@@ -566,6 +576,12 @@ void drawMeasured(QPainter &painter, const Scene &scene)
 
 Spectrum drawScene(QPainter &painter, const Scene &scene)
 {
+    if (scene.stacked) {
+        Spectrum live = drawStacked(painter, scene);
+        if (scene.showParameters && live.drawable)
+            drawParameterLine(painter, scene);
+        return live;
+    }
     std::vector<KeyEntry> key;
     if (scene.measured) {
         QString text = QString::fromStdString(scene.measured->name);
@@ -580,6 +596,8 @@ Spectrum drawScene(QPainter &painter, const Scene &scene)
         key.push_back({painter.pen().color(), {}, describe(scene.system, scene.parameters, scene.custom)});
 
     Spectrum spectrum = ownSpectrum(scene);
+    if (scene.splittingTrees)
+        lowerForTrees(scene, spectrum);
     if (scene.shape && spectrum.drawable)
         drawPhysical(painter, scene, spectrum);
     else
@@ -592,6 +610,11 @@ Spectrum drawScene(QPainter &painter, const Scene &scene)
             drawExact(painter, scene, spectrum);
         key.push_back({QColor::fromRgb(kExactColour), kExactDashes, QStringLiteral("exact (full quantum mechanics)")});
     }
+    if (scene.colourGroups && spectrum.drawable)
+        for (const auto &[colour, name] : drawGroups(painter, scene, spectrum))
+            key.push_back({QColor::fromRgb(colour), {}, name});
+    if (scene.splittingTrees && spectrum.drawable)
+        drawTrees(painter, scene, spectrum);
     if (spectrum.drawable)
         drawKey(painter, key);
     if (scene.showParameters && spectrum.drawable)

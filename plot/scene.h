@@ -54,6 +54,13 @@ struct Scene {
     double measuredGain = 1;  // the trace's height over that
     // Values read off the plot, written on it (plot/marks.h).
     std::vector<Doc::Mark> marks;
+    // The teaching views (see Doc::Overlays). lineSource: the exact
+    // spectrum the coloured lines and the names of the lines come from,
+    // whether or not the exact spectrum itself is drawn.
+    bool stacked = false;
+    bool colourGroups = false;
+    bool splittingTrees = false;
+    std::shared_ptr<const Module1::ExactSpectrum> lineSource;
     // Where a window keeps the measured trace of the view it showed last;
     // null: worked out on every drawing.
     std::shared_ptr<class TraceCache> traceCache;
@@ -150,9 +157,11 @@ inline const QList<qreal> kExactDashes = {4, 3};
 inline constexpr unsigned kExactColour = 0xd02020;
 
 // The column tops of the exact spectrum in the scene's view, on the scale of
-// the closed-form spectrum (the same total intensity, the same tallest
-// column), columns 0..canvaswidth; empty without an exact spectrum.
-std::vector<double> exactTops(const Scene &scene, const Spectrum &closed);
+// the closed-form spectrum (the same total intensity of the lines in view,
+// the same tallest column), columns 0..canvaswidth; empty without an exact
+// spectrum. drawn: the lines to draw (all when null); the others still count
+// for the scale.
+std::vector<double> exactTops(const Scene &scene, const Spectrum &closed, const std::vector<bool> *drawn = nullptr);
 
 // The index of the exact line nearest to a horizontal pixel position, if one
 // lies within a few pixels.

@@ -173,6 +173,43 @@ void DocumentModel::setLineWidth(std::int64_t lineWidth)
     emit changed(Inputs);
 }
 
+void DocumentModel::setFrequency(std::int64_t mhz)
+{
+    if (mhz < 1 || (mhz == document_.inputs.parameters.MHZ && mhz == entries_.MHZ))
+        return;
+    document_.inputs.parameters.MHZ = mhz;
+    entries_.MHZ = mhz;
+    // The lines move: the one chosen may now be another.
+    document_.overlays.highlighted.reset();
+    solve();
+    emit changed(Inputs | Entries | Highlight);
+}
+
+namespace {
+
+float Module1::Parameters::*movingShift(Module1::SpinSystem system)
+{
+    return system == Module1::SpinSystem::AAXX ? &Module1::Parameters::CSX : &Module1::Parameters::CSB;
+}
+
+}  // namespace
+
+std::pair<double, double> DocumentModel::shiftPair() const
+{
+    const Module1::Parameters &p = document_.inputs.parameters;
+    return {p.CSA, p.*movingShift(document_.inputs.system)};
+}
+
+void DocumentModel::setMovingShift(float ppm)
+{
+    const auto member = movingShift(document_.inputs.system);
+    document_.inputs.parameters.*member = ppm;
+    entries_.*member = ppm;
+    document_.overlays.highlighted.reset();
+    solve();
+    emit changed(Inputs | Entries | Highlight);
+}
+
 void DocumentModel::setLineShape(Doc::LineShape shape)
 {
     if (shape == document_.inputs.lineShape)
@@ -257,6 +294,24 @@ void DocumentModel::setMeasuredGain(double gain)
     if (gain == document_.overlays.measuredGain)
         return;
     document_.overlays.measuredGain = gain;
+    emit changed(Overlays);
+}
+
+void DocumentModel::setStacked(bool on)
+{
+    document_.overlays.stacked = on;
+    emit changed(Overlays);
+}
+
+void DocumentModel::setColourGroups(bool on)
+{
+    document_.overlays.colourGroups = on;
+    emit changed(Overlays);
+}
+
+void DocumentModel::setSplittingTrees(bool on)
+{
+    document_.overlays.splittingTrees = on;
     emit changed(Overlays);
 }
 

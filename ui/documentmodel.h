@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <QFlags>
 #include <QObject>
@@ -76,8 +77,16 @@ public:
     void setEntries(const Module1::Parameters &entries);
     void setScanWidth(float scanWidth);
     void setLineWidth(std::int64_t lineWidth);
+    // The spectrometer frequency of the document and of the entries alone
+    // (a sweep): the other entries stay as typed. Values below 1 are not taken.
+    void setFrequency(std::int64_t mhz);
     // The line shape, and the width (FWHM, Hz) and mix of the physical ones;
     // a width or mix out of its range is not taken.
+    // The shift of the nucleus the shift sweep moves (B; X in AA'XX') in the
+    // document and the entries alone; shiftPair(): the shift it moves
+    // about (A) and its own.
+    void setMovingShift(float ppm);
+    std::pair<double, double> shiftPair() const;
     void setLineShape(Doc::LineShape shape);
     void setWidthHz(double widthHz);
     void setVoigtMix(double mix);
@@ -90,6 +99,9 @@ public:
     void setMeasuredHidden(bool hidden);
     void keep();
     void clearKept();
+    void setStacked(bool on);
+    void setColourGroups(bool on);
+    void setSplittingTrees(bool on);
 
     // The values written on the plot; the measured trace's gain, clamped to
     // Doc::kMinGain..kMaxGain (NaN leaves it as it is).

@@ -21,17 +21,20 @@
 #include <QGuiApplication>
 #include <QSettings>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <QWheelEvent>
 
 #include "files/parameterfile.h"
 #include "measured/spectrum.h"
 #include "plot/renderer.h"
+#include "plot/teaching.h"
 #include "ui/dialogs.h"
 #include "ui/documents.h"
 #include "ui/plotoutput.h"
 #include "ui/plotreading.h"
 #include "ui/program.h"
+#include "ui/sweep.h"
 #include "ui/windowlevels.h"
 #include "ui/windowlinelist.h"
 #include "ui/windowparameters.h"
@@ -106,8 +109,17 @@ void Canvas1::mousePressEvent(QMouseEvent *event)
 
 void Canvas1::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!dragStart_)
+    if (!dragStart_) {
+        // With the sub-spectra coloured, the line under the pointer is named.
+        if (Window1 *window = plotOf(this); window && window->model().document().overlays.colourGroups) {
+            const QString name = Plot::lineNameAt(window->scene(), event->position().x());
+            if (name.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(event->globalPosition().toPoint(), name, this);
+        }
         return QWidget::mouseMoveEvent(event);
+    }
     dragNow_ = event->position().toPoint();
     update();
 }
@@ -276,6 +288,41 @@ void Window1::makeMenus()
     connect(ViewMenu->actions().constLast(), &QAction::triggered, &model_, &DocumentModel::keep);
     clearKept_ = addItem(ViewMenu, "ViewClearKept", QStringLiteral("Clear Kept"), {}, nullptr);
     connect(clearKept_, &QAction::triggered, &model_, &DocumentModel::clearKept);
+    makeTeachingItems();
+}
+
+void Window1::makeTeachingItems()
+{
+    ViewMenu->addSeparator();
+    sweep_ = new FieldSweep(model_, this);
+    playSweep_ = addItem(ViewMenu, "ViewPlaySweep", QStringLiteral("Play Sweep"), {}, nullptr);
+    playSweep_->setCheckable(true);
+    connect(playSweep_, &QAction::triggered, this, [this](bool on) { on ? sweep_->play() : sweep_->stop(); });
+    playShift_ = addItem(ViewMenu, "ViewPlayShiftSweep", QStringLiteral("Play Shift Sweep"), {}, nullptr);
+    playShift_->setCheckable(true);
+    connect(playShift_, &QAction::triggered, this, [this](bool on) {
+        on ? sweep_->playShift() : sweep_->stop();
+        playShift_->setChecked(sweep_->playingShift());  // shifts that are not numbers play nothing
+    });
+    connect(sweep_, &FieldSweep::playingChanged, this, [this] {
+        const bool shift = sweep_->playingShift();
+        const bool field = sweep_->playing() && !shift;
+        playSweep_->setChecked(field);
+        playSweep_->setText(field ? QStringLiteral("Stop Sweep") : QStringLiteral("Play Sweep"));
+        playShift_->setChecked(shift);
+        playShift_->setText(shift ? QStringLiteral("Stop Shift Sweep") : QStringLiteral("Play Shift Sweep"));
+        playShift_->setEnabled(!field);
+        playSweep_->setEnabled(!shift);
+    });
+    const auto toggle = [this](const char *name, const QString &text, void (DocumentModel::*set)(bool)) {
+        QAction *action = addItem(ViewMenu, name, text, {}, nullptr);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, &model_, set);
+        return action;
+    };
+    stacked_ = toggle("ViewStackKept", QStringLiteral("Stack Kept Spectra"), &DocumentModel::setStacked);
+    colourGroups_ = toggle("ViewColourGroups", QStringLiteral("Colour Sub-spectra"), &DocumentModel::setColourGroups);
+    splittingTrees_ = toggle("ViewSplittingTree", QStringLiteral("Splitting Tree"), &DocumentModel::setSplittingTrees);
 }
 
 void Window1::follow(DocumentModel::Changes what)
@@ -289,6 +336,9 @@ void Window1::follow(DocumentModel::Changes what)
     hideSpectrum_->setEnabled(overlays.measured != nullptr);
     hideSpectrum_->setChecked(overlays.measured && overlays.measuredHidden);
     clearKept_->setEnabled(!overlays.kept.empty());
+    stacked_->setChecked(overlays.stacked);
+    colourGroups_->setChecked(overlays.colourGroups);
+    splittingTrees_->setChecked(overlays.splittingTrees);
     if (what & DocumentModel::Inputs) {
         Canvas1_->setAccessibleName(QStringLiteral("Spectrum plot"));
         Canvas1_->setAccessibleDescription(model_.linesDescription());

@@ -23,6 +23,7 @@ class QTimer;
 
 namespace Ui {
 
+class FieldSweep;
 class WindowLevels;
 class WindowLineList;
 class WindowParameters;
@@ -77,6 +78,8 @@ public:
     WindowLineList *lineList() const;
     // The document's energy-levels window, or nullptr.
     WindowLevels *levels() const;
+    // The document's field sweep (the parameter window's slider, View > Play Sweep).
+    FieldSweep &sweep() const { return *sweep_; }
     // A note that needs no answer, shown over the top of the plot for a few
     // seconds (it leaves the canvas and the pictures as they are).
     void showNote(const QString &text);
@@ -133,6 +136,7 @@ private:
     QAction *addItem(QMenu *menu, const char *name, const QString &text, const QKeySequence &key,
                      void (Window1::*handler)());
     void makeMenus();
+    void makeTeachingItems();
 
     DocumentModel &model_;
     Canvas1 *Canvas1_;
@@ -143,6 +147,12 @@ private:
     QAction *clearKept_ = nullptr;
     QAction *closeSpectrum_ = nullptr;
     QAction *hideSpectrum_ = nullptr;
+    QAction *playSweep_ = nullptr;
+    QAction *playShift_ = nullptr;
+    QAction *stacked_ = nullptr;
+    QAction *colourGroups_ = nullptr;
+    QAction *splittingTrees_ = nullptr;
+    FieldSweep *sweep_ = nullptr;
     QPointer<WindowParameters> parameters_;
     QPointer<WindowLineList> lineList_;
     QPointer<WindowLevels> levels_;

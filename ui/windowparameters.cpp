@@ -35,6 +35,7 @@
 #include "simulation/systems.h"
 #include "ui/documentmodel.h"
 #include "ui/numbers.h"
+#include "ui/sweep.h"
 #include "ui/window1.h"
 
 namespace Ui {
@@ -274,6 +275,7 @@ WindowParameters::WindowParameters(Window1 &plot) : QDialog(&plot), plot_(plot),
     makeUpperControls();
     makeLowerControls();
     makeShapeControls();
+    makeFieldControls();
     styleControls();
     connectHandlers();
     Event_Opening();
@@ -353,6 +355,33 @@ void WindowParameters::makeLowerControls()
 
 }
 
+void WindowParameters::makeFieldControls()
+{
+    FieldSlider = new QSlider(Qt::Horizontal, this);
+    FieldSlider->setObjectName(QStringLiteral("FieldSlider"));
+    FieldSlider->setGeometry(338, 235, 76, 20);
+    FieldSlider->setRange(0, kSweepSteps);
+    FieldSlider->setSingleStep(5);
+    FieldSlider->setPageStep(100);
+    FieldSlider->setTracking(true);
+    FieldSlider->setToolTip(QStringLiteral("Sweep the field: %1 to %2 MHz").arg(kSweepLowMHz).arg(kSweepHighMHz));
+    FieldValue = makeLabel(this, "FieldValue", 416, 235, 62, 20, QString(), Kind::Caption);
+    FieldSlider->setValue(sweepPosition(model_.document().inputs.parameters.MHZ));
+    FieldValue->setText(QStringLiteral("%1 MHz").arg(model_.document().inputs.parameters.MHZ));
+}
+
+void WindowParameters::showField()
+{
+    // The thumb the user holds stays where it is held: the document follows
+    // it a frame late.
+    const std::int64_t mhz = model_.document().inputs.parameters.MHZ;
+    if (FieldSlider->isSliderDown() || sweepMHz(FieldSlider->value()) == mhz)
+        return;
+    const QSignalBlocker blocker(FieldSlider);
+    FieldSlider->setValue(sweepPosition(mhz));
+    FieldValue->setText(QStringLiteral("%1 MHz").arg(mhz));
+}
+
 void WindowParameters::makeShapeControls()
 {
     WidthHz = new QDoubleSpinBox(this);
@@ -416,8 +445,8 @@ void WindowParameters::styleControls()
     // The keyboard goes through the controls in reading order: top to
     // bottom, left to right.
     const QList<QWidget *> focusOrder = {textfield1,  textfield8,  textfield9,  TextField5,  TextField6,
-                                         textfield2,  TextField7,  textfield3,  textfield4,  PushButton1,
-                                         PushButton2, PushButton4, PushButton3, Slider1,
+                                         textfield2,  TextField7,  textfield3,  textfield4,  FieldSlider,
+                                         PushButton1, PushButton2, PushButton4, PushButton3, Slider1,
                                          WidthHz,     VoigtMix};
     for (qsizetype k = 1; k < focusOrder.size(); ++k)
         setTabOrder(focusOrder[k - 1], focusOrder[k]);
@@ -433,6 +462,10 @@ void WindowParameters::connectHandlers()
     connect(textfield2, &QLineEdit::textChanged, this, &WindowParameters::textfield2_TextChanged);
     connect(PushButton3, &QPushButton::clicked, this, &WindowParameters::PushButton3_Pressed);
     connect(Slider1, &QSlider::valueChanged, this, &WindowParameters::Slider1_ValueChanged);
+    connect(FieldSlider, &QSlider::valueChanged, this, [this](int position) {
+        FieldValue->setText(QStringLiteral("%1 MHz").arg(sweepMHz(position)));
+        plot_.sweep().request(sweepMHz(position));
+    });
     connect(WidthHz, &QDoubleSpinBox::valueChanged, &model_, &DocumentModel::setWidthHz);
     connect(VoigtMix, &QDoubleSpinBox::valueChanged, &model_, &DocumentModel::setVoigtMix);
     connect(PushButton4, &QPushButton::clicked, this, &WindowParameters::PushButton4_Pressed);
@@ -607,6 +640,7 @@ void WindowParameters::nameControls()
              {});
     }
     name(Slider1, QStringLiteral("Line width"), {});
+    name(FieldSlider, QStringLiteral("Field sweep (MHz)"), {});
     Label2->setBuddy(textfield1);
     Label4->setBuddy(textfield2);
     Label6->setBuddy(textfield3);
@@ -688,6 +722,7 @@ void WindowParameters::follow(DocumentModel::Changes what)
             Slider1->setValue(static_cast<int>(std::clamp<std::int64_t>(model_.document().inputs.lineWidth, 0, 100)));
         }
         showLineShape();
+        showField();
         arrange();
     }
     if (what & (DocumentModel::Inputs | DocumentModel::Entries))

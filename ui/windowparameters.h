@@ -92,6 +92,11 @@ public:
     QDoubleSpinBox *WidthHz;
     QLabel *Label24;  // "mix"
     QDoubleSpinBox *VoigtMix;
+    // The field sweep, right of the scan width: a logarithmic slider over
+    // 40..1200 MHz that sets the document's frequency as it moves, and the
+    // frequency beside it.
+    QSlider *FieldSlider;
+    QLabel *FieldValue;
 
     // The designed size; the window grows from it when the desktop's font is
     // too large for it.
@@ -143,6 +148,8 @@ private:
     void nameControls();
     void makeLowerControls();
     void makeShapeControls();
+    void makeFieldControls();
+    void showField();
     void styleControls();
     void connectHandlers();
     // Follows the document: fields, arrangement and readouts.

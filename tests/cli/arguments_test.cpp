@@ -122,7 +122,7 @@ TEST(Arguments, HelpAndVersion)
     for (const char *option : {"--output", "--system", "--input", "--set", "--scan-width", "--line-width", "--size",
                                "--scale", "--help", "--version", "JCOUPLEAXPRIME", "--line-shape", "--width-hz",
                                "--voigt-mix", "--range", "--points", "--curve", ".jdx", "--fit", "--fit-range",
-                               "--free", "WIDTH"})
+                               "--free", "WIDTH", "--stack"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     for (const QStringList &example : Cli::helpExamples()) {
         EXPECT_TRUE(help.contains(QStringLiteral("vesmarq ") + example.join(u' ')));
@@ -204,6 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"line_width_over", {"-o", "a.csv", "--line-width", "101"}, "101"},
                       Refused{"line_width_fraction", {"-o", "a.csv", "--line-width", "2.5"}, "2.5"},
                       Refused{"line_width_negative", {"-o", "a.csv", "--line-width", "-1"}, "-1"},
+                      Refused{"stack_empty_field", {"-o", "a.png", "--stack", "60,,400"}, "60,,400"},
+                      Refused{"stack_zero", {"-o", "a.png", "--stack", "0,100"}, "0,100"},
+                      Refused{"stack_fraction", {"-o", "a.png", "--stack", "60.5"}, "60.5"},
+                      Refused{"stack_six_fields", {"-o", "a.png", "--stack", "1,2,3,4,5,6"}, "more than 5"},
+                      Refused{"stack_line_list", {"-o", "a.csv", "--stack", "60,100"}, ".png"},
+                      Refused{"stack_window", {"--stack", "60,100"}, "--output"},
                       Refused{"size_zero", {"-o", "a.png", "--size", "0x600"}, "0x600"},
                       Refused{"size_too_large", {"-o", "a.png", "--size", "32001x10"}, "32001x10"},
                       Refused{"size_one_side", {"-o", "a.png", "--size", "800"}, "800"},

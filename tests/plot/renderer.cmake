@@ -10,3 +10,5 @@ vesmarq_gtest(plot_axis_test plot/axis_test.cpp Vesmarq::Plot)
 # The scene in the physical line shapes and with the axis.
 vesmarq_gtest(plot_sceneshape_test plot/sceneshape_test.cpp Vesmarq::Plot)
 set_tests_properties(plot_sceneshape_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+vesmarq_gtest(plot_teaching_test plot/teaching_test.cpp Vesmarq::Plot)
+set_tests_properties(plot_teaching_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

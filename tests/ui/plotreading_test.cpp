@@ -93,7 +93,7 @@ void PlotReadingTest::pointerReadout()
     QTest::mouseMove(window_->canvas(), QPoint(static_cast<int>(column), 200));
     const double ppm = Plot::ppmAtColumn(scene.view, column);
     const QString expected = QString::asprintf("%.4f ppm   %.2f Hz   height ", ppm, ppm * 300);
-    QVERIFY2(window_->reading().readout().startsWith(expected), qPrintable(window_->reading().readout()));
+    QVERIFY2(window_->reading().readout().startsWith(expected), qPrintable(window_->reading().readout() + " vs " + expected));
     // Sticks: the height on a line's column is that line's intensity (or
     // more, where two share it); between the lines it is 0.
     QVERIFY(Plot::heightAt(scene, column) >= scene.lines.y[1] * (1 - 1e-6));

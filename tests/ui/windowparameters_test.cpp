@@ -33,6 +33,7 @@
 #include "ui/documentmodel.h"
 #include "ui/numbers.h"
 #include "ui/program.h"
+#include "ui/sweep.h"
 #include "ui/window1.h"
 #include "ui/windowparameters.h"
 
@@ -169,6 +170,8 @@ private slots:
     void slider_data();
     void slider();
     void sliderFollowsTheDrag();
+    void fieldSliderSweepsTheFrequency();
+    void playedSweepStopsWhereItIs();
     void repaintsAreDeferred();
     void liveInput_data();
     void liveInput();
@@ -574,10 +577,10 @@ void WindowParametersTest::tabOrder()
 {
     // Tab goes through every focusable control once, in reading order: top
     // to bottom, left to right.
-    const QStringList expected = {"textfield1",  "textfield8",  "textfield9",  "TextField5", "TextField6",
-                                  "textfield2",  "TextField7",  "textfield3",  "textfield4", "PushButton1",
-                                  "PushButton2", "PushButton4", "PushButton3", "Slider1",    "WidthHz",
-                                  "VoigtMix"};  // the last two in their place in a physical line shape
+    const QStringList expected = {"textfield1",  "textfield8",  "textfield9",  "TextField5",  "TextField6",
+                                  "textfield2",  "TextField7",  "textfield3",  "textfield4",  "FieldSlider",
+                                  "PushButton1", "PushButton2", "PushButton4", "PushButton3", "Slider1",
+                                  "WidthHz",     "VoigtMix"};  // the last two in their place in a physical line shape
     QStringList order;
     QWidget *widget = window->textfield1;
     do {
@@ -892,6 +895,75 @@ void WindowParametersTest::sliderFollowsTheDrag()
     QCOMPARE(window->Label22->text(), QStringLiteral("width at half height 5.0 Hz"));
     QTest::mouseClick(window->PushButton1, Qt::LeftButton);
     QCOMPARE(window->Label22->text(), QStringLiteral("width at half height 50 Hz"));
+}
+
+void WindowParametersTest::fieldSliderSweepsTheFrequency()
+{
+    // The field slider runs logarithmically over 40..1200 MHz: its ends and
+    // its middle (sqrt(40 x 1200) = 219 MHz).
+    QCOMPARE(Ui::sweepMHz(0), 40);
+    QCOMPARE(Ui::sweepMHz(Ui::kSweepSteps / 2), 219);
+    QCOMPARE(Ui::sweepMHz(Ui::kSweepSteps), 1200);
+    QCOMPARE(window->FieldValue->text(), QStringLiteral("60 MHz"));
+    QCOMPARE(Ui::sweepMHz(window->FieldSlider->value()), 60);
+    // Dragged: the document's frequency follows the thumb (a frame late at
+    // most), the readout and the plot with it; the last position wins.
+    QSlider *slider = window->FieldSlider;
+    slider->setSliderDown(true);
+    slider->setSliderPosition(Ui::sweepPosition(100));
+    QCOMPARE(model().document().inputs.parameters.MHZ, 100);
+    slider->setSliderPosition(Ui::sweepPosition(300));
+    slider->setSliderPosition(Ui::sweepPosition(400));
+    QCOMPARE(window->FieldValue->text(), QStringLiteral("400 MHz"));
+    QTRY_COMPARE(model().document().inputs.parameters.MHZ, 400);
+    slider->setSliderDown(false);
+    QCOMPARE(model().entries().MHZ, 400);
+    QCOMPARE(window->textfield3->text(), QStringLiteral("400"));
+    QCOMPARE(plot->scene().parameters.MHZ, 400);
+    // The lines are those solved at 400 MHz.
+    Doc::Document at400 = model().document();
+    QCOMPARE(plot->scene().lines.x[1], Doc::solve(at400).lines.x[1]);
+    // A frequency set otherwise moves the thumb.
+    retype(window->textfield3, QStringLiteral("1000"));
+    QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+    QCOMPARE(slider->value(), Ui::sweepPosition(1000));
+    QCOMPARE(window->FieldValue->text(), QStringLiteral("1000 MHz"));
+    // The widest readout fits beside the slider.
+    slider->setValue(Ui::kSweepSteps);
+    QVERIFY(QFontMetricsF(window->FieldValue->font()).horizontalAdvance(window->FieldValue->text()) <=
+            window->FieldValue->width());
+}
+
+void WindowParametersTest::playedSweepStopsWhereItIs()
+{
+    // Up from 40 to 1200 MHz in half the period, down again in the other.
+    QCOMPARE(Ui::playedMHz(0, 1000), 40);
+    QCOMPARE(Ui::playedMHz(500, 1000), 1200);
+    QCOMPARE(Ui::playedMHz(250, 1000), 219);
+    QCOMPARE(Ui::playedMHz(750, 1000), 219);
+    Ui::FieldSweep &sweep = plot->sweep();
+    sweep.play();
+    QVERIFY(sweep.playing());
+    QTRY_VERIFY(model().document().inputs.parameters.MHZ > 45);
+    sweep.stop();
+    const std::int64_t stopped = model().document().inputs.parameters.MHZ;
+    QTest::qWait(3 * Ui::FieldSweep::kFrameMs);
+    QCOMPARE(model().document().inputs.parameters.MHZ, stopped);
+    QCOMPARE(window->FieldValue->text(), QStringLiteral("%1 MHz").arg(stopped));
+
+    // The shift sweep moves B through A and back, as far on either side as
+    // it stood: its separation from A, and with it the ratio, runs through 0.
+    QCOMPARE(Ui::playedShift(0, 1000, 1.0, 0.5), 1.5F);
+    QCOMPARE(Ui::playedShift(500, 1000, 1.0, 0.5), 0.5F);
+    QVERIFY(std::fabs(Ui::playedShift(250, 1000, 1.0, 0.5) - 1.0F) < 1e-6F);
+    sweep.playShift();
+    QVERIFY(sweep.playingShift());
+    QTRY_VERIFY(model().document().inputs.parameters.CSB < 1.9F);
+    sweep.stop();
+    const float csb = model().document().inputs.parameters.CSB;
+    QCOMPARE(model().entries().CSB, csb);
+    QCOMPARE(model().document().inputs.parameters.CSA, 1.0F);
+    QCOMPARE(window->textfield8->text(), Ui::singleText(csb));
 }
 
 void WindowParametersTest::repaintsAreDeferred()
