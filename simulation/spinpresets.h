@@ -52,12 +52,14 @@ inline constexpr PresetCoupling kEthylCouplings[] = {{0, 1, 7.3}};
 // 2-Bromopropane.
 inline constexpr PresetGroup kIsopropylGroups[] = {{"CH3", 1.71, 6}, {"CH", 4.21, 1}};
 inline constexpr PresetCoupling kIsopropylCouplings[] = {{0, 1, 6.6}};
-// 1-Bromopropane; the four-bond coupling CH3-CH2Br is below 0.3 Hz.
-inline constexpr PresetGroup kPropylGroups[] = {{"CH3", 1.03, 3}, {"CH2", 1.88, 2}, {"CH2Br", 3.39, 2}};
+// 1-Bromopropane, its protons named by their carbon: H1 on the CH2Br, H2 on
+// the middle CH2, H3 on the CH3; the four-bond coupling H1-H3 is below
+// 0.3 Hz. (Names are at most three characters, as files hold them.)
+inline constexpr PresetGroup kPropylGroups[] = {{"H3", 1.03, 3}, {"H2", 1.88, 2}, {"H1", 3.39, 2}};
 inline constexpr PresetCoupling kPropylCouplings[] = {{0, 1, 7.3}, {1, 2, 6.8}};
-// The vinyl group of styrene: H-alpha on the ring's side, H-cis and
-// H-trans of the CH2 named by their place to H-alpha.
-inline constexpr PresetGroup kVinylGroups[] = {{"H-alpha", 6.72, 1}, {"H-cis", 5.24, 1}, {"H-trans", 5.75, 1}};
+// The vinyl group of styrene: Ha (alpha) on the ring's side, Hc and Ht of
+// the CH2 named by their place to Ha (cis, trans).
+inline constexpr PresetGroup kVinylGroups[] = {{"Ha", 6.72, 1}, {"Hc", 5.24, 1}, {"Ht", 5.75, 1}};
 inline constexpr PresetCoupling kVinylCouplings[] = {{0, 1, 10.9}, {0, 2, 17.6}, {1, 2, 0.9}};
 // 1,2-Dichlorobenzene: H3/H6 and H4/H5.
 inline constexpr PresetGroup kOrthoGroups[] = {{"H3", 7.40, 1}, {"H4", 7.17, 1}, {"H5", 7.17, 1}, {"H6", 7.40, 1}};

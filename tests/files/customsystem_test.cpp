@@ -171,6 +171,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"hz_beyond", kAX + R"("couplings": [{"between": ["A", "X"], "hz": -1e400}]})", "\"hz\""}),
     [](const ::testing::TestParamInfo<Refused> &info) { return std::string(info.param.name); });
 
+// Every preset the editor offers can be saved as it loads.
+TEST(CustomSystemFile, EveryPresetCanBeWritten)
+{
+    for (const Module1::SpinPreset &preset : Module1::kSpinPresets) {
+        ParameterSet set;
+        set.custom = Module1::modelOf(preset);
+        EXPECT_TRUE(Files::checkParameterSet(set).isEmpty()) << preset.key << ": "
+                                                             << Files::checkParameterSet(set).toStdString();
+    }
+}
+
 TEST(CustomSystemFile, SystemsThatCannotBeWrittenAreNamed)
 {
     ParameterSet set = ethyl();

@@ -118,7 +118,7 @@ void WindowSpinEditorTest::presetLoads_data()
     QTest::addColumn<QString>("pople");
     QTest::newRow("ethyl") << "ethyl" << QStringList{"CH3", "CH2"} << "A3X2";
     QTest::newRow("isopropyl") << "isopropyl" << QStringList{"CH3", "CH"} << "A6X";
-    QTest::newRow("vinyl") << "vinyl" << QStringList{"H-alpha", "H-cis", "H-trans"} << "AMX";
+    QTest::newRow("vinyl") << "vinyl" << QStringList{"Ha", "Hc", "Ht"} << "AMX";
     QTest::newRow("AA'XX'") << "AAXX" << QStringList{"A", "A'", "X", "X'"} << "AA'XX'";
 }
 
@@ -235,7 +235,7 @@ void WindowSpinEditorTest::badEntryIsMarkedAndChangesNothing_data()
                                      << "from 1 to 12";
     QTest::newRow("no name") << 0 << 1 << 0 << " "
                              << "needs a name";
-    QTest::newRow("a name twice") << 0 << 1 << 0 << "CH3"
+    QTest::newRow("a name twice") << 0 << 1 << 0 << "H3"
                                   << "another group";
     QTest::newRow("letters for a coupling") << 1 << 0 << 1 << "J"
                                             << "not a number";
