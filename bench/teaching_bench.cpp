@@ -4,7 +4,8 @@
 // (0), with the sub-spectra coloured (1), and stacked over four kept
 // spectra (2). Beside it, the solution of eight separate strongly coupled
 // nuclei and the sub-spectrum of each of its lines, the part of a custom
-// system's step the solver takes.
+// system's step the solver takes, and that system's whole step as a custom
+// document.
 // Target: the AA'XX' step under 2 ms; the eight nuclei under 16 ms.
 
 #include <cmath>
@@ -75,7 +76,27 @@ void BM_SweepSolveEightNuclei(benchmark::State &state)
     }
 }
 
+// The whole step for a custom document of eight separate nuclei: solved at
+// the next field and repainted, plain (0) and with its lines coloured by
+// group (1).
+void BM_SweepStepEightNuclei(benchmark::State &state)
+{
+    Doc::Document document;
+    document.inputs.custom = BenchSystems::separate(8);
+    document.overlays.colourGroups = state.range(0) == 1;
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    std::size_t step = 0;
+    for (auto _ : state) {
+        document.inputs.parameters.MHZ = fieldAt(step++);
+        const auto solution = std::make_shared<const Doc::Solution>(Doc::solve(document));
+        QPainter painter(&image);
+        Plot::paintScene(painter, Plot::sceneOf(document, solution, Plot::Surface{1920, 1080, 1}));
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+
 }  // namespace
 
+BENCHMARK(BM_SweepStepEightNuclei)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SweepStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SweepSolveEightNuclei)->Unit(benchmark::kMillisecond);
