@@ -236,7 +236,12 @@ void drawTree(QPainter &painter, const Scene &scene, const Module1::SplittingTre
     double y = place.foot - (levels + 0.5) * place.step;
     std::vector<double> above = {column(0)};
     painter.drawLine(QPointF(above[0], y - 0.5 * place.step), QPointF(above[0], y));
-    const QString name = utf8(tree.group) + (tree.count > 1 ? QString::number(tree.count) : QString());
+    // A group of letters takes its count as Pople writes it (B2); a name
+    // ending in a digit (CH3) says it in words, not as "CH33".
+    const QString group = utf8(tree.group);
+    const bool digitLast = !group.isEmpty() && group.back().isDigit();
+    const QString count = digitLast ? QStringLiteral(" (%1H)").arg(tree.count) : QString::number(tree.count);
+    const QString name = group + (tree.count > 1 ? count : QString());
     drawLargeText(painter, QPointF(above[0] - metrics.horizontalAdvance(name) / 2, y - 0.5 * place.step - 3), name);
     for (const Module1::TreeLevel &level : tree.levels) {
         std::vector<double> below;
