@@ -718,8 +718,9 @@ constexpr const char *kOptionsHelp =
     "  --fit-range HIGH:LOW  A ppm range the fit compares; may be given again\n"
     "                      (default: around the start's lines).\n"
     "  --free NAMES        The parameters the fit may change, separated by\n"
-    "                      commas: the system's inputs (CSA, JCOUPLE, ...) and\n"
-    "                      WIDTH (default: all it reads).\n"
+    "                      commas: the system's inputs (CSA, JCOUPLE, ...), for\n"
+    "                      a custom system its groups' names (A) and pairs (A-X),\n"
+    "                      and WIDTH (default: all it reads).\n"
     "  -h, --help          Show this text and exit.\n"
     "  -v, --version       Show the version and exit.\n";
 

@@ -36,17 +36,21 @@ DocumentProblem documentProblem(const Doc::Inputs &inputs, const Plot::LineShape
     const Module1::SystemInfo &info = Module1::systemInfo(inputs.system);
     DocumentProblem out;
     Problem &problem = out.problem;
-    problem.model = info.spinModel(inputs.parameters);
+    // A custom system is fitted group by group (A, A-X), a named one by its
+    // inputs (CSA, JCOUPLE).
+    problem.model = inputs.custom ? Doc::customModel(inputs) : info.spinModel(inputs.parameters);
     problem.shape = shape;
     if (std::string why = Module1::problemOf(problem.model); !why.empty()) {
         out.error = why;
         return out;
     }
-    problem.parameters = namedParameters(inputs.system, inputs.parameters, shape.fwhmHz);
+    problem.parameters = inputs.custom ? modelParameters(problem.model, shape.fwhmHz)
+                                       : namedParameters(inputs.system, inputs.parameters, shape.fwhmHz);
     if (!freeNames.empty()) {
         const std::vector<std::string> unknown = freeOnly(problem.parameters, freeNames);
         if (!unknown.empty()) {
-            out.error = "The " + std::string(info.label) + " system has no parameter " + unknown.front() + " (it has " +
+            const std::string system = inputs.custom ? "custom" : std::string(info.label);
+            out.error = "The " + system + " system has no parameter " + unknown.front() + " (it has " +
                         joined(problem.parameters) + ").";
             return out;
         }
@@ -57,7 +61,10 @@ DocumentProblem documentProblem(const Doc::Inputs &inputs, const Plot::LineShape
 
 Doc::Inputs fittedInputs(Doc::Inputs inputs, const Result &result)
 {
-    inputs.parameters = fittedInputs(inputs.parameters, result);
+    if (inputs.custom)
+        *inputs.custom = fittedModel(*inputs.custom, result);
+    else
+        inputs.parameters = fittedInputs(inputs.parameters, result);
     const auto width = std::find_if(result.estimates.begin(), result.estimates.end(),
                                     [](const Estimate &estimate) { return estimate.name == kWidthName; });
     if (width != result.estimates.end())

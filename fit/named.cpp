@@ -73,6 +73,22 @@ std::vector<Parameter> modelParameters(const Module1::SpinModel &model, double w
     return out;
 }
 
+Module1::SpinModel fittedModel(Module1::SpinModel model, const Result &result)
+{
+    const std::vector<Parameter> parameters = modelParameters(model, 1.0);
+    for (const Estimate &estimate : result.estimates) {
+        const auto parameter = std::find_if(parameters.begin(), parameters.end(),
+                                            [&](const Parameter &p) { return p.name == estimate.name; });
+        if (parameter == parameters.end() || parameter->target.width)
+            continue;
+        for (const int group : parameter->target.groups)
+            model.groups[static_cast<std::size_t>(group)].ppm = estimate.value;
+        for (const auto &[a, b] : parameter->target.pairs)
+            model.setCoupling(a, b, estimate.value);
+    }
+    return model;
+}
+
 std::vector<std::string> freeOnly(std::vector<Parameter> &parameters, const std::vector<std::string> &names)
 {
     std::vector<std::string> unknown;

@@ -29,6 +29,10 @@ std::vector<Parameter> namedParameters(Module1::SpinSystem system, const Module1
 // two names joined by a hyphen ("A-X"), then WIDTH at widthHz. All free.
 std::vector<Parameter> modelParameters(const Module1::SpinModel &model, double widthHz);
 
+// The model with the fit's estimates of its groups' shifts and its
+// couplings put in (the names modelParameters gives them).
+Module1::SpinModel fittedModel(Module1::SpinModel model, const Result &result);
+
 // Frees the parameters named and locks the others; gives the names that
 // are not among the parameters (empty: all known).
 std::vector<std::string> freeOnly(std::vector<Parameter> &parameters, const std::vector<std::string> &names);

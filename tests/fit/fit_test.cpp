@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "document/document.h"
+#include "fit/documentfit.h"
 #include "fit/fit.h"
 #include "fit/named.h"
 #include "fit/points.h"
@@ -154,6 +156,38 @@ TEST(Fit, SixNucleiGivenGroupByGroupRecovered)
     problem.parameters.back().value = kStartWidthHz;
     problem.ranges = {{measured.ppm.back(), measured.ppm.front()}};
     expectRecovered(Fit::fit(problem, measured), truth, 400);
+}
+
+// A custom document is fitted group by group: its shifts by their names,
+// its couplings as "A-X"; the fitted values go back into its model.
+TEST(Fit, CustomDocumentFittedByGroupNames)
+{
+    SpinModel truth;
+    truth.mhz = 300;
+    truth.addGroup({"A", 3.10, 3});
+    truth.addGroup({"X", 3.00, 2});
+    truth.setCoupling(0, 1, 7.1);
+    const Measured::Spectrum measured = spectrumOf(truth);
+    Doc::Inputs inputs;
+    inputs.parameters.MHZ = 300;
+    inputs.custom = truth;
+    inputs.custom->groups[0].ppm += 3.0 / 300;
+    inputs.custom->groups[1].ppm -= 2.0 / 300;
+    inputs.custom->setCoupling(0, 1, 8.5);
+
+    EXPECT_NE(Fit::documentProblem(inputs, Plot::lorentzian(kStartWidthHz), {}, {"CSA"}).error.find(
+                  "custom system has no parameter CSA"),
+              std::string::npos);
+    const Fit::DocumentProblem posed =
+        Fit::documentProblem(inputs, Plot::lorentzian(kStartWidthHz), {}, {"A", "X", "A-X", "WIDTH"});
+    ASSERT_TRUE(posed.error.empty()) << posed.error;
+    const Fit::Result result = Fit::fit(posed.problem, measured);
+    ASSERT_EQ(result.status, Fit::Result::Status::Converged) << result.reason;
+    const Doc::Inputs fitted = Fit::fittedInputs(inputs, result);
+    EXPECT_LT(std::abs(fitted.custom->groups[0].ppm - 3.10) * 300, 0.05);
+    EXPECT_LT(std::abs(fitted.custom->groups[1].ppm - 3.00) * 300, 0.05);
+    EXPECT_LT(std::abs(fitted.custom->coupling(0, 1) - 7.1), 0.05);
+    EXPECT_LT(std::abs(fitted.widthHz - kTrueWidthHz), 0.05);
 }
 
 }  // namespace
