@@ -117,6 +117,11 @@ struct Overlays {
     bool stacked = false;
     bool colourGroups = false;
     bool splittingTrees = false;
+    // A fit to the measured spectrum: the ppm ranges it compares, shaded,
+    // and what the simulated curve leaves of the measured points there
+    // (measured - simulated, in the measured units), drawn under the spectrum.
+    std::vector<PpmRange> fitRanges;
+    std::shared_ptr<const Measured::Spectrum> fitResidual;
 };
 
 struct Document {

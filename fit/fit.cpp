@@ -542,4 +542,25 @@ Result fit(const Problem &problem, const Measured::Spectrum &measured, const Con
     return result;
 }
 
+Measured::Spectrum residualOf(const Problem &problem, const std::vector<double> &values,
+                              const Measured::Spectrum &measured)
+{
+    Measured::Spectrum out;
+    const Control control;
+    Work work(problem, control, detail::selectPoints(measured, problem.ranges, problem.model.mhz));
+    if (work.points.size == 0 || values.size() != problem.parameters.size())
+        return out;
+    work.measured = detail::measuredValues(measured, work.points, 0);
+    Place place;
+    if (!evaluate(work, values, place))
+        return out;
+    out.ppm.reserve(work.points.size);
+    for (const detail::Run &run : work.points.runs)
+        for (std::size_t k = 0; k < run.count; ++k)
+            out.ppm.push_back(measured.ppm[run.first + k * run.stride]);
+    out.intensity.assign(place.residual.data(), place.residual.data() + place.residual.size());
+    out.observeMHz = measured.observeMHz;
+    return out;
+}
+
 }  // namespace Fit

@@ -118,6 +118,13 @@ const char *unitOf(const Parameter &parameter);
 // start values.
 Result fit(const Problem &problem, const Measured::Spectrum &measured, const Control &control = {});
 
+// The measured points inside the problem's ranges with what the curve for
+// these values leaves of them: measured - (s f + c), s and c solved as the
+// fit solves them; for a window that draws the residual. Empty where the
+// solver refuses the model or no point lies in the ranges.
+Measured::Spectrum residualOf(const Problem &problem, const std::vector<double> &values,
+                              const Measured::Spectrum &measured);
+
 // The model with the parameters' values put in, and the width they set (or
 // the shape's when none does).
 Module1::SpinModel modelWith(const Problem &problem, const std::vector<double> &values, double *widthHz = nullptr);

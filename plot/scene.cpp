@@ -439,6 +439,8 @@ Scene sceneOf(const Doc::Document &document, const std::shared_ptr<const Doc::So
         scene.measured = overlays.measured;
     scene.measuredGain = overlays.measuredGain;
     scene.marks = overlays.marks;
+    scene.fitRanges = overlays.fitRanges;
+    scene.fitResidual = overlays.fitResidual;
     return scene;
 }
 
@@ -572,9 +574,107 @@ void drawMeasured(QPainter &painter, const Scene &scene)
     painter.restore();
 }
 
+// The fit's ranges as pale bands from top down to bottom, behind everything
+// else.
+void drawFitRanges(QPainter &painter, const Scene &scene, double top, double bottom)
+{
+    const View &view = scene.view;
+    for (const Doc::PpmRange &range : scene.fitRanges) {
+        const double left = std::clamp(columnOfPpm(view, range.high), 0.0, static_cast<double>(view.canvaswidth));
+        const double right = std::clamp(columnOfPpm(view, range.low), 0.0, static_cast<double>(view.canvaswidth));
+        if (right > left && bottom > top)
+            painter.fillRect(QRectF(left, top, right - left, bottom - top), QColor::fromRgb(kFitRangeColour));
+    }
+}
+
+// The residual's points in the view as polylines, one per run of points
+// that lie close together (the ranges are drawn apart), or a stroke per
+// column where the points outnumber the columns.
+std::vector<QPolygonF> residualTrace(const Scene &scene, double zero, double yPerUnit)
+{
+    const Measured::Spectrum &residual = *scene.fitResidual;
+    const View &view = scene.view;
+    const auto yOf = [&](double v) { return zero - v * yPerUnit; };
+    const ColumnExtremes extremes = columnExtremes(residual, view);
+    if (extremes.inView >= 2 * static_cast<std::size_t>(view.canvaswidth))
+        return {columnStrokes(extremes, yOf)};
+    std::vector<QPolygonF> out;
+    double lastColumn = std::numeric_limits<double>::quiet_NaN();
+    double lastStep = std::numeric_limits<double>::infinity();
+    const double dCw = static_cast<double>(view.canvaswidth);
+    for (std::size_t i = 0; i < std::min(residual.ppm.size(), residual.intensity.size()); ++i) {
+        const double column = extremes.origin + extremes.perPpm * residual.ppm[i];
+        if (!(column >= -dCw && column <= 2 * dCw) || !std::isfinite(residual.intensity[i]))
+            continue;
+        const double step = std::abs(column - lastColumn);
+        if (out.empty() || !(step <= 3 * lastStep || step <= 2))
+            out.emplace_back();
+        lastStep = out.back().isEmpty() ? std::numeric_limits<double>::infinity() : step;
+        lastColumn = column;
+        out.back() << QPointF(column, yOf(residual.intensity[i]));
+    }
+    return out;
+}
+
+// The scene above a strip with the fit's residual: measured - simulated on
+// the measured trace's scale, about a dotted zero line.
+Spectrum drawWithResidual(QPainter &painter, const Scene &scene, Spectrum (*drawAbove)(QPainter &, const Scene &))
+{
+    const View &view = scene.view;
+    const auto strip = static_cast<std::int64_t>(std::floor(static_cast<double>(view.canvasheight) * kResidualShare));
+    Scene upper = scene;
+    upper.fitResidual.reset();
+    upper.view.canvasheight = view.canvasheight - strip;
+    // The ranges over the spectrum and again over the strip, not over the
+    // scale between them.
+    drawFitRanges(painter, scene, 0, baselineOf(upper.view.canvasheight));
+    drawFitRanges(painter, scene, static_cast<double>(upper.view.canvasheight), static_cast<double>(view.canvasheight));
+    Spectrum spectrum = drawAbove(painter, upper);
+
+    const double gain = std::isfinite(scene.measuredGain) && scene.measuredGain > 0 ? scene.measuredGain : 1.0;
+    const double tallest = columnExtremes(scene.measured->spectrum, upper.view).tallest;
+    if (!(tallest > 0))
+        return spectrum;
+    const double yPerUnit = 0.9 * baselineOf(upper.view.canvasheight) / tallest * gain;
+    const double top = static_cast<double>(upper.view.canvasheight);
+    const double zero = top + 0.5 * static_cast<double>(strip);
+    const double pf = static_cast<double>(std::max<std::int64_t>(view.pf, 1));
+    painter.save();
+    painter.setClipRect(QRectF(0, top, static_cast<double>(view.canvaswidth), static_cast<double>(strip)));
+    QPen zeroPen(QColor::fromRgb(kMeasuredColour));
+    zeroPen.setWidthF(pf);
+    zeroPen.setStyle(Qt::DotLine);
+    painter.setPen(zeroPen);
+    painter.drawLine(QPointF(0, zero), QPointF(static_cast<double>(view.canvaswidth), zero));
+    QPen pen(QColor::fromRgb(kResidualColour));
+    pen.setWidthF(pf);
+    painter.setPen(pen);
+    for (const QPolygonF &run : residualTrace(scene, zero, yPerUnit))
+        painter.drawPolyline(run);
+    const QFont font = noteFont(painter.font());
+    painter.setFont(font);
+    painter.drawText(QPointF(6 * pf, top + QFontMetricsF(font).ascent() + 2 * pf),
+                     QStringLiteral("residual (measured \u2212 simulated)"));
+    painter.restore();
+    return spectrum;
+}
+
+Spectrum drawSceneAbove(QPainter &painter, const Scene &scene);
+
 }  // namespace
 
 Spectrum drawScene(QPainter &painter, const Scene &scene)
+{
+    if (scene.fitResidual && scene.measured && !scene.stacked && scene.view.canvasheight >= kResidualLeastHeight)
+        return drawWithResidual(painter, scene, &drawSceneAbove);
+    if (!scene.stacked)
+        drawFitRanges(painter, scene, 0, baselineOf(scene.view.canvasheight));
+    return drawSceneAbove(painter, scene);
+}
+
+namespace {
+
+Spectrum drawSceneAbove(QPainter &painter, const Scene &scene)
 {
     if (scene.stacked) {
         Spectrum live = drawStacked(painter, scene);
@@ -623,6 +723,8 @@ Spectrum drawScene(QPainter &painter, const Scene &scene)
         drawMarks(painter, scene, spectrum.baseline);
     return spectrum;
 }
+
+}  // namespace
 
 Spectrum paintScene(QPainter &painter, const Scene &scene)
 {

@@ -61,6 +61,10 @@ struct Scene {
     bool colourGroups = false;
     bool splittingTrees = false;
     std::shared_ptr<const Module1::ExactSpectrum> lineSource;
+    // A fit's ranges, shaded, and its residual, drawn in a strip of its own
+    // under the spectrum on the measured trace's scale (Doc::Overlays).
+    std::vector<Doc::PpmRange> fitRanges;
+    std::shared_ptr<const Measured::Spectrum> fitResidual;
     // Where a window keeps the measured trace of the view it showed last;
     // null: worked out on every drawing.
     std::shared_ptr<class TraceCache> traceCache;
@@ -87,6 +91,13 @@ Scene sceneOf(const Doc::Document &document, const Surface &surface);
 
 // The grey of the measured spectrum.
 inline constexpr unsigned kMeasuredColour = 0x9a9a9a;
+// A fit's ranges (a pale blue that prints as a light grey) and its residual;
+// the residual's strip takes this share of the height, on surfaces at least
+// kResidualLeastHeight pixels high.
+inline constexpr unsigned kFitRangeColour = 0xe8f0fa;
+inline constexpr unsigned kResidualColour = 0x1f5fbf;
+inline constexpr double kResidualShare = 0.2;
+inline constexpr std::int64_t kResidualLeastHeight = 120;
 
 // The measured spectrum's trace in the scene's view: per column the lowest
 // and highest y it reaches (decimated: one vertical stroke per column, joined

@@ -78,6 +78,10 @@ DocumentModel::DocumentModel(Program &program, int number, QObject *parent)
       background_(new BackgroundSolve(this)),
       entries_(document_.inputs.parameters)
 {
+    connect(this, &DocumentModel::changed, this, [this](Changes what) {
+        if ((what & Inputs) && !delivering_)
+            ++inputsGeneration_;
+    });
     solve();
 }
 
@@ -98,7 +102,9 @@ void DocumentModel::solve()
             auto solution = std::make_shared<const Doc::Solution>(Doc::solve(document, control));
             return BackgroundSolve::Delivery([this, solution] {
                 solution_ = solution;
+                delivering_ = true;
                 emit changed(Inputs);
+                delivering_ = false;
             });
         });
         return;
@@ -255,6 +261,7 @@ void DocumentModel::setParametersOnPlot(bool show)
 void DocumentModel::setMeasured(std::shared_ptr<const Doc::MeasuredTrace> measured)
 {
     document_.overlays.measured = std::move(measured);
+    document_.overlays.fitResidual.reset();  // it was of the spectrum before
     document_.overlays.measuredHidden = false;
     document_.overlays.measuredGain = 1;
     emit changed(Overlays);
@@ -367,6 +374,39 @@ QString DocumentModel::ratioText() const
     const float difference =
         static_cast<float>(std::fabs(static_cast<double>(entries_.CSA) - static_cast<double>(entries_.*info.comparedShift)));
     return Ui::ratioText(text(info.ratioPrefix), difference, entries_.MHZ, entries_.JCOUPLE);
+}
+
+void DocumentModel::setFitRanges(std::vector<Doc::PpmRange> ranges)
+{
+    document_.overlays.fitRanges = std::move(ranges);
+    emit changed(Overlays);
+}
+
+void DocumentModel::setFitResidual(std::shared_ptr<const Measured::Spectrum> residual)
+{
+    document_.overlays.fitResidual = std::move(residual);
+    emit changed(Overlays);
+}
+
+void DocumentModel::showFitStep(const Doc::Inputs &inputs) { replaceInputs(inputs, false); }
+
+void DocumentModel::applyFit(const Doc::Inputs &start, const Doc::Inputs &fitted)
+{
+    replaceInputs(fitted, false);
+    beforeFit_ = start;
+    fitGeneration_ = inputsGeneration_;
+}
+
+bool DocumentModel::canUndoFit() const { return beforeFit_ && inputsGeneration_ == fitGeneration_; }
+
+void DocumentModel::undoFit()
+{
+    if (!canUndoFit())
+        return;
+    const Doc::Inputs start = *beforeFit_;
+    beforeFit_.reset();
+    document_.overlays.fitResidual.reset();
+    replaceInputs(start, false);
 }
 
 }  // namespace Ui

@@ -5,9 +5,11 @@
 // text or a window's title.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <QFlags>
 #include <QObject>
@@ -108,6 +110,18 @@ public:
     void setMarks(std::vector<Doc::Mark> marks);
     void setMeasuredGain(double gain);
 
+    // A fit to the measured spectrum: the ranges it compares and what the
+    // simulated curve leaves of the measured points there (null: none).
+    void setFitRanges(std::vector<Doc::PpmRange> ranges);
+    void setFitResidual(std::shared_ptr<const Measured::Spectrum> residual);
+    // One step of a running fit: its inputs shown, the zoom kept; no undo.
+    void showFitStep(const Doc::Inputs &inputs);
+    // The fit's result: its inputs shown, and the inputs it started from
+    // kept for undoFit() until the inputs change again.
+    void applyFit(const Doc::Inputs &start, const Doc::Inputs &fitted);
+    bool canUndoFit() const;
+    void undoFit();
+
     // A line of the exact spectrum to draw stronger, or none.
     void setHighlighted(std::optional<int> line);
 
@@ -139,6 +153,12 @@ private:
     BackgroundSolve *background_;
     Module1::Parameters entries_;
     bool commanded_ = false;
+    // Counts the changes of the inputs (not the arrival of a solution); the
+    // fit can be undone while it is still that of the fit.
+    std::uint64_t inputsGeneration_ = 0;
+    bool delivering_ = false;
+    std::optional<Doc::Inputs> beforeFit_;
+    std::uint64_t fitGeneration_ = 0;
 };
 
 // The ratio readout: prefix followed by R = csd x mhz / jcouple (double

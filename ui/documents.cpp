@@ -31,6 +31,7 @@
 #include "ui/lineshapemenu.h"
 #include "ui/program.h"
 #include "ui/window1.h"
+#include "ui/windowfit.h"
 #include "ui/windowlinelist.h"
 #include "ui/windowparameters.h"
 #include "ui/windowspineditor.h"
@@ -337,6 +338,17 @@ void addDocumentMenus(Window1 &window)
     addItem(window, view, nullptr, "ViewLineList", QStringLiteral("Line List"), QKeySequence(QStringLiteral("Ctrl+L")),
             [](Window1 &plot) { plot.showLineList(); });
     addLineShapeItems(window);
+
+    // The fit: Tools follows View; its undo goes first in Edit.
+    QMenu *tools = menuOf(bar, "ToolsMenu", QStringLiteral("&Tools"), bar->actions().indexOf(view->menuAction()) + 1);
+    addItem(window, tools, nullptr, "ToolsFit", QStringLiteral("Fit to Measured Spectrum\u2026"), QKeySequence(),
+            [](Window1 &plot) { showFit(plot); });
+    QAction *undoFit = addItem(window, edit, edit->actions().isEmpty() ? nullptr : edit->actions().constFirst(),
+                               "EditUndoFit", QStringLiteral("Undo Fit"), QKeySequence::Undo,
+                               [](Window1 &plot) { plot.model().undoFit(); });
+    undoFit->setEnabled(false);
+    DocumentModel *const model = &window.model();
+    QObject::connect(model, &DocumentModel::changed, undoFit, [undoFit, model] { undoFit->setEnabled(model->canUndoFit()); });
 
     // The files the desktop asks the program to open go to its first document.
     Program &program = window.model().program();

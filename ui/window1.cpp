@@ -140,8 +140,12 @@ void Canvas1::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     const Plot::View view = window->scene().view;
-    if (const auto range = sensible(Plot::ppmAtColumn(view, start.x()), Plot::ppmAtColumn(view, end)))
-        window->model().setZoom(range);
+    if (const auto range = sensible(Plot::ppmAtColumn(view, start.x()), Plot::ppmAtColumn(view, end))) {
+        if (window->rangePicker())
+            window->rangePicker()(*range);
+        else
+            window->model().setZoom(range);
+    }
 }
 
 void Canvas1::mouseDoubleClickEvent(QMouseEvent *event)

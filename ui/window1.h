@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,7 @@ class FieldSweep;
 class WindowLevels;
 class WindowLineList;
 class WindowParameters;
+class WindowFit;
 class PlotReading;
 
 // The canvas the renderer draws on. It is repainted whole on every paint.
@@ -78,6 +80,13 @@ public:
     WindowLineList *lineList() const;
     // The document's energy-levels window, or nullptr.
     WindowLevels *levels() const;
+    // While a picker is set, a drag over the plot hands it the ppm range
+    // dragged instead of zooming (the fit window's ranges); empty: zoom.
+    void setRangePicker(std::function<void(const Doc::PpmRange &)> picker) { rangePicker_ = std::move(picker); }
+    const std::function<void(const Doc::PpmRange &)> &rangePicker() const { return rangePicker_; }
+    // The document's fit window while it is open.
+    QPointer<WindowFit> &fitWindow() { return fit_; }
+
     // The document's field sweep (the parameter window's slider, View > Play Sweep).
     FieldSweep &sweep() const { return *sweep_; }
     // A note that needs no answer, shown over the top of the plot for a few
@@ -87,6 +96,9 @@ public:
     // The menu items the document's other windows answer too: every one with
     // a shortcut but Copy Plot.
     QList<QAction *> sharedActions() const;
+
+    // Moves a window of the document beside the plot window.
+    void placeBeside(QWidget &window) const;
 
     // Told by the canvas of a click (not a drag) at a horizontal position.
     void Canvas1_Clicked(double x);
@@ -127,8 +139,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Moves a window of the document beside the plot window.
-    void placeBeside(QWidget &window) const;
     void follow(DocumentModel::Changes what);
     // Shows the renderer's warning once the current paint has finished; at most
     // one box at a time.
@@ -156,6 +166,8 @@ private:
     QPointer<WindowParameters> parameters_;
     QPointer<WindowLineList> lineList_;
     QPointer<WindowLevels> levels_;
+    QPointer<WindowFit> fit_;
+    std::function<void(const Doc::PpmRange &)> rangePicker_;
     PlotReading *reading_ = nullptr;
     QLabel *note_ = nullptr;
     QTimer *noteTimer_ = nullptr;
