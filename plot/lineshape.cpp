@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 namespace Plot {
 
@@ -377,12 +378,15 @@ private:
 // The Gaussian sum, each line cut where it falls below 1e-16 of its peak.
 class GaussianField {
 public:
-    GaussianField(std::span<const SpectrumLine> lines, double sigma)
+    // lo..hi: the window the targets lie in.
+    GaussianField(std::span<const SpectrumLine> lines, double sigma, double lo, double hi)
         : lines_(lines),
           sigma_(sigma),
           halfInvVariance_(1.0 / (2.0 * sigma * sigma)),
           norm_(1.0 / (sigma * std::sqrt(2.0 * pi))),
-          reach_(sigma * std::sqrt(2.0 * kGaussianCutExponent))
+          reach_(sigma * std::sqrt(2.0 * kGaussianCutExponent)),
+          lo_(lo),
+          hi_(hi)
     {
     }
 
@@ -402,6 +406,12 @@ public:
     // At ascending targets.
     void addSorted(std::span<const double> targets, double *out, double weight) const
     {
+        if (targets.empty())
+            return;
+        if (tabulated(targets)) {
+            addFromTable(targets, out, weight);
+            return;
+        }
         std::size_t begin = 0;
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const double x = targets[i];
@@ -510,11 +520,94 @@ private:
         }
     }
 
+    // Many targets among many overlapping lines (the extremes of a dense
+    // spectrum, sought round after round): the sum is taken once on a grid of
+    // sigma / 6 over the window and interpolated at each target with the
+    // polynomial of its 12 nearest grid points, as addInterpolated does.
+    // Whether the table serves these targets; it is made on the first call
+    // whose direct sums (each target's lines within reach, an exp each) would
+    // cost more than the whole table.
+    bool tabulated(std::span<const double> targets) const
+    {
+        const double step = sigma_ / kCoarseSteps;
+        const double first = lo_ - static_cast<double>(kStencil / 2) * step;
+        if (table_.empty()) {
+            const double cells = std::ceil((hi_ - lo_) / step);
+            if (!(cells >= 0 && cells <= static_cast<double>(kMaxTable)))
+                return false;
+            std::size_t pairs = 0;
+            std::size_t begin = 0;
+            std::size_t end = 0;
+            for (const double x : targets) {
+                while (begin < lines_.size() && lines_[begin].hz < x - reach_)
+                    ++begin;
+                end = std::max(end, begin);
+                while (end < lines_.size() && lines_[end].hz <= x + reach_)
+                    ++end;
+                pairs += end - begin;
+            }
+            const double tableCost = cells + static_cast<double>(lines_.size()) * 2.0 * reach_ / step +
+                                     2.0 * static_cast<double>(kStencil * targets.size());
+            if (!(tableCost < kExpCost * kRounds * static_cast<double>(pairs)))
+                return false;
+            table_.assign(static_cast<std::size_t>(cells) + kStencil + 1, 0.0);
+            tableFirst_ = first;
+            addRecurrence(first, step, table_.size(), table_.data(), 1.0);
+        }
+        const double span = static_cast<double>(table_.size() - kStencil) * step;
+        return targets.front() >= lo_ && targets.back() <= lo_ + span - step;
+    }
+
+    void addFromTable(std::span<const double> targets, double *out, double weight) const
+    {
+        const double step = sigma_ / kCoarseSteps;
+        constexpr std::size_t half = kStencil / 2;
+        // Nodes at -half+1 .. half about the grid point at or below the target.
+        std::array<double, kStencil> denominators{};
+        for (std::size_t a = 0; a < kStencil; ++a) {
+            double d = 1;
+            for (std::size_t b = 0; b < kStencil; ++b)
+                if (b != a)
+                    d *= static_cast<double>(a) - static_cast<double>(b);
+            denominators[a] = d;
+        }
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const double u = (targets[i] - tableFirst_) / step;
+            const double k = std::floor(u);
+            const double t = u - k;
+            const double *base = table_.data() + static_cast<std::size_t>(k) - (half - 1);
+            // Products of (t - node) over the nodes before and after each one.
+            std::array<double, kStencil + 1> before{};
+            std::array<double, kStencil + 1> after{};
+            before[0] = 1;
+            for (std::size_t a = 0; a < kStencil; ++a)
+                before[a + 1] = before[a] * (t - (static_cast<double>(a) - static_cast<double>(half - 1)));
+            after[kStencil] = 1;
+            for (std::size_t a = kStencil; a > 0; --a)
+                after[a - 1] = after[a] * (t - (static_cast<double>(a - 1) - static_cast<double>(half - 1)));
+            double sum = 0;
+            for (std::size_t a = 0; a < kStencil; ++a)
+                sum += before[a] * after[a + 1] / denominators[a] * base[a];
+            out[i] += weight * sum;
+        }
+    }
+
+    // An exp in the direct sums against a multiply-add of the table's, as
+    // measured; the calls one table serves (the extremes are sought in up to
+    // eight rounds of about as many targets); the largest table (32 MB).
+    static constexpr double kExpCost = 30;
+    static constexpr double kRounds = 4;
+    static constexpr std::size_t kMaxTable = std::size_t{1} << 22;
+
     std::span<const SpectrumLine> lines_;
     double sigma_;
     double halfInvVariance_;
     double norm_;
     double reach_;
+    double lo_;
+    double hi_;
+    mutable std::vector<double> table_;
+    mutable double tableFirst_ = 0;
 };
 
 // The curve of sorted lines over a window, evaluated in bulk.
@@ -522,7 +615,7 @@ class Curve {
 public:
     Curve(std::span<const SpectrumLine> sorted, const LineShape &shape, double lo, double hi, std::size_t targets)
         : fraction_(shape.lorentzianFraction),
-          gaussian_(sorted, shape.fwhmHz * kSigmaPerFwhm),
+          gaussian_(sorted, shape.fwhmHz * kSigmaPerFwhm, lo, hi),
           lorentzian_(sorted, shape.fwhmHz / 2.0, lo, hi, fraction_ > 0 ? targets : 0)
     {
     }

@@ -315,6 +315,31 @@ TEST(LineShape, ColumnsMatchBruteForce)
     }
 }
 
+// Many overlapping Gaussians: their extremes are sought on a table of the
+// sum rather than line by line, and still land where brute force finds them.
+TEST(LineShape, DenseGaussianColumnsMatchBruteForce)
+{
+    std::mt19937 random(7);
+    for (const LineShape &shape : {Plot::gaussian(1.0), Plot::pseudoVoigt(1.0, 0.3)}) {
+        std::vector<SpectrumLine> lines;
+        for (int i = 0; i < 80; ++i)
+            lines.push_back(
+                {std::uniform_real_distribution<>(56, 64)(random), std::uniform_real_distribution<>(0.2, 1)(random)});
+        const int columns = 60;
+        const std::vector<ColumnRange> fast = Plot::columnRanges(lines, shape, 68, 52, columns);
+        const std::vector<ColumnRange> brute = bruteColumns(lines, shape, 68, 52, columns);
+        ASSERT_EQ(fast.size(), brute.size());
+        const double scale = Plot::peakHeight(shape) * 10;
+        for (int c = 0; c < columns; ++c) {
+            const ColumnRange &f = fast[static_cast<std::size_t>(c)];
+            const ColumnRange &b = brute[static_cast<std::size_t>(c)];
+            EXPECT_NEAR(f.high, b.high, 1e-7 * scale) << "column " << c;
+            EXPECT_NEAR(f.low, b.low, 1e-7 * scale) << "column " << c;
+            EXPECT_NEAR(f.centre, b.centre, 1e-7 * scale) << "column " << c;
+        }
+    }
+}
+
 TEST(LineShape, ColumnsInEitherDirection)
 {
     const std::vector<SpectrumLine> lines = {{10, 1}, {13, 2}, {30, 0.5}};
