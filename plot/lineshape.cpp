@@ -530,7 +530,7 @@ private:
     bool tabulated(std::span<const double> targets) const
     {
         const double step = sigma_ / kCoarseSteps;
-        const double first = lo_ - static_cast<double>(kStencil / 2) * step;
+        const double first = lo_ - static_cast<double>(kStencil) / 2.0 * step;
         if (table_.empty()) {
             const double cells = std::ceil((hi_ - lo_) / step);
             if (!(cells >= 0 && cells <= static_cast<double>(kMaxTable)))
