@@ -576,18 +576,20 @@ private:
             const double k = std::floor(u);
             const double t = u - k;
             const double *base = table_.data() + static_cast<std::size_t>(k) - (half - 1);
-            // Products of (t - node) over the nodes before and after each one.
-            std::array<double, kStencil + 1> before{};
-            std::array<double, kStencil + 1> after{};
-            before[0] = 1;
-            for (std::size_t a = 0; a < kStencil; ++a)
-                before[a + 1] = before[a] * (t - (static_cast<double>(a) - static_cast<double>(half - 1)));
-            after[kStencil] = 1;
-            for (std::size_t a = kStencil; a > 0; --a)
-                after[a - 1] = after[a] * (t - (static_cast<double>(a - 1) - static_cast<double>(half - 1)));
+            // On a grid point (node half - 1), its value; elsewhere the
+            // Lagrange form l(t) sum_a base[a] / ((t - node a) denominator a).
+            if (t == 0) {
+                out[i] += weight * base[half - 1];
+                continue;
+            }
+            double whole = 1;
             double sum = 0;
-            for (std::size_t a = 0; a < kStencil; ++a)
-                sum += before[a] * after[a + 1] / denominators[a] * base[a];
+            for (std::size_t a = 0; a < kStencil; ++a) {
+                const double offset = t - (static_cast<double>(a) - static_cast<double>(half - 1));
+                whole *= offset;
+                sum += base[a] / (offset * denominators[a]);
+            }
+            sum *= whole;
             out[i] += weight * sum;
         }
     }
