@@ -3,9 +3,13 @@
 #include "simulation/eigensolver.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <exception>
+#include <iterator>
 #include <numeric>
+#include <thread>
 #include <utility>
 
 #if defined(__GNUC__) && !defined(__clang__)
@@ -389,6 +393,117 @@ void mergeLines(Work &work, double tolerance, SpinSpectrum &result)
 // and its share of the products with its neighbours.
 double cost(size_t k) { return 3.0 * static_cast<double>(k) * static_cast<double>(k) * static_cast<double>(k); }
 
+// From about a millisecond of work on, a second thread pays for itself.
+constexpr double kTwoThreadCost = 3.0 * 100 * 100 * 100;
+
+enum class Outcome { Solved, Cancelled, NotConverged };
+
+// One manifold's blocks into work, its levels numbered on from those in it;
+// blockDone(k) after each block of k states. Looks at stop between blocks.
+template <typename Stop, typename Done>
+Outcome solveManifold(const Problem &p, const Manifold &m, const Stop &stop, const Done &blockDone, Work &work)
+{
+    const Layout layout = layoutOf(m);
+    Block upper;
+    for (size_t b = 0; b < layout.blocks.size(); ++b) {
+        if (stop())
+            return Outcome::Cancelled;
+        Block lower;
+        if (!diagonalise(p, m, layout, b, lower, work))
+            return Outcome::NotConverged;
+        if (b > 0)
+            addTransitions(p, m, layout, b - 1, upper, lower, work);
+        upper = std::move(lower);
+        blockDone(layout.blocks[b].size());
+    }
+    return Outcome::Solved;
+}
+
+// The manifolds one after the other, as the named systems have always been
+// solved (the same sums in the same order, to the last bit).
+Outcome solveInTurn(const Problem &p, const std::vector<Manifold> &manifolds, double all, const SolveControl &control,
+                    Work &work)
+{
+    double done = 0;
+    const auto stop = [&control] { return control.stop.stop_requested(); };
+    const auto blockDone = [&](size_t k) {
+        done += cost(k);
+        if (control.progress)
+            control.progress(done / all);
+    };
+    for (const Manifold &m : manifolds)
+        if (const Outcome outcome = solveManifold(p, m, stop, blockDone, work); outcome != Outcome::Solved)
+            return outcome;
+    return Outcome::Solved;
+}
+
+// Systems with equivalent groups fall into many manifolds that share
+// nothing: two threads take them in turn, each into a work of its own, and
+// the works are joined in the manifolds' order, so the result does not
+// depend on which thread solved what. Only the calling thread reports the
+// progress.
+Outcome solveOnTwoThreads(const Problem &p, const std::vector<Manifold> &manifolds, double all,
+                          const SolveControl &control, Work &work)
+{
+    std::vector<Work> parts(manifolds.size());
+    std::atomic<size_t> next{0};
+    std::atomic<double> done{0};
+    std::atomic<int> failed{static_cast<int>(Outcome::Solved)};
+    std::exception_ptr error;
+    const auto stop = [&] {
+        return control.stop.stop_requested() || failed.load() != static_cast<int>(Outcome::Solved);
+    };
+    const auto run = [&](bool reports) {
+        const auto blockDone = [&](size_t k) {
+            const double now = done.fetch_add(cost(k)) + cost(k);
+            if (reports && control.progress)
+                control.progress(now / all);
+        };
+        for (size_t i = next++; i < manifolds.size(); i = next++) {
+            const Outcome outcome = solveManifold(p, manifolds[i], stop, blockDone, parts[i]);
+            if (outcome != Outcome::Solved) {
+                int expected = static_cast<int>(Outcome::Solved);
+                failed.compare_exchange_strong(expected, static_cast<int>(outcome));
+                return;
+            }
+        }
+    };
+    {
+        std::jthread helper([&] {
+            try {
+                run(false);
+            } catch (...) {  // out of memory: handed to the caller below
+                error = std::current_exception();
+                failed = static_cast<int>(Outcome::Cancelled);
+            }
+        });
+        try {
+            run(true);
+        } catch (...) {
+            failed = static_cast<int>(Outcome::Cancelled);
+            throw;  // the helper stops at its next block and is joined on the way out
+        }
+    }
+    if (error)
+        std::rethrow_exception(error);
+    if (failed.load() != static_cast<int>(Outcome::Solved))
+        return control.stop.stop_requested() ? Outcome::Cancelled : static_cast<Outcome>(failed.load());
+    for (Work &part : parts) {
+        const int base = static_cast<int>(work.levels.size());
+        work.levels.insert(work.levels.end(), std::make_move_iterator(part.levels.begin()),
+                           std::make_move_iterator(part.levels.end()));
+        work.raw.reserve(work.raw.size() + part.raw.size());
+        for (RawTransition t : part.raw) {
+            t.upper += base;
+            t.lower += base;
+            work.raw.push_back(t);
+        }
+        work.total += part.total;
+        part = Work();
+    }
+    return Outcome::Solved;
+}
+
 SpinSpectrum stopped(SpinSpectrum::Status status, std::string error)
 {
     SpinSpectrum s;
@@ -409,25 +524,14 @@ SpinSpectrum solveSpins(const SpinModel &model, const SolveControl &control)
     for (const Manifold &m : manifolds)
         for (const size_t k : m.blockSizes)
             all += cost(k);
-    double done = 0;
     Work work;
-    for (const Manifold &m : manifolds) {
-        const Layout layout = layoutOf(m);
-        Block upper;
-        for (size_t b = 0; b < layout.blocks.size(); ++b) {
-            if (control.stop.stop_requested())
-                return stopped(SpinSpectrum::Status::Cancelled, "The solution was stopped.");
-            Block lower;
-            if (!diagonalise(p, m, layout, b, lower, work))
-                return stopped(SpinSpectrum::Status::Refused, "The eigenvalue solver did not converge.");
-            if (b > 0)
-                addTransitions(p, m, layout, b - 1, upper, lower, work);
-            upper = std::move(lower);
-            done += cost(layout.blocks[b].size());
-            if (control.progress)
-                control.progress(done / all);
-        }
-    }
+    const Outcome outcome = control.threads >= 2 && manifolds.size() >= 2 && all >= kTwoThreadCost
+                                ? solveOnTwoThreads(p, manifolds, all, control, work)
+                                : solveInTurn(p, manifolds, all, control, work);
+    if (outcome == Outcome::Cancelled)
+        return stopped(SpinSpectrum::Status::Cancelled, "The solution was stopped.");
+    if (outcome == Outcome::NotConverged)
+        return stopped(SpinSpectrum::Status::Refused, "The eigenvalue solver did not converge.");
     sortLevels(work);
     SpinSpectrum result;
     mergeLines(work, mergeTolerance(p), result);
