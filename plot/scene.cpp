@@ -698,10 +698,21 @@ Spectrum drawSceneAbove(QPainter &painter, const Scene &scene)
     Spectrum spectrum = ownSpectrum(scene);
     if (scene.splittingTrees)
         lowerForTrees(scene, spectrum);
-    if (scene.shape && spectrum.drawable)
+    // Coloured by sub-spectrum, the exact lines carry the colours in front;
+    // the closed form's own lines stay behind them in a light grey, where a
+    // line of one lies a pixel beside the other's.
+    const bool behindColours = scene.colourGroups && scene.lineSource;
+    if (scene.shape && spectrum.drawable) {
+        painter.save();
+        if (behindColours)
+            painter.setPen(QPen(QColor::fromRgb(kClosedBehindColours), painter.pen().widthF()));
         drawPhysical(painter, scene, spectrum);
-    else
+        painter.restore();
+    } else {
         drawDesigned(painter, scene, spectrum);
+        if (behindColours)
+            drawColumns(painter, spectrum, QColor::fromRgb(kClosedBehindColours));
+    }
     drawMeasured(painter, scene);
     if (usesAxis(scene) && spectrum.drawable)
         drawAxis(painter, scene.view, spectrum.baseline, spectrum.textY);

@@ -89,6 +89,8 @@ Scene sceneOf(const Doc::Document &document, const std::shared_ptr<const Doc::So
               const Surface &surface);
 Scene sceneOf(const Doc::Document &document, const Surface &surface);
 
+// The closed form's lines behind the coloured sub-spectra.
+inline constexpr unsigned kClosedBehindColours = 0xc8c8c8;
 // The grey of the measured spectrum.
 inline constexpr unsigned kMeasuredColour = 0x9a9a9a;
 // A fit's ranges (a pale blue that prints as a light grey) and its residual;
