@@ -62,7 +62,9 @@ void drawMark(QPainter &painter, const Scene &scene, const Doc::Mark &mark, cons
     const double right = std::max({centre + textWidth / 2, from, to}) + gap;
     const int row = freeRow(placed, left, right);
     placed.push_back({left, right, row});
-    const double rowHeight = (static_cast<double>(lines.size()) + 0.8) * metrics.lineSpacing();
+    // Rows as high as the tallest mark (two lines and its ticks), so that a
+    // one-line distance in the row below clears a position above it.
+    const double rowHeight = (static_cast<double>(std::max<qsizetype>(lines.size(), 2)) + 0.8) * metrics.lineSpacing();
     const double top = 3 * metrics.lineSpacing() + row * rowHeight;
     // On a light backing, so that a line passing under the text leaves it
     // readable.
