@@ -393,6 +393,9 @@ Module1::SpinModel modelWith(const Problem &problem, const std::vector<double> &
     double width = problem.shape.fwhmHz;
     for (std::size_t i = 0; i < problem.parameters.size() && i < values.size(); ++i) {
         const Target &target = problem.parameters[i].target;
+        // A target out of the model sets nothing (the fit refuses it).
+        if (!targetValid(target, model))
+            continue;
         for (const int group : target.groups)
             model.groups[static_cast<std::size_t>(group)].ppm = values[i];
         for (const auto &[a, b] : target.pairs)
