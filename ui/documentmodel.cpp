@@ -100,8 +100,9 @@ void DocumentModel::solve()
         Module1::largestBlock(Doc::customModel(inputs)) > kSolveAtOnce) {
         background_->request([this, document = Doc::Document{inputs, {}, {}}](const Module1::SolveControl &control) {
             auto solution = std::make_shared<const Doc::Solution>(Doc::solve(document, control));
-            return BackgroundSolve::Delivery([this, solution] {
+            return BackgroundSolve::Delivery([this, solution, solved = document.inputs] {
                 solution_ = solution;
+                solvedInputs_ = solved;
                 delivering_ = true;
                 emit changed(Inputs);
                 delivering_ = false;
@@ -111,6 +112,7 @@ void DocumentModel::solve()
     }
     background_->cancel();
     solution_ = std::make_shared<const Doc::Solution>(Doc::solve(document_));
+    solvedInputs_ = document_.inputs;
 }
 
 void DocumentModel::runCommand(Module1::SpinSystem system, const Module1::Parameters &parameters, float scanWidth)
@@ -275,7 +277,12 @@ void DocumentModel::setMeasuredHidden(bool hidden)
 
 void DocumentModel::keep()
 {
-    Doc::keep(document_, *solution_);
+    // While a large system is still being solved, the solution at hand is
+    // that of the inputs before: it is kept with those.
+    Doc::Document solved = document_;
+    solved.inputs = solvedInputs_;
+    Doc::keep(solved, *solution_);
+    document_.overlays.kept = std::move(solved.overlays.kept);
     emit changed(Overlays);
 }
 

@@ -150,6 +150,7 @@ private:
     int number_;
     Doc::Document document_;
     std::shared_ptr<const Doc::Solution> solution_;
+    Doc::Inputs solvedInputs_;  // what solution_ was solved from
     BackgroundSolve *background_;
     Module1::Parameters entries_;
     bool commanded_ = false;

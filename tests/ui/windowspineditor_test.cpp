@@ -90,6 +90,7 @@ private slots:
     void theEditorFollowsTheDocument();
     void aNewerEditStopsAnOlderSolution();
     void aSmallEditDropsALargeSolutionUnderWay();
+    void keepingWhileSolvingKeepsWhatIsShown();
 
 private:
     Ui::Program program_;
@@ -373,6 +374,26 @@ void WindowSpinEditorTest::aSmallEditDropsALargeSolutionUnderWay()
     QTest::qWait(300);
     QVERIFY(delivered.isEmpty());
     QCOMPARE(model_->solution()->exact.spins, 5);
+}
+
+// Keep This Spectrum while a large system is still being solved keeps the
+// spectrum on the plot with the inputs it came from, not the new inputs with
+// the old lines.
+void WindowSpinEditorTest::keepingWhileSolvingKeepsWhatIsShown()
+{
+    QSignalSpy delivered(&model_->background(), &Ui::BackgroundSolve::delivered);
+    editor_->showSystem(twelveNuclei());
+    editor_->Groups->item(0, WindowSpinEditor::ShiftColumn)->setText(QStringLiteral("0.9"));
+    QVERIFY(model_->solving());
+    model_->keep();
+    const Doc::KeptSpectrum &early = model_->document().overlays.kept.back();
+    QVERIFY(!early.custom);  // the AB spectrum still on the plot
+    QCOMPARE(early.system, Module1::SpinSystem::AB);
+    QCOMPARE(early.lines.N, model_->solution()->lines.N);
+
+    QVERIFY(delivered.wait(120000));
+    model_->keep();
+    QCOMPARE(model_->document().overlays.kept.back().custom->groups.size(), 12u);
 }
 
 QTEST_MAIN(WindowSpinEditorTest)
