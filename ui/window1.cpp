@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QGuiApplication>
 #include <QSettings>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
@@ -382,11 +383,42 @@ QList<QAction *> Window1::sharedActions() const
     return shared;
 }
 
+void Window1::shareMenus(QWidget &window, QWidget *anchor) const
+{
+    // The menus stay the plot window's own: opened from another window they
+    // act on the same document. A window without a window manager, or whose
+    // plot window lies hidden behind others, reaches every item this way.
+    for (QAction *item : menuBar()->actions()) {
+        QMenu *menu = item->menu();
+        const QKeySequence key = QKeySequence::mnemonic(item->text());
+        if (!menu || key.isEmpty())
+            continue;
+        auto *shortcut = new QShortcut(key, &window);
+        shortcut->setObjectName(menu->objectName() + QStringLiteral("Key"));
+        shortcut->setContext(Qt::WindowShortcut);
+        const QPointer<QWidget> at(anchor ? anchor : &window);
+        connect(shortcut, &QShortcut::activated, menu, [menu, at] {
+            if (at)
+                menu->popup(at->mapToGlobal(QPoint(0, at == at->window() ? 0 : at->height())));
+        });
+    }
+}
+
+QMenu *Window1::documentMenu(QWidget *parent) const
+{
+    auto *menu = new QMenu(parent);
+    for (QAction *item : menuBar()->actions())
+        if (item->menu())
+            menu->addMenu(item->menu());
+    return menu;
+}
+
 WindowLineList &Window1::showLineList()
 {
     if (!lineList_) {
         lineList_ = new WindowLineList(model_, this);
         lineList_->addActions(sharedActions());
+        shareMenus(*lineList_);
     }
     lineList_->show();
     lineList_->raise();
@@ -516,6 +548,7 @@ void Window1::ViewEnergyLevels_Action()
     if (!levels_) {
         levels_ = new WindowLevels(model_, this);
         levels_->addActions(sharedActions());
+        shareMenus(*levels_);
         levels_->adjustSize();
         placeBeside(*levels_);
     }

@@ -96,6 +96,12 @@ public:
     // The menu items the document's other windows answer too: every one with
     // a shortcut but Copy Plot.
     QList<QAction *> sharedActions() const;
+    // Gives another window of the document the plot window's menus: each
+    // opens there with its Alt key (Alt+F for File...), below anchor (the
+    // window's top left corner when null).
+    void shareMenus(QWidget &window, QWidget *anchor = nullptr) const;
+    // A menu holding the menu bar's menus, for a window without a bar.
+    QMenu *documentMenu(QWidget *parent) const;
 
     // Moves a window of the document beside the plot window.
     void placeBeside(QWidget &window) const;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -186,6 +187,17 @@ void WindowIntro::closeEvent(QCloseEvent *event)
     if (!pressedOk_ && event->isAccepted() && plot_ && !plot_->isVisible() && !plot_->hasParameters() &&
         !plot_->menuBar()->isNativeMenuBar())
         QApplication::quit();
+}
+
+void WindowIntro::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is the close box (QDialog's would only hide the window, and at
+    // start-up leave the program running with nothing shown).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace Ui

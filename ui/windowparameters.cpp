@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
@@ -217,9 +218,11 @@ bool buttonFits(const QPushButton *button, const QFont &font)
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
+    // A menu button draws its arrow inside the contents.
+    const int arrow = button->menu() ? button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button) : 0;
     const QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const QFontMetricsF metrics(font);
-    return metrics.horizontalAdvance(button->text()) <= area.width() - 2 && metrics.height() <= area.height();
+    return metrics.horizontalAdvance(button->text()) <= area.width() - 2 - arrow && metrics.height() <= area.height();
 }
 
 bool fieldFits(const QLineEdit *field, const QFont &font)
@@ -276,6 +279,7 @@ WindowParameters::WindowParameters(Window1 &plot) : QDialog(&plot), plot_(plot),
     makeLowerControls();
     makeShapeControls();
     makeFieldControls();
+    makeMenuButton();
     styleControls();
     connectHandlers();
     Event_Opening();
@@ -368,6 +372,19 @@ void WindowParameters::makeFieldControls()
     FieldValue = makeLabel(this, "FieldValue", 416, 235, 62, 20, QString(), Kind::Caption);
     FieldSlider->setValue(sweepPosition(model_.document().inputs.parameters.MHZ));
     FieldValue->setText(QStringLiteral("%1 MHz").arg(model_.document().inputs.parameters.MHZ));
+}
+
+void WindowParameters::makeMenuButton()
+{
+    // Out of the Tab chain, as a menu bar is; it keeps the designed layout.
+    MenuButton = new QPushButton(QStringLiteral("&Menu"), this);
+    MenuButton->setObjectName(QStringLiteral("MenuButton"));
+    MenuButton->setGeometry(10, 377, 72, 19);
+    MenuButton->setAutoDefault(false);
+    MenuButton->setFocusPolicy(Qt::NoFocus);
+    MenuButton->setMenu(plot_.documentMenu(MenuButton));
+    MenuButton->setToolTip(QStringLiteral("The plot window's menus (Alt+F, Alt+E, Alt+V, Alt+T)"));
+    plot_.shareMenus(*this, MenuButton);
 }
 
 void WindowParameters::showField()
@@ -504,7 +521,7 @@ void WindowParameters::fitFonts()
     // only past twice the size does the text shrink.
     const QList<QLabel *> captions = {Label2, Label6, Label8, Label16, Label11};
     const QList<QLabel *> multiLine = {Label1, Label3, Label5, Label9, Label10, Label20};
-    const QList<QPushButton *> buttons = {PushButton1, PushButton2, PushButton3, PushButton4};
+    const QList<QPushButton *> buttons = {PushButton1, PushButton2, PushButton3, PushButton4, MenuButton};
     const QList<QLineEdit *> fields = {textfield1, textfield2, textfield3, textfield4, TextField5,
                                        TextField6, TextField7, textfield8, textfield9};
     const auto fits = [&](const QFont &font) {

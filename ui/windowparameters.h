@@ -97,6 +97,9 @@ public:
     // frequency beside it.
     QSlider *FieldSlider;
     QLabel *FieldValue;
+    // Under the line width's caption: the plot window's menus, for the
+    // keyboard (Alt+M, and each menu's own Alt key) as for the mouse.
+    QPushButton *MenuButton;
 
     // The designed size; the window grows from it when the desktop's font is
     // too large for it.
@@ -149,6 +152,7 @@ private:
     void makeLowerControls();
     void makeShapeControls();
     void makeFieldControls();
+    void makeMenuButton();
     void showField();
     void styleControls();
     void connectHandlers();

@@ -163,6 +163,7 @@ WindowSpinEditor &showSpinEditor(Window1 &plot)
     if (!editor) {
         editor = new WindowSpinEditor(plot.model(), &plot);
         editor->addActions(plot.sharedActions());
+        plot.shareMenus(*editor);
         // Beside the plot window, clear of the parameter window where it can be.
         const QScreen *screen = plot.screen() ? plot.screen() : QGuiApplication::primaryScreen();
         const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 15, 1 << 15);

@@ -1,0 +1,1 @@
+vesmarq_qtest(ui_keyboard_test ui/keyboard_test.cpp Vesmarq::UI)
