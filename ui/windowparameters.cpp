@@ -140,6 +140,21 @@ public:
         painter->drawRect(QRectF(option->rect).adjusted(3.5, 3.5, -4.5, -4.5));
         painter->restore();
     }
+    // A focused slider is framed in the highlight colour (Fusion marks
+    // nothing on a slider, so the arrow keys' target would be unseen).
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_Slider || !(option->state & State_HasFocus))
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(option->palette.color(QPalette::Highlight), 1.5));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(1, 1, -1, -1), 3, 3);
+        painter->restore();
+    }
 };
 
 QPushButton *makeButton(QWidget *parent, const char *name, int left, const QString &text)
@@ -447,6 +462,8 @@ void WindowParameters::styleControls()
     focusStyle->setParent(this);
     for (QPushButton *button : {PushButton1, PushButton2, PushButton3, PushButton4})
         button->setStyle(focusStyle);
+    Slider1->setStyle(focusStyle);
+    FieldSlider->setStyle(focusStyle);
 
     // Indexed by Module1::SpinSystem.
     systemControls_ = {{{PushButton1, Label17}, {PushButton2, Label18}, {PushButton4, Label21}, {PushButton3, Label19}}};

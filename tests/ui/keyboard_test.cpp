@@ -12,6 +12,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "ui/dialogs.h"
@@ -44,6 +48,8 @@ private slots:
     void openAndSaveKeysInTheParameterWindow();
     void escapeClosesEverySecondaryWindow_data();
     void escapeClosesEverySecondaryWindow();
+    void focusIsVisible_data();
+    void focusIsVisible();
 
 private:
     std::unique_ptr<Ui::Program> program_;
@@ -222,6 +228,53 @@ void KeyboardTest::escapeClosesEverySecondaryWindow()
     QTRY_VERIFY(!window || !window->isVisible());
     QVERIFY(plot_->isVisible());  // the document stays
     QTRY_VERIFY(!window);          // closed, not only hidden
+}
+
+void KeyboardTest::focusIsVisible_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("control");
+    for (const QString style : {"Fusion", "Windows"})
+        for (const QString control : {"PushButton2", "textfield2", "Slider1", "FieldSlider", "Table"})
+            QTest::newRow(qPrintable(style + ' ' + control)) << style << control;
+}
+
+// A control with the keyboard focus looks different from the same control
+// without it, in each of the styles.
+void KeyboardTest::focusIsVisible()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, control);
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        QSKIP("style not available");
+    const QString original = QApplication::style()->name();
+    QApplication::setStyle(style);
+    Ui::Window1 &plot = program_->newDocument();
+    plot.show();
+    plot.parameters().PushButton1->click();  // lines in the line list
+    QWidget *window = control == QLatin1String("Table") ? static_cast<QWidget *>(&plot.showLineList())
+                                                        : &plot.parameters();
+    activate(window);
+    QWidget *widget = window->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    window->setFocus();
+    if (auto *table = qobject_cast<QTableWidget *>(widget))
+        table->setCurrentCell(1, 1);
+    // The focus elsewhere in the window first.
+    window->findChild<QPushButton *>(control == QLatin1String("Table") ? "CopyButton" : "PushButton1")->setFocus();
+    const QImage without = widget->grab().toImage();
+    widget->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(widget->hasFocus());
+    const QImage with = widget->grab().toImage();
+    if (const QByteArray where = qgetenv("VESMARQ_SCREENSHOTS"); !where.isEmpty())
+        with.save(QString::fromLocal8Bit(where) + QStringLiteral("/focus-%1-%2.png").arg(style, control));
+    QApplication::setStyle(original);
+    // Some pixels change markedly, not only the text cursor's column.
+    int changed = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            changed += std::abs(qGray(with.pixel(x, y)) - qGray(without.pixel(x, y))) > 40;
+    QVERIFY2(changed > with.height() + 4, qPrintable(QString::number(changed)));
 }
 
 QTEST_MAIN(KeyboardTest)
