@@ -9,6 +9,8 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -52,6 +54,16 @@ private:
     std::optional<QPoint> dragStart_;
     QPoint dragNow_;
 };
+
+// The size a window of that size keeps on a screen whose available area is
+// `available`: each side only as large as the area leaves room for it with
+// its frame (frame: the frame's extra width and height), never below 64.
+QSize fittedSize(const QSize &size, const QSize &frame, const QRect &available);
+
+// Shrinks a window that, with its frame, would not fit its screen's
+// available area (a large font, a high scale factor, a small screen), and
+// moves it inside; a window that fits stays as it is.
+void fitOnScreen(QWidget &window);
 
 class Window1 : public QMainWindow {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include "files/parameterfile.h"
@@ -40,6 +41,11 @@ QPoint parametersPosition(const QRect &plotFrame, int menuBarBottom, const QSize
 // parametersPosition() puts it.
 QPoint besidePosition(const QRect &plotFrame, int menuBarBottom, const QSize &ownFrame, const QRect &screen,
                       const QRect &taken);
+
+// How much the parameter window's layout grows (across, down) for a font
+// that wants `wanted`: at least the designed size, and with its frame (frame:
+// the frame's extra width and height) at most the screen's available area.
+QSizeF parametersScale(const QSizeF &wanted, const QSize &design, const QSize &frame, const QRect &screen);
 
 class Window1;
 
@@ -173,7 +179,8 @@ private:
     void checkField(QLineEdit *field);
     void checkFields();
     void fitFonts();
-    void scaleLayout(double scale);
+    void scaleLayout(const QSizeF &scale);
+    QSizeF scale_{1.0, 1.0};  // the layout's, across and down
 
     Window1 &plot_;
     DocumentModel &model_;

@@ -171,6 +171,7 @@ WindowSpinEditor &showSpinEditor(Window1 &plot)
         const WindowParameters *parameters = plot.hasParameters() ? &plot.parameters() : nullptr;
         const QRect taken = parameters && parameters->isVisible() ? parameters->frameGeometry() : QRect();
         editor->move(besidePosition(plot.frameGeometry(), menuBottom, editor->size(), area, taken));
+        fitOnScreen(*editor);
     }
     editor->show();
     editor->raise();
