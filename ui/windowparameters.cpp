@@ -50,6 +50,18 @@ const QString kCouplingCaption = QStringLiteral("Coupling constant (Hz)?");
 // A field's text and how the program reads it: white, or marked with a
 // warning colour and a tooltip saying what it reads.
 const QColor kFieldWarning(255, 214, 214);
+const QColor kDarkFieldWarning(110, 28, 28);
+
+// A desktop whose windows are dark: the fields take its colours too.
+bool darkDesktop() { return QApplication::palette().color(QPalette::Window).lightness() < 128; }
+
+// A field's background: the designed white, or the dark desktop's own.
+QColor fieldBase(bool warning)
+{
+    if (darkDesktop())
+        return warning ? kDarkFieldWarning : QApplication::palette().color(QPalette::Base);
+    return warning ? kFieldWarning : QColor(Qt::white);
+}
 
 // Why a value read from a field gives no spectrum, or "".
 QString valueNote(const QLineEdit *field, double value)
@@ -114,8 +126,8 @@ QLineEdit *makeField(QWidget *parent, const char *name, int left, int top, bool 
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(left, top, 80, 22);
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, fieldBase(false));
+    palette.setColor(QPalette::Text, darkDesktop() ? QApplication::palette().color(QPalette::Text) : QColor(Qt::black));
     field->setPalette(palette);
     field->setVisible(visible);
     return field;
@@ -513,6 +525,16 @@ void WindowParameters::styleControls()
         button->setStyle(focusStyle);
     Slider1->setStyle(focusStyle);
     FieldSlider->setStyle(focusStyle);
+    if (darkDesktop()) {
+        // Fusion outlines the groove and the handle in shades darker than
+        // the window: on a dark desktop they would all but vanish.
+        for (QSlider *slider : {Slider1, FieldSlider}) {
+            QPalette palette = slider->palette();
+            palette.setColor(QPalette::Window, palette.color(QPalette::Window).lighter(260));
+            palette.setColor(QPalette::Button, palette.color(QPalette::Button).lighter(220));
+            slider->setPalette(palette);
+        }
+    }
 
     // Indexed by Module1::SpinSystem.
     systemControls_ = {{{PushButton1, Label17}, {PushButton2, Label18}, {PushButton4, Label21}, {PushButton3, Label19}}};
@@ -676,7 +698,7 @@ void WindowParameters::checkField(QLineEdit *field)
 {
     const QString note = readingNote(field);
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, note.isEmpty() ? QColor(Qt::white) : kFieldWarning);
+    palette.setColor(QPalette::Base, fieldBase(!note.isEmpty()));
     field->setPalette(palette);
 
     const Module1::SystemInfo &info = Module1::systemInfo(model_.document().inputs.system);

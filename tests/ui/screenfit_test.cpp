@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QtTest>
 
 #include "ui/program.h"
@@ -26,6 +27,7 @@ private slots:
     void parametersScale();
     void parameterWindowAt16Points();
     void plotWindowShrinksToAShortScreen();
+    void fieldsAndSlidersFollowADarkDesktop();
 };
 
 void ScreenFitTest::fittedSize_data()
@@ -122,6 +124,39 @@ void ScreenFitTest::plotWindowShrinksToAShortScreen()
     Ui::fitOnScreen(plot);
     QVERIFY(plot.frameGeometry().height() <= area.height());
     QVERIFY(area.contains(plot.frameGeometry().topLeft()));
+}
+
+// On a dark desktop the fields take its colours (a warning mark stays
+// readable, dark red) and the sliders' handles stand out; the plot stays
+// black on white.
+void ScreenFitTest::fieldsAndSlidersFollowADarkDesktop()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(55, 55, 58));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    Ui::Program program;
+    Ui::Window1 &plot = program.newDocument();
+    Ui::WindowParameters &window = plot.parameters();
+    window.textfield2->setText(QStringLiteral("x"));
+    const QImage slider = window.Slider1->grab().toImage();
+    plot.show();
+    const QImage canvas = plot.canvas()->grab().toImage();
+    QApplication::setPalette(QPalette());
+    QCOMPARE(window.textfield1->palette().color(QPalette::Base), QColor(30, 30, 32));
+    QCOMPARE(window.textfield1->palette().color(QPalette::Text), QColor(230, 230, 230));
+    QVERIFY(window.textfield2->palette().color(QPalette::Base).lightness() < 128);
+    QVERIFY(window.textfield2->palette().color(QPalette::Base) != QColor(30, 30, 32));
+    int light = 0;
+    for (int y = 0; y < slider.height(); ++y)
+        for (int x = 0; x < slider.width(); ++x)
+            light += qGray(slider.pixel(x, y)) > 110;
+    QVERIFY2(light > 40, qPrintable(QString::number(light)));
+    QCOMPARE(qGray(canvas.pixel(10, 10)), 255);
 }
 
 QTEST_MAIN(ScreenFitTest)
