@@ -60,6 +60,7 @@ private:
     QPointer<Window1> plot_;
     bool pressedOk_ = false;
     int grownBy_ = 0;
+    int widenedBy_ = 0;
 };
 
 }  // namespace Ui

@@ -15,6 +15,7 @@
 
 #include "ui/program.h"
 #include "ui/window1.h"
+#include "ui/windowintro.h"
 #include "ui/windowparameters.h"
 
 class ScreenFitTest : public QObject {
@@ -28,6 +29,7 @@ private slots:
     void parameterWindowAt16Points();
     void plotWindowShrinksToAShortScreen();
     void fieldsAndSlidersFollowADarkDesktop();
+    void introFitsAt16Points();
 };
 
 void ScreenFitTest::fittedSize_data()
@@ -157,6 +159,23 @@ void ScreenFitTest::fieldsAndSlidersFollowADarkDesktop()
             light += qGray(slider.pixel(x, y)) > 110;
     QVERIFY2(light > 40, qPrintable(QString::number(light)));
     QCOMPARE(qGray(canvas.pixel(10, 10)), 255);
+}
+
+// The intro window shows its whole text at 16 pt and stays on the screen,
+// centred.
+void ScreenFitTest::introFitsAt16Points()
+{
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSizeF(16);
+    QApplication::setFont(font);
+    Ui::Program program;
+    Ui::WindowIntro &intro = program.about(&program.newDocument());
+    QApplication::setFont(original);
+    const QRect area = intro.screen()->availableGeometry();
+    QVERIFY(intro.height() > 400);
+    QVERIFY(intro.Label2->heightForWidth(intro.Label2->width()) <= intro.Label2->height());
+    QVERIFY(area.contains(QRect(intro.pos(), intro.size())));
 }
 
 QTEST_MAIN(ScreenFitTest)
