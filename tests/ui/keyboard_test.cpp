@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleFactory>
@@ -151,7 +153,16 @@ void KeyboardTest::menuButtonHoldsEveryMenu()
     QCOMPARE(bar.size(), 4);
     // Out of the Tab chain, reached with Alt+M.
     QCOMPARE(window.MenuButton->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(window.MenuButton->text(), QStringLiteral("&Menu"));
+    activate(&window);
+    QSignalSpy shown(window.MenuButton->menu(), &QMenu::aboutToShow);
+    QTimer closer;  // the button's menu runs its own loop: closed once open
+    connect(&closer, &QTimer::timeout, &window, [] {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    closer.start(20);
+    QTest::keyClick(window.textfield1, Qt::Key_M, Qt::AltModifier);
+    QTRY_COMPARE(shown.count(), 1);
 }
 
 void KeyboardTest::everyShortcutInEveryWindow_data()
