@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QGuiApplication>
 #include <QSettings>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
@@ -65,6 +66,33 @@ std::optional<Plot::PpmRange> sensible(double a, double b)
 Window1 *plotOf(QWidget *canvas) { return qobject_cast<Window1 *>(canvas->window()); }
 
 }  // namespace
+
+QSize fittedSize(const QSize &size, const QSize &frame, const QRect &available)
+{
+    return {std::max(64, std::min(size.width(), available.width() - frame.width())),
+            std::max(64, std::min(size.height(), available.height() - frame.height()))};
+}
+
+void fitOnScreen(QWidget &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The title bar counts; a thin border may reach past the screen's edge.
+    QSize frame(0, window.frameGeometry().height() - window.height());
+    if (window.width() <= area.width() && window.height() + frame.height() <= area.height())
+        return;
+    // Before the window manager has framed the window, a title bar's worth.
+    if (frame.height() <= 0)
+        frame.setHeight(window.fontMetrics().height() + 16);
+    const QSize fitted = fittedSize(window.size(), frame, area);
+    if (fitted != window.size())
+        window.resize(fitted.boundedTo(window.maximumSize()).expandedTo(window.minimumSize()));
+    const QSize outer = window.size() + frame;
+    window.move(std::clamp(window.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+                std::clamp(window.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+}
 
 Canvas1::Canvas1(QWidget *parent) : QWidget(parent)
 {
@@ -382,11 +410,43 @@ QList<QAction *> Window1::sharedActions() const
     return shared;
 }
 
+void Window1::shareMenus(QWidget &window, QWidget *anchor) const
+{
+    // The menus stay the plot window's own: opened from another window they
+    // act on the same document. A window without a window manager, or whose
+    // plot window lies hidden behind others, reaches every item this way.
+    for (QAction *item : menuBar()->actions()) {
+        QMenu *menu = item->menu();
+        const QKeySequence key = QKeySequence::mnemonic(item->text());
+        if (!menu || key.isEmpty())
+            continue;
+        auto *shortcut = new QShortcut(key, &window);
+        shortcut->setObjectName(menu->objectName() + QStringLiteral("Key"));
+        shortcut->setContext(Qt::WindowShortcut);
+        const QPointer<QWidget> at(anchor ? anchor : &window);
+        connect(shortcut, &QShortcut::activated, menu, [menu, at] {
+            if (at)
+                menu->popup(at->mapToGlobal(QPoint(0, at == at->window() ? 0 : at->height())));
+        });
+    }
+}
+
+QMenu *Window1::documentMenu(QWidget *parent) const
+{
+    auto *menu = new QMenu(parent);
+    for (QAction *item : menuBar()->actions())
+        if (item->menu())
+            menu->addMenu(item->menu());
+    return menu;
+}
+
 WindowLineList &Window1::showLineList()
 {
     if (!lineList_) {
         lineList_ = new WindowLineList(model_, this);
         lineList_->addActions(sharedActions());
+        shareMenus(*lineList_);
+        fitOnScreen(*lineList_);
     }
     lineList_->show();
     lineList_->raise();
@@ -516,6 +576,7 @@ void Window1::ViewEnergyLevels_Action()
     if (!levels_) {
         levels_ = new WindowLevels(model_, this);
         levels_->addActions(sharedActions());
+        shareMenus(*levels_);
         levels_->adjustSize();
         placeBeside(*levels_);
     }
@@ -534,6 +595,7 @@ void Window1::placeBeside(QWidget &window) const
     const QSize own = window.frameGeometry().size().expandedTo(window.size());
     const QRect taken = parameters_ && parameters_->isVisible() ? parameters_->frameGeometry() : QRect();
     window.move(besidePosition(frameGeometry(), menuBottom, own, area, taken));
+    fitOnScreen(window);
 }
 
 void Window1::closeEvent(QCloseEvent *event)
@@ -552,6 +614,8 @@ void Window1::moveEvent(QMoveEvent *event)
 
 void Window1::showEvent(QShowEvent *event)
 {
+    if (!event->spontaneous())
+        fitOnScreen(*this);
     QMainWindow::showEvent(event);
     emit placed();
 }

@@ -9,6 +9,8 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -53,6 +55,16 @@ private:
     QPoint dragNow_;
 };
 
+// The size a window of that size keeps on a screen whose available area is
+// `available`: each side only as large as the area leaves room for it with
+// its frame (frame: the frame's extra width and height), never below 64.
+QSize fittedSize(const QSize &size, const QSize &frame, const QRect &available);
+
+// Shrinks a window that, with its frame, would not fit its screen's
+// available area (a large font, a high scale factor, a small screen), and
+// moves it inside; a window that fits stays as it is.
+void fitOnScreen(QWidget &window);
+
 class Window1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -96,6 +108,12 @@ public:
     // The menu items the document's other windows answer too: every one with
     // a shortcut but Copy Plot.
     QList<QAction *> sharedActions() const;
+    // Gives another window of the document the plot window's menus: each
+    // opens there with its Alt key (Alt+F for File...), below anchor (the
+    // window's top left corner when null).
+    void shareMenus(QWidget &window, QWidget *anchor = nullptr) const;
+    // A menu holding the menu bar's menus, for a window without a bar.
+    QMenu *documentMenu(QWidget *parent) const;
 
     // Moves a window of the document beside the plot window.
     void placeBeside(QWidget &window) const;

@@ -428,7 +428,9 @@ void WindowFit::closeEvent(QCloseEvent *event)
     plot_.setRangePicker({});
     model_.setFitResidual(nullptr);
     model_.setFitRanges({});
-    QDialog::closeEvent(event);
+    // Not QDialog's, which rejects (and so closes again, in vain): Escape
+    // and the close box both end here.
+    event->accept();
 }
 
 WindowFit &showFit(Window1 &plot)
@@ -438,6 +440,7 @@ WindowFit &showFit(Window1 &plot)
         window = new WindowFit(plot);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->addActions(plot.sharedActions());
+        plot.shareMenus(*window);
         plot.placeBeside(*window);
     }
     window->show();

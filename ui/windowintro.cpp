@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -156,16 +157,26 @@ void WindowIntro::fitText()
     // The title widens into the room on its right when the font needs it.
     const int titleWidth = std::clamp(Label1->sizeHint().width(), 213, width() - Label1->x() - 10);
     Label1->resize(titleWidth, std::max(50, Label1->heightForWidth(titleWidth)));
-    const int extra = std::max(0, Label2->heightForWidth(Label2->width()) - designedHeight);
-    if (extra == grownBy_)
+    // Where the screen is too short for that, the window widens first.
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 15, 1 << 15);
+    const int textWidth = Label2->width() - widenedBy_;
+    const int roomDown = area.height() - 2 * fontMetrics().height() - 24 - 400;
+    int widen = 0;
+    while (Label2->heightForWidth(textWidth + widen) - designedHeight > roomDown && 450 + widen + 40 <= area.width())
+        widen += 30;
+    const int extra = std::max(0, Label2->heightForWidth(textWidth + widen) - designedHeight);
+    if (extra == grownBy_ && widen == widenedBy_)
         return;
     const int shift = extra - grownBy_;
     grownBy_ = extra;
-    Label2->resize(Label2->width(), designedHeight + extra);
+    widenedBy_ = widen;
+    Label2->resize(textWidth + widen, designedHeight + extra);
     for (QWidget *below : {static_cast<QWidget *>(PushButton1), static_cast<QWidget *>(PushButton2),
                            static_cast<QWidget *>(Label7), static_cast<QWidget *>(Label3)})
         below->move(below->x(), below->y() + shift);
-    setFixedSize(450, 400 + extra);
+    setFixedSize(450 + widen, 400 + extra);
+    Event_Opening();  // centred again at its new size
 }
 
 void WindowIntro::PushButton2_Pressed() { QApplication::quit(); }
@@ -186,6 +197,17 @@ void WindowIntro::closeEvent(QCloseEvent *event)
     if (!pressedOk_ && event->isAccepted() && plot_ && !plot_->isVisible() && !plot_->hasParameters() &&
         !plot_->menuBar()->isNativeMenuBar())
         QApplication::quit();
+}
+
+void WindowIntro::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is the close box (QDialog's would only hide the window, and at
+    // start-up leave the program running with nothing shown).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace Ui

@@ -53,12 +53,14 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Event_Opening();
     QPointer<Window1> plot_;
     bool pressedOk_ = false;
     int grownBy_ = 0;
+    int widenedBy_ = 0;
 };
 
 }  // namespace Ui

@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -92,6 +94,25 @@ std::vector<Row> exactRows(const Module1::ExactSpectrum &exact)
     return rows;
 }
 
+// The desktop's style, with a focused table framed in the highlight colour:
+// Fusion draws a table's frame alike with and without the focus.
+class TableFocusStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_ShapedFrame || !(option->state & State_HasFocus))
+            return;
+        painter->save();
+        painter->setPen(QPen(option->palette.color(QPalette::Highlight), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+};
+
 }  // namespace
 
 WindowLineList::WindowLineList(DocumentModel &model, QWidget *plot) : QDialog(plot), model_(model)
@@ -145,6 +166,9 @@ WindowLineList::WindowLineList(DocumentModel &model, QWidget *plot) : QDialog(pl
     resize(480, 560);
 
     Table->installEventFilter(this);
+    auto *focusStyle = new TableFocusStyle(QApplication::style()->name());
+    focusStyle->setParent(Table);
+    Table->setStyle(focusStyle);
     connect(&model_, &DocumentModel::changed, this, [this](DocumentModel::Changes what) {
         if (what & (DocumentModel::Inputs | DocumentModel::Overlays))
             refresh();
@@ -224,6 +248,9 @@ void WindowLineList::keyPressEvent(QKeyEvent *event)
 
 bool WindowLineList::eventFilter(QObject *watched, QEvent *event)
 {
+    // The frame shows where the focus is.
+    if (watched == Table && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        Table->update();
     // Ctrl+C is the table's (no menu shortcut takes it, Copy Plot neither),
     // and copies the selected rows rather than the current cell alone.
     if (watched == Table && event->type() == QEvent::ShortcutOverride &&

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
@@ -49,6 +50,18 @@ const QString kCouplingCaption = QStringLiteral("Coupling constant (Hz)?");
 // A field's text and how the program reads it: white, or marked with a
 // warning colour and a tooltip saying what it reads.
 const QColor kFieldWarning(255, 214, 214);
+const QColor kDarkFieldWarning(110, 28, 28);
+
+// A desktop whose windows are dark: the fields take its colours too.
+bool darkDesktop() { return QApplication::palette().color(QPalette::Window).lightness() < 128; }
+
+// A field's background: the designed white, or the dark desktop's own.
+QColor fieldBase(bool warning)
+{
+    if (darkDesktop())
+        return warning ? kDarkFieldWarning : QApplication::palette().color(QPalette::Base);
+    return warning ? kFieldWarning : QColor(Qt::white);
+}
 
 // Why a value read from a field gives no spectrum, or "".
 QString valueNote(const QLineEdit *field, double value)
@@ -113,8 +126,8 @@ QLineEdit *makeField(QWidget *parent, const char *name, int left, int top, bool 
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(left, top, 80, 22);
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, fieldBase(false));
+    palette.setColor(QPalette::Text, darkDesktop() ? QApplication::palette().color(QPalette::Text) : QColor(Qt::black));
     field->setPalette(palette);
     field->setVisible(visible);
     return field;
@@ -137,6 +150,21 @@ public:
         painter->setPen(pen);
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(QRectF(option->rect).adjusted(3.5, 3.5, -4.5, -4.5));
+        painter->restore();
+    }
+    // A focused slider is framed in the highlight colour (Fusion marks
+    // nothing on a slider, so the arrow keys' target would be unseen).
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_Slider || !(option->state & State_HasFocus))
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(option->palette.color(QPalette::Highlight), 1.5));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(1, 1, -1, -1), 3, 3);
         painter->restore();
     }
 };
@@ -178,54 +206,105 @@ QFont bolded(QFont font)
     return font;
 }
 
+// Whether texts fit their controls across (Width) and down (Height).
+// A wrapping text that needs more lines than its label holds (wrap) gains
+// from either.
+struct Room {
+    bool width = true;
+    bool height = true;
+    bool wrap = true;
+    bool fits() const { return width && height && wrap; }
+    Room &operator&=(const Room &other)
+    {
+        width = width && other.width;
+        height = height && other.height;
+        wrap = wrap && other.wrap;
+        return *this;
+    }
+};
+
 // One line in a label: every caption it can show fits its width and height.
-bool captionFits(const QLabel *label, const QFont &font, std::initializer_list<QString> captions)
+Room captionRoom(const QLabel *label, const QFont &font, std::initializer_list<QString> captions)
 {
     const QFontMetricsF metrics(font);
     const QRect area = label->contentsRect();
-    return metrics.height() <= area.height() && std::all_of(captions.begin(), captions.end(), [&](const QString &text) {
-               return metrics.horizontalAdvance(text) <= area.width();
-           });
+    return {std::all_of(captions.begin(), captions.end(),
+                        [&](const QString &text) { return metrics.horizontalAdvance(text) <= area.width(); }),
+            metrics.height() <= area.height()};
 }
 
-// The lines of a multi-line label meant to be read: one per 20 pixels of
-// height. What lies below them (a trailing line of Label5) stays unseen.
-int linesShown(const QLabel *label) { return std::max(1, label->height() / 20); }
-
-// The lines meant to be read fit the label without further wrapping.
-bool multiLineFits(const QLabel *label, const QFont &font)
+// The lines of a multi-line label meant to be read: one per 20 pixels of its
+// designed height. What lies below them (a trailing line of Label5) stays
+// unseen however tall the label grows.
+int linesShown(const QLabel *label, double down)
 {
-    const int lines = linesShown(label);
-    const QString shown = label->text().split(QLatin1Char('\n')).mid(0, lines).join(QLatin1Char('\n'));
-    const QFontMetricsF metrics(font);
-    const QRectF used =
-        metrics.boundingRect(QRectF(0, 0, label->width(), 1e6), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
-    return used.height() <= label->height() && std::floor(used.height() / metrics.lineSpacing() + 0.5) <= lines;
+    return std::max(1, static_cast<int>(std::lround(label->height() / down)) / 20);
 }
 
-// A multi-line label draws whole lines only: its contents end below the last
-// line that fits completely, and anything further is clipped away.
-void showWholeLines(QLabel *label)
+// The text meant to be read: its designed lines.
+QString shownText(const QLabel *label, double down)
+{
+    return label->text().split(QLatin1Char('\n')).mid(0, linesShown(label, down)).join(QLatin1Char('\n'));
+}
+
+// The lines meant to be read fit the label's height, however they wrap.
+Room multiLineRoom(const QLabel *label, const QFont &font, double down)
+{
+    const QFontMetricsF metrics(font);
+    const QRectF used = metrics.boundingRect(QRectF(0, 0, label->width(), 1e6),
+                                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shownText(label, down));
+    if (used.height() <= label->height())
+        return {};
+    // Wrapped into more lines than designed: wider or taller; else taller.
+    if (std::floor(used.height() / metrics.lineSpacing() + 0.5) > linesShown(label, down))
+        return {true, true, false};
+    return {true, false, true};
+}
+
+// A multi-line label draws its lines meant to be read, whole: its contents
+// end below the last of them that fits completely, and anything further is
+// clipped away.
+void showWholeLines(QLabel *label, double down)
 {
     const int spacing = std::max(1, label->fontMetrics().lineSpacing());
-    const int whole = std::max(1, label->height() / spacing);
+    const QRect used = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1 << 20),
+                                                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                                          shownText(label, down));
+    const int whole = std::clamp(label->height() / spacing, 1, std::max(1, (used.height() + spacing / 2) / spacing));
     label->setContentsMargins(0, 0, 0, std::max(0, label->height() - whole * spacing));
 }
 
-bool buttonFits(const QPushButton *button, const QFont &font)
+Room buttonRoom(const QPushButton *button, const QFont &font)
 {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
+    // A menu button draws its arrow inside the contents.
+    const int arrow = button->menu() ? button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button) : 0;
     const QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const QFontMetricsF metrics(font);
-    return metrics.horizontalAdvance(button->text()) <= area.width() - 2 && metrics.height() <= area.height();
+    return {metrics.horizontalAdvance(button->text()) <= area.width() - 2 - arrow, metrics.height() <= area.height()};
 }
 
-bool fieldFits(const QLineEdit *field, const QFont &font)
+Room fieldRoom(const QLineEdit *field, const QFont &font)
 {
     const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
-    return QFontMetricsF(font).height() + 2 + 2 * frame <= field->height();
+    return {true, QFontMetricsF(font).height() + 2 + 2 * frame <= field->height()};
+}
+
+// The hints' font: 8 pt beside the designed 9 pt text, as much smaller
+// beside a larger one.
+QFont hintFont(QFont font)
+{
+    if (font.pointSizeF() > 9)
+        font.setPointSizeF(font.pointSizeF() * 8 / 9);
+    else if (font.pointSizeF() > 8)
+        font.setPointSizeF(8);
+    else if (font.pixelSize() > 12)
+        font.setPixelSize(font.pixelSize() * 8 / 9);
+    else if (font.pixelSize() > 11)
+        font.setPixelSize(11);
+    return font;
 }
 
 }  // namespace
@@ -276,6 +355,7 @@ WindowParameters::WindowParameters(Window1 &plot) : QDialog(&plot), plot_(plot),
     makeLowerControls();
     makeShapeControls();
     makeFieldControls();
+    makeMenuButton();
     styleControls();
     connectHandlers();
     Event_Opening();
@@ -370,6 +450,19 @@ void WindowParameters::makeFieldControls()
     FieldValue->setText(QStringLiteral("%1 MHz").arg(model_.document().inputs.parameters.MHZ));
 }
 
+void WindowParameters::makeMenuButton()
+{
+    // Out of the Tab chain, as a menu bar is; it keeps the designed layout.
+    MenuButton = new QPushButton(QStringLiteral("&Menu"), this);
+    MenuButton->setObjectName(QStringLiteral("MenuButton"));
+    MenuButton->setGeometry(10, 377, 72, 19);
+    MenuButton->setAutoDefault(false);
+    MenuButton->setFocusPolicy(Qt::NoFocus);
+    MenuButton->setMenu(plot_.documentMenu(MenuButton));
+    MenuButton->setToolTip(QStringLiteral("The plot window's menus (Alt+F, Alt+E, Alt+V, Alt+T)"));
+    plot_.shareMenus(*this, MenuButton);
+}
+
 void WindowParameters::showField()
 {
     // The thumb the user holds stays where it is held: the document follows
@@ -430,6 +523,18 @@ void WindowParameters::styleControls()
     focusStyle->setParent(this);
     for (QPushButton *button : {PushButton1, PushButton2, PushButton3, PushButton4})
         button->setStyle(focusStyle);
+    Slider1->setStyle(focusStyle);
+    FieldSlider->setStyle(focusStyle);
+    if (darkDesktop()) {
+        // Fusion outlines the groove and the handle in shades darker than
+        // the window: on a dark desktop they would all but vanish.
+        for (QSlider *slider : {Slider1, FieldSlider}) {
+            QPalette palette = slider->palette();
+            palette.setColor(QPalette::Window, palette.color(QPalette::Window).lighter(260));
+            palette.setColor(QPalette::Button, palette.color(QPalette::Button).lighter(220));
+            slider->setPalette(palette);
+        }
+    }
 
     // Indexed by Module1::SpinSystem.
     systemControls_ = {{{PushButton1, Label17}, {PushButton2, Label18}, {PushButton4, Label21}, {PushButton3, Label19}}};
@@ -488,80 +593,112 @@ void WindowParameters::connectHandlers()
 
 WindowParameters::~WindowParameters() = default;
 
-void WindowParameters::scaleLayout(double scale)
+QSizeF parametersScale(const QSizeF &wanted, const QSize &design, const QSize &frame, const QRect &screen)
 {
-    const auto scaled = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+    // The frame around the window, and a little room, stay on the screen.
+    const double across = (screen.width() - frame.width()) / static_cast<double>(design.width());
+    const double down = (screen.height() - frame.height()) / static_cast<double>(design.height());
+    return {std::max(1.0, std::min(wanted.width(), across)), std::max(1.0, std::min(wanted.height(), down))};
+}
+
+void WindowParameters::scaleLayout(const QSizeF &scale)
+{
+    const auto across = [&scale](int v) { return static_cast<int>(std::lround(v * scale.width())); };
+    const auto down = [&scale](int v) { return static_cast<int>(std::lround(v * scale.height())); };
     for (const auto &[widget, design] : designGeometry_)
-        widget->setGeometry(scaled(design.x()), scaled(design.y()), scaled(design.width()), scaled(design.height()));
-    setFixedSize(scaled(kDesignWidth), scaled(kDesignHeight));
+        widget->setGeometry(across(design.x()), down(design.y()), across(design.width()), down(design.height()));
+    setFixedSize(across(kDesignWidth), down(kDesignHeight));
+    scale_ = scale;
 }
 
 void WindowParameters::fitFonts()
 {
     // One font for the whole window (bold for the row captions): the
     // desktop's. Where some text does not fit its control at the designed
-    // size, the whole window grows, in steps of 5 %, until every text fits;
-    // only past twice the size does the text shrink.
+    // size, the window grows, across or down as the text needs, in steps of
+    // 5 %, until every text fits; only past twice the size, or past the
+    // screen, does the text shrink.
     const QList<QLabel *> captions = {Label2, Label6, Label8, Label16, Label11};
     const QList<QLabel *> multiLine = {Label1, Label3, Label5, Label9, Label10, Label20};
-    const QList<QPushButton *> buttons = {PushButton1, PushButton2, PushButton3, PushButton4};
+    const QList<QPushButton *> buttons = {PushButton1, PushButton2, PushButton3, PushButton4, MenuButton};
     const QList<QLineEdit *> fields = {textfield1, textfield2, textfield3, textfield4, TextField5,
                                        TextField6, TextField7, textfield8, textfield9};
-    const auto fits = [&](const QFont &font) {
-        const QFont bold = bolded(font);
-        return std::all_of(captions.begin(), captions.end(),
-                           [&](QLabel *label) { return captionFits(label, bold, {label->text()}); }) &&
-               captionFits(Label4, bold,
-                           {kCouplingCaption, text(Module1::systemInfo(Module1::SpinSystem::AB).couplingCaption),
-                            text(Module1::systemInfo(Module1::SpinSystem::AAXX).couplingCaption)}) &&
-               captionFits(Label12, font, {QStringLiteral("AA'")}) &&
-               captionFits(Label13, font, {QStringLiteral("XX'"), QStringLiteral("AX")}) &&
-               captionFits(Label14, font, {QStringLiteral("AX'=A'X"), QStringLiteral("BX")}) &&
-               captionFits(Label15, font, {text(Module1::systemInfo(Module1::SpinSystem::ABX).ratioPrefix) + QStringLiteral("99")}) &&
-               std::all_of(multiLine.begin(), multiLine.end(),
-                           [&](QLabel *label) { return multiLineFits(label, font); }) &&
-               std::all_of(buttons.begin(), buttons.end(),
-                           [&](QPushButton *button) { return buttonFits(button, font); }) &&
-               std::all_of(fields.begin(), fields.end(), [&](QLineEdit *field) { return fieldFits(field, font); });
+    // The hint under the rightmost button reaches past the window's right
+    // edge, so the text must fit, centred, in the part of it inside the window.
+    const auto hintRoom = [this](const QFont &font) {
+        const QFontMetricsF metrics(font);
+        const QRect area = Label19->geometry();
+        const int inside = 2 * std::min(area.width() / 2, width() - area.center().x() - 1);
+        return Room{metrics.horizontalAdvance(kHint) <= inside, metrics.height() <= area.height()};
     };
-    double scale = 1.0;
+    const auto room = [&](const QFont &font) {
+        const QFont bold = bolded(font);
+        Room all;
+        for (QLabel *label : captions)
+            all &= captionRoom(label, bold, {label->text()});
+        all &= captionRoom(Label4, bold,
+                           {kCouplingCaption, text(Module1::systemInfo(Module1::SpinSystem::AB).couplingCaption),
+                            text(Module1::systemInfo(Module1::SpinSystem::AAXX).couplingCaption)});
+        all &= captionRoom(Label12, font, {QStringLiteral("AA'")});
+        all &= captionRoom(Label13, font, {QStringLiteral("XX'"), QStringLiteral("AX")});
+        all &= captionRoom(Label14, font, {QStringLiteral("AX'=A'X"), QStringLiteral("BX")});
+        all &= captionRoom(Label15, font,
+                           {text(Module1::systemInfo(Module1::SpinSystem::ABX).ratioPrefix) + QStringLiteral("99")});
+        for (QLabel *label : multiLine)
+            all &= multiLineRoom(label, font, scale_.height());
+        for (QPushButton *button : buttons)
+            all &= buttonRoom(button, font);
+        for (QLineEdit *field : fields)
+            all &= fieldRoom(field, font);
+        // The hint's height; its width is made to fit by a smaller hint.
+        all.height = all.height && hintRoom(hintFont(font)).height;
+        return all;
+    };
+    // Wrapping text grows the window the way the screen has more room.
+    const QScreen *screen = plot_.screen() ? plot_.screen() : QGuiApplication::primaryScreen();
+    const QSize frame(16, 2 * QFontMetrics(font()).height() + 24);
+    const QSizeF most = screen ? parametersScale(QSizeF(2, 2), QSize(kDesignWidth, kDesignHeight), frame,
+                                                 screen->availableGeometry())
+                               : QSizeF(2, 2);
+    QSizeF scale(1.0, 1.0);
     scaleLayout(scale);
-    while (!fits(font()) && scale < 2.0) {
-        scale += 0.05;
+    for (Room now = room(font()); !now.fits(); now = room(font())) {
+        bool across = !now.width && scale.width() < 2.0;
+        bool down = !now.height && scale.height() < 2.0;
+        if (!now.wrap && !across && !down) {
+            const bool wider = most.width() / scale.width() >= most.height() / scale.height();
+            across = (wider || scale.height() >= 2.0) && scale.width() < 2.0;
+            down = !across && scale.height() < 2.0;
+        }
+        if (!across && !down)
+            break;
+        scale += QSizeF(across ? 0.05 : 0, down ? 0.05 : 0);
         scaleLayout(scale);
     }
-    const QFont plain = shrunk(font(), fits);
+    // Never larger than the screen: there the text gets smaller instead.
+    if (const QSizeF capped = QSizeF(std::min(scale.width(), most.width()), std::min(scale.height(), most.height()));
+        capped != scale)
+        scaleLayout(capped);
+    const QFont plain = shrunk(font(), [&](const QFont &font) { return room(font).fits(); });
     setFont(plain);
     for (QLabel *label : captions)
         label->setFont(bolded(plain));
     Label4->setFont(bolded(plain));
 
-    // The hints are smaller. The one under the rightmost button reaches past
-    // the window's right edge, so the text must fit, centred, in the part of
-    // it inside the window.
-    QFont hint = plain;
-    if (hint.pointSizeF() > 8)
-        hint.setPointSizeF(8);
-    else if (hint.pixelSize() > 11)
-        hint.setPixelSize(11);
-    const QRect hintArea = Label19->geometry();
-    const int hintRoom = 2 * std::min(hintArea.width() / 2, width() - hintArea.center().x() - 1);
-    hint = shrunk(hint, [&](const QFont &font) {
-        const QFontMetricsF metrics(font);
-        return metrics.height() <= hintArea.height() && metrics.horizontalAdvance(kHint) <= hintRoom;
-    });
+    // The hints and readouts are smaller.
+    const QFont hint = shrunk(hintFont(plain), [&](const QFont &font) { return hintRoom(font).fits(); });
     for (QLabel *label : {Label17, Label18, Label19, Label21, Label22, Label23})
         label->setFont(hint);
 
     for (QLabel *label : multiLine)
-        showWholeLines(label);
+        showWholeLines(label, scale_.height());
 }
 
 void WindowParameters::checkField(QLineEdit *field)
 {
     const QString note = readingNote(field);
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, note.isEmpty() ? QColor(Qt::white) : kFieldWarning);
+    palette.setColor(QPalette::Base, fieldBase(!note.isEmpty()));
     field->setPalette(palette);
 
     const Module1::SystemInfo &info = Module1::systemInfo(model_.document().inputs.system);

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include "files/parameterfile.h"
@@ -40,6 +41,11 @@ QPoint parametersPosition(const QRect &plotFrame, int menuBarBottom, const QSize
 // parametersPosition() puts it.
 QPoint besidePosition(const QRect &plotFrame, int menuBarBottom, const QSize &ownFrame, const QRect &screen,
                       const QRect &taken);
+
+// How much the parameter window's layout grows (across, down) for a font
+// that wants `wanted`: at least the designed size, and with its frame (frame:
+// the frame's extra width and height) at most the screen's available area.
+QSizeF parametersScale(const QSizeF &wanted, const QSize &design, const QSize &frame, const QRect &screen);
 
 class Window1;
 
@@ -97,6 +103,9 @@ public:
     // frequency beside it.
     QSlider *FieldSlider;
     QLabel *FieldValue;
+    // Under the line width's caption: the plot window's menus, for the
+    // keyboard (Alt+M, and each menu's own Alt key) as for the mouse.
+    QPushButton *MenuButton;
 
     // The designed size; the window grows from it when the desktop's font is
     // too large for it.
@@ -149,6 +158,7 @@ private:
     void makeLowerControls();
     void makeShapeControls();
     void makeFieldControls();
+    void makeMenuButton();
     void showField();
     void styleControls();
     void connectHandlers();
@@ -169,7 +179,8 @@ private:
     void checkField(QLineEdit *field);
     void checkFields();
     void fitFonts();
-    void scaleLayout(double scale);
+    void scaleLayout(const QSizeF &scale);
+    QSizeF scale_{1.0, 1.0};  // the layout's, across and down
 
     Window1 &plot_;
     DocumentModel &model_;

@@ -163,6 +163,7 @@ WindowSpinEditor &showSpinEditor(Window1 &plot)
     if (!editor) {
         editor = new WindowSpinEditor(plot.model(), &plot);
         editor->addActions(plot.sharedActions());
+        plot.shareMenus(*editor);
         // Beside the plot window, clear of the parameter window where it can be.
         const QScreen *screen = plot.screen() ? plot.screen() : QGuiApplication::primaryScreen();
         const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 15, 1 << 15);
@@ -170,6 +171,7 @@ WindowSpinEditor &showSpinEditor(Window1 &plot)
         const WindowParameters *parameters = plot.hasParameters() ? &plot.parameters() : nullptr;
         const QRect taken = parameters && parameters->isVisible() ? parameters->frameGeometry() : QRect();
         editor->move(besidePosition(plot.frameGeometry(), menuBottom, editor->size(), area, taken));
+        fitOnScreen(*editor);
     }
     editor->show();
     editor->raise();

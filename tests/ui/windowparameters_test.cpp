@@ -627,11 +627,14 @@ void WindowParametersTest::captionsFitTheFont()
         QVERIFY(fits(window->Label4, caption, window->Label4->width()));
     for (QPushButton *pushButton : window->findChildren<QPushButton *>())
         QVERIFY2(fits(pushButton, pushButton->text(), pushButton->width() - 4), qPrintable(pushButton->objectName()));
-    // Multi-line labels: the lines meant to be read fit without more wrapping.
+    // Multi-line labels: the lines meant to be read (one per 20 pixels of the
+    // designed height) fit.
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (!label->wordWrap())
             continue;
-        const int lines = label->height() / 20;
+        const int lines = static_cast<int>(std::lround(label->height() * double(Ui::WindowParameters::kDesignHeight) /
+                                                       window->height())) /
+                          20;
         const QString shown = label->text().split('\n').mid(0, lines).join('\n');
         const QFontMetricsF metrics(label->font());
         const QRectF used = metrics.boundingRect(QRectF(0, 0, label->width(), 1e6), Qt::TextWordWrap, shown);

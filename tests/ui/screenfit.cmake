@@ -1,0 +1,1 @@
+vesmarq_qtest(ui_screenfit_test ui/screenfit_test.cpp Vesmarq::UI)
