@@ -26,13 +26,13 @@ namespace {
     QT_TRANSLATE_NOOP("Module1", "ABX with a reversed sub-spectrum"),
     QT_TRANSLATE_NOOP("Module1", "para-Disubstituted benzene"),
     QT_TRANSLATE_NOOP("Module1", "A2X2 limit"),
-    QT_TRANSLATE_NOOP("Module1", "\u2206v/J \u2248 1.7: a roofed quartet whose inner lines are the tallest"),
-    QT_TRANSLATE_NOOP("Module1", "the same two protons at \u2206v/J \u2248 11: nearly two first-order doublets"),
-    QT_TRANSLATE_NOOP("Module1", "one proton A and two equivalent protons B at \u2206v/J \u2248 1.7: eight lines"),
+    QT_TRANSLATE_NOOP("Module1", "∆v/J ≈ 1.7: a roofed quartet whose inner lines are the tallest"),
+    QT_TRANSLATE_NOOP("Module1", "the same two protons at ∆v/J ≈ 11: nearly two first-order doublets"),
+    QT_TRANSLATE_NOOP("Module1", "one proton A and two equivalent protons B at ∆v/J ≈ 1.7: eight lines"),
     QT_TRANSLATE_NOOP("Module1",
-                      "|J(AX) \u2212 J(BX)|/2 exceeds the A\u2013B separation: one ab quartet is reversed"),
+                      "|J(AX) − J(BX)|/2 exceeds the A–B separation: one ab quartet is reversed"),
     QT_TRANSLATE_NOOP("Module1", "AA'XX' (ortho 8.8, meta 2.3, para 0.4 Hz): two doublets with fine structure"),
-    QT_TRANSLATE_NOOP("Module1", "AA'XX' with J(AX) = J(AX'): two 1:2:1 triplets, as in X\u2013CH2\u2013CH2\u2013Y"),
+    QT_TRANSLATE_NOOP("Module1", "AA'XX' with J(AX) = J(AX'): two 1:2:1 triplets, as in X–CH2–CH2–Y"),
 };
 
 }  // namespace

@@ -26,10 +26,10 @@ struct ShapeItem {
 };
 
 constexpr std::array<ShapeItem, 4> kShapeItems = {{
-    {Doc::LineShape::Designed, "ViewLineShapeDesigned", "&Designed"},
-    {Doc::LineShape::Lorentzian, "ViewLineShapeLorentzian", "&Lorentzian"},
-    {Doc::LineShape::Gaussian, "ViewLineShapeGaussian", "&Gaussian"},
-    {Doc::LineShape::PseudoVoigt, "ViewLineShapePseudoVoigt", "&Pseudo-Voigt"},
+    {Doc::LineShape::Designed, "ViewLineShapeDesigned", QT_TRANSLATE_NOOP("LineShapeMenu", "&Designed")},
+    {Doc::LineShape::Lorentzian, "ViewLineShapeLorentzian", QT_TRANSLATE_NOOP("LineShapeMenu", "&Lorentzian")},
+    {Doc::LineShape::Gaussian, "ViewLineShapeGaussian", QT_TRANSLATE_NOOP("LineShapeMenu", "&Gaussian")},
+    {Doc::LineShape::PseudoVoigt, "ViewLineShapePseudoVoigt", QT_TRANSLATE_NOOP("LineShapeMenu", "&Pseudo-Voigt")},
 }};
 
 QMenu *lineShapeMenu(Window1 &window)
@@ -41,7 +41,7 @@ QMenu *lineShapeMenu(Window1 &window)
     DocumentModel &model = window.model();
     std::array<QAction *, kShapeItems.size()> actions{};
     for (std::size_t i = 0; i < kShapeItems.size(); ++i) {
-        QAction *action = menu->addAction(QString::fromLatin1(kShapeItems[i].text));
+        QAction *action = menu->addAction(QCoreApplication::translate("LineShapeMenu", kShapeItems[i].text));
         action->setObjectName(QString::fromLatin1(kShapeItems[i].name));
         action->setCheckable(true);
         group->addAction(action);

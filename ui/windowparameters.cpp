@@ -841,22 +841,23 @@ void WindowParameters::updateExactReadout()
         Label23->setText(tr("no exact spectrum for these values"));
         return;
     }
-    static constexpr std::array<const char *, 4> causes = {"", ": X is not far from A and B",
-                                                           ": the AB2 combination line",
-                                                           ": the closed form is 0/0 here"};
+    static constexpr std::array<const char *, 4> causes = {"", QT_TR_NOOP(": X is not far from A and B"),
+                                                           QT_TR_NOOP(": the AB2 combination line"),
+                                                           QT_TR_NOOP(": the closed form is 0/0 here")};
     const auto cause = static_cast<std::size_t>(comparison->cause);
     Label23->setText(tr("exact differs by up to %1 Hz, %2 %%3")
                          .arg(ratioNumber(comparison->maxHz), ratioNumber(comparison->maxPercent),
-                              QLatin1String(cause < causes.size() ? causes[cause] : "")));
+                              cause < causes.size() && *causes[cause] ? tr(causes[cause]) : QString()));
 }
 
 void WindowParameters::updateLineWidth()
 {
     const Doc::Inputs &inputs = model_.document().inputs;
     if (inputs.lineShape != Doc::LineShape::Designed) {
-        static constexpr std::array<const char *, 4> names = {"", "Lorentzian", "Gaussian", "pseudo-Voigt"};
+        static constexpr std::array<const char *, 4> names = {"", QT_TR_NOOP("Lorentzian"), QT_TR_NOOP("Gaussian"),
+                                                               QT_TR_NOOP("pseudo-Voigt")};
         Label22->setText(tr("%1, width at half height %2 Hz")
-                             .arg(QLatin1String(names[static_cast<std::size_t>(inputs.lineShape)]),
+                             .arg(tr(names[static_cast<std::size_t>(inputs.lineShape)]),
                                   QString::number(inputs.widthHz, 'g', 4)));
         return;
     }

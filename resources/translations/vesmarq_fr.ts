@@ -5,307 +5,335 @@
     <name>DocumentModel</name>
     <message>
         <source>%1 spectrum at %2 MHz: no lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectre %1 à %2 MHz : aucune raie</translation>
     </message>
     <message>
         <source>%1 spectrum at %2 MHz, %3 lines: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectre %1 à %2 MHz, %3 raies : %4</translation>
     </message>
 </context>
 <context>
     <name>Documents</name>
     <message>
         <source>Vesmarq parameters (*.vesmarq)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres Vesmarq (*.vesmarq)</translation>
     </message>
     <message>
         <source>Save Plot as SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le tracé en SVG</translation>
     </message>
     <message>
         <source>Save Plot as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le tracé en PDF</translation>
     </message>
     <message>
         <source>SVG picture (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image SVG (*.svg)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The plot could not be saved as &quot;%1&quot;.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tracé n’a pas pu être enregistré sous « %1 ».
+
+%2</translation>
     </message>
     <message>
         <source>The parameters cannot be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres ne peuvent pas être enregistrés : %1</translation>
     </message>
     <message>
         <source>Save Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres</translation>
     </message>
     <message>
         <source>The parameters could not be saved as &quot;%1&quot;.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n’ont pas pu être enregistrés sous « %1 ».
+
+%2</translation>
     </message>
     <message>
         <source>Open Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir des paramètres</translation>
     </message>
     <message>
         <source>Export Line List</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la liste des raies</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau CSV (*.csv)</translation>
     </message>
     <message>
         <source>The line list could not be saved as &quot;%1&quot;.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des raies n’a pas pu être enregistrée sous « %1 ».
+
+%2</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier récent</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le menu</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemples</translation>
     </message>
     <message>
         <source>The measured spectrum &quot;%1&quot; stays behind the new lines (File &gt; Close Spectrum removes it).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le spectre mesuré « %1 » reste derrière les nouvelles raies (Fichier &gt; Fermer le spectre le retire).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be opened.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’a pas pu être ouvert.
+
+%2</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir…</translation>
     </message>
     <message>
         <source>Open Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier récent</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer…</translation>
     </message>
     <message>
         <source>Save Plot as SVG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le tracé en SVG…</translation>
     </message>
     <message>
         <source>Save Plot as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le tracé en PDF…</translation>
     </message>
     <message>
         <source>Export Line List…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la liste des raies…</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>Copy Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le tracé</translation>
     </message>
     <message>
         <source>Spin System Editor…</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de système de spins…</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Line List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des raies</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>Fit to Measured Spectrum…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster au spectre mesuré…</translation>
     </message>
     <message>
         <source>Undo Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l’ajustement</translation>
     </message>
 </context>
 <context>
     <name>LineShapeMenu</name>
     <message>
         <source>Line &amp;Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forme des raies</translation>
     </message>
     <message>
         <source>Export Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le spectre</translation>
     </message>
     <message>
         <source>JCAMP-DX spectrum (*.jdx *.dx);;CSV curve (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectre JCAMP-DX (*.jdx *.dx);;Courbe CSV (*.csv)</translation>
     </message>
     <message>
         <source>The spectrum could not be exported as &quot;%1&quot;.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le spectre n’a pas pu être exporté sous « %1 ».
+
+%2</translation>
     </message>
     <message>
         <source>Export Spectrum…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le spectre…</translation>
+    </message>
+    <message>
+        <source>&amp;Designed</source>
+        <translation>&amp;D’origine</translation>
+    </message>
+    <message>
+        <source>&amp;Lorentzian</source>
+        <translation>&amp;Lorentzienne</translation>
+    </message>
+    <message>
+        <source>&amp;Gaussian</source>
+        <translation>&amp;Gaussienne</translation>
+    </message>
+    <message>
+        <source>&amp;Pseudo-Voigt</source>
+        <translation>&amp;Pseudo-Voigt</translation>
     </message>
 </context>
 <context>
     <name>Module1</name>
     <message>
         <source>AB Coupling Constant (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de couplage AB (Hz)</translation>
     </message>
     <message>
         <source>AX Coupling Constant (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de couplage AX (Hz)</translation>
     </message>
     <message>
         <source>(keyboard = enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>(clavier = Entrée)</translation>
     </message>
     <message>
         <source>Shift of A (ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de A (ppm)</translation>
     </message>
     <message>
         <source>Shift of B (ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de B (ppm)</translation>
     </message>
     <message>
         <source>Shift of X (ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de X (ppm)</translation>
     </message>
     <message>
         <source>Shift of A or of the two B (ppm): the single A sits at the larger of the two shifts</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de A ou des deux B (ppm) : le A unique se place au plus grand des deux déplacements</translation>
     </message>
     <message>
         <source>Shift of A (ppm): of A and B, the one at the larger shift couples to X with J(AX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de A (ppm) : de A et B, celui au plus grand déplacement se couple à X avec J(AX)</translation>
     </message>
     <message>
         <source>Shift of B (ppm): of A and B, the one at the larger shift couples to X with J(AX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de B (ppm) : de A et B, celui au plus grand déplacement se couple à X avec J(AX)</translation>
     </message>
     <message>
         <source>Shift of A and A&apos; (ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de A et A&apos; (ppm)</translation>
     </message>
     <message>
         <source>Shift of X and X&apos; (ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de X et X&apos; (ppm)</translation>
     </message>
     <message>
         <source>AB at 60 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>AB à 60 MHz</translation>
     </message>
     <message>
         <source>AB at 400 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>AB à 400 MHz</translation>
     </message>
     <message>
         <source>AB2 at 60 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>AB2 à 60 MHz</translation>
     </message>
     <message>
         <source>ABX with a reversed sub-spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>ABX avec un sous-spectre inversé</translation>
     </message>
     <message>
         <source>para-Disubstituted benzene</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzène para-disubstitué</translation>
     </message>
     <message>
         <source>A2X2 limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cas limite A2X2</translation>
     </message>
     <message>
         <source>∆v/J ≈ 1.7: a roofed quartet whose inner lines are the tallest</source>
-        <translation type="unfinished"></translation>
+        <translation>∆v/J ≈ 1.7 : un quadruplet en toit dont les raies internes sont les plus hautes</translation>
     </message>
     <message>
         <source>the same two protons at ∆v/J ≈ 11: nearly two first-order doublets</source>
-        <translation type="unfinished"></translation>
+        <translation>les deux mêmes protons à ∆v/J ≈ 11 : presque deux doublets du premier ordre</translation>
     </message>
     <message>
         <source>one proton A and two equivalent protons B at ∆v/J ≈ 1.7: eight lines</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>|J(AX) − J(BX)|/2 exceeds the AĻ separation: one ab quartet is reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>un proton A et deux protons B équivalents à ∆v/J ≈ 1.7 : huit raies</translation>
     </message>
     <message>
         <source>AA&apos;XX&apos; (ortho 8.8, meta 2.3, para 0.4 Hz): two doublets with fine structure</source>
-        <translation type="unfinished"></translation>
+        <translation>AA&apos;XX&apos; (ortho 8.8, méta 2.3, para 0.4 Hz) : deux doublets avec structure fine</translation>
     </message>
     <message>
-        <source>AA&apos;XX&apos; with J(AX) = J(AX&apos;): two 1:2:1 triplets, as in XļH2ļH2–Y</source>
-        <translation type="unfinished"></translation>
+        <source>|J(AX) − J(BX)|/2 exceeds the A–B separation: one ab quartet is reversed</source>
+        <translation>|J(AX) − J(BX)|/2 dépasse l’écart A–B : un quadruplet ab est inversé</translation>
+    </message>
+    <message>
+        <source>AA&apos;XX&apos; with J(AX) = J(AX&apos;): two 1:2:1 triplets, as in X–CH2–CH2–Y</source>
+        <translation>AA&apos;XX&apos; avec J(AX) = J(AX&apos;) : deux triplets 1:2:1, comme dans X–CH2–CH2–Y</translation>
     </message>
 </context>
 <context>
     <name>PlotOutput</name>
     <message>
         <source>%1 could not be printed: the printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être imprimé : l’imprimante n’a pas pu démarrer.</translation>
     </message>
     <message>
         <source>%1 could not be printed to &quot;%2&quot;: the file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être imprimé dans « %2 » : le fichier n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>%1 could not be printed: the printer stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être imprimé : l’imprimante s’est arrêtée.</translation>
     </message>
     <message>
         <source>The plot could not be saved: a picture of %1 x %2 pixels is too large. Make the plot window smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tracé n’a pas pu être enregistré : une image de %1 x %2 pixels est trop grande. Réduisez la fenêtre du tracé.</translation>
     </message>
     <message>
         <source>Save Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le tracé</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>The plot could not be saved as &quot;%1&quot;.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tracé n’a pas pu être enregistré sous « %1 ».
+
+%2</translation>
     </message>
     <message>
         <source>The plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tracé</translation>
     </message>
 </context>
 <context>
@@ -314,294 +342,296 @@
         <source>&quot;%1&quot; could not be opened.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’a pas pu être ouvert.
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>Scene</name>
     <message>
         <source>residual (measured − simulated)</source>
-        <translation type="unfinished"></translation>
+        <translation>résidu (mesuré − simulé)</translation>
     </message>
     <message>
         <source>, %1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 MHz</translation>
     </message>
     <message>
         <source>exact (full quantum mechanics)</source>
-        <translation type="unfinished"></translation>
+        <translation>exact (mécanique quantique complète)</translation>
     </message>
 </context>
 <context>
     <name>Ui::DocumentModel</name>
     <message>
         <source>%1 NMR spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectre RMN %1</translation>
     </message>
 </context>
 <context>
     <name>Ui::PlotReading</name>
     <message>
         <source>Pointer position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position du pointeur</translation>
     </message>
     <message>
         <source>Clear Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les repères</translation>
     </message>
     <message>
         <source>Measured Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain du spectre mesuré</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Use the Spectrum&apos;s Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le champ du spectre</translation>
     </message>
     <message>
         <source>Use the Spectrum&apos;s Field (%1 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le champ du spectre (%1 MHz)</translation>
     </message>
     <message>
         <source>Measured at %1 MHz: &lt;a href=&quot;use&quot;&gt;use %2 MHz&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesuré à %1 MHz : &lt;a href=&quot;use&quot;&gt;utiliser %2 MHz&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>Ui::Window1</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle fenêtre</translation>
     </message>
     <message>
         <source>Open Spectrum…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un spectre…</translation>
     </message>
     <message>
         <source>Close Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le spectre</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Save Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le tracé</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de ce programme</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le zoom</translation>
     </message>
     <message>
         <source>Show Parameters on Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les paramètres sur le tracé</translation>
     </message>
     <message>
         <source>Show Exact Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le spectre exact</translation>
     </message>
     <message>
         <source>Energy Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux d’énergie</translation>
     </message>
     <message>
         <source>Hide Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le spectre</translation>
     </message>
     <message>
         <source>Keep This Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver ce spectre</translation>
     </message>
     <message>
         <source>Clear Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les spectres conservés</translation>
     </message>
     <message>
         <source>Play Sweep</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayer le champ</translation>
     </message>
     <message>
         <source>Play Shift Sweep</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayer le déplacement</translation>
     </message>
     <message>
         <source>Stop Sweep</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le balayage</translation>
     </message>
     <message>
         <source>Stop Shift Sweep</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le balayage du déplacement</translation>
     </message>
     <message>
         <source>Stack Kept Spectra</source>
-        <translation type="unfinished"></translation>
+        <translation>Empiler les spectres conservés</translation>
     </message>
     <message>
         <source>Colour Sub-spectra</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorer les sous-spectres</translation>
     </message>
     <message>
         <source>Splitting Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbre de couplage</translation>
     </message>
     <message>
         <source>Spectrum plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracé du spectre</translation>
     </message>
     <message>
         <source>The spectrum &quot;%1&quot; could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le spectre « %1 » n’a pas pu être ouvert : %2</translation>
     </message>
     <message>
         <source>Open Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un spectre</translation>
     </message>
     <message>
         <source>Spectra (*.dx *.jdx *.jcamp *.csv *.txt *.tsv *.dat);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectres (*.dx *.jdx *.jcamp *.csv *.txt *.tsv *.dat);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>Ui::WindowFit</name>
     <message>
         <source>%1 to %2 ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2 ppm</translation>
     </message>
     <message>
         <source>Fit to Measured Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster au spectre mesuré</translation>
     </message>
     <message>
         <source>Drag over the plot to add a range the fit compares (the wheel still zooms). Without a range it compares the region of the lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser sur le tracé pour ajouter une zone que l’ajustement compare (la molette zoome toujours). Sans zone, il compare la région des raies.</translation>
     </message>
     <message>
         <source>Ranges fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones ajustées</translation>
     </message>
     <message>
         <source>&amp;Remove Range</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer la zone</translation>
     </message>
     <message>
         <source>Parameters: tick those the fit may change</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres : cochez ceux que l’ajustement peut modifier</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Départ</translation>
     </message>
     <message>
         <source>Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusté</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Copy Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier le tableau</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>(the region of the lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>(la région des raies)</translation>
     </message>
     <message>
         <source>Open a measured spectrum (File &gt; Open Spectrum) to fit to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez un spectre mesuré (Fichier &gt; Ouvrir un spectre) auquel ajuster.</translation>
     </message>
     <message>
         <source>Tick at least one parameter for the fit to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez au moins un paramètre que l’ajustement peut modifier.</translation>
     </message>
     <message>
         <source>Fitting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement en cours…</translation>
     </message>
     <message>
         <source>Iteration %1, both spectra broadened by %2 Hz: R-factor %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Itération %1, les deux spectres élargis de %2 Hz : facteur R %3 %</translation>
     </message>
     <message>
         <source>Iteration %1, last stage (%2 stages): R-factor %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Itération %1, dernière étape (%2 étapes) : facteur R %3 %</translation>
     </message>
     <message>
         <source>Converged in %1 iterations, %2 s: R-factor %3 % over %4 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convergé en %1 itérations, %2 s : facteur R %3 % sur %4 points.</translation>
     </message>
     <message>
         <source> The data cannot determine %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Les données ne peuvent pas déterminer %1.</translation>
     </message>
     <message>
         <source> Edit &gt; Undo Fit returns to the start.</source>
-        <translation type="unfinished"></translation>
+        <translation> Édition &gt; Annuler l’ajustement revient au départ.</translation>
     </message>
     <message>
         <source>Cancelled: the start values are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé : les valeurs de départ sont conservées.</translation>
     </message>
     <message>
         <source> The start values are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation> Les valeurs de départ sont conservées.</translation>
     </message>
 </context>
 <context>
@@ -609,611 +639,648 @@
     <message>
         <source>, and </source>
         <comment>before the last of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>%1 
 NMR Coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>Couplage RMN 
+%1</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>(keyboard = enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>(clavier = Entrée)</translation>
     </message>
     <message>
         <source>This program plots NMR line spectra for type %1 coupling. Vary the chemical shift difference, coupling constant, line widths and instrument frequency to find the conditions necessary for first-order spectra (1:1 doublets, 1:2:1 triplets). For example, what should the relative sizes of the coupling constant and the chemical shift difference be?  Does a higher frequency instrument give a more first-order spectrum? 
 
 An AB spectrum is that for two protons with different chemical shifts. An ABB spectrum is that for three protons where two have the same chemical shift. An ABX spectrum has two protons strongly coupled to each other and weakly coupled to a third. An AA&apos;XX&apos; spectrum lacks magnetic equivalence due to different spatial relations between set members so there can be additional coupling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme trace les spectres de raies RMN des couplages de type %1. Faites varier la différence de déplacement chimique, la constante de couplage, la largeur des raies et la fréquence de l’appareil pour trouver les conditions d’un spectre du premier ordre (doublets 1:1, triplets 1:2:1). Par exemple, quel doit être le rapport entre la constante de couplage et la différence de déplacement chimique ?  Un appareil de plus haute fréquence donne-t-il un spectre plus proche du premier ordre ? 
+
+Un spectre AB est celui de deux protons de déplacements chimiques différents. Un spectre ABB est celui de trois protons dont deux ont le même déplacement chimique. Un spectre ABX comporte deux protons fortement couplés entre eux et faiblement couplés à un troisième. Un spectre AA&apos;XX&apos; n’a pas d’équivalence magnétique, car les noyaux d’un même groupe n’ont pas la même disposition spatiale ; il peut donc y avoir des couplages supplémentaires.</translation>
     </message>
     <message>
         <source>Copyright © 2025 the Vesmarq developers
 Version %1  (64 bit) HiDPI.
 
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2025 les développeurs de Vesmarq
+Version %1  (64 bits) HiDPI.
+
+%2.</translation>
     </message>
     <message>
         <source> dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation> mode sombre</translation>
     </message>
 </context>
 <context>
     <name>Ui::WindowLevels</name>
     <message>
         <source>Fz</source>
-        <translation type="unfinished"></translation>
+        <translation>Fz</translation>
     </message>
     <message>
         <source>%1 energy levels: too many to draw one by one (at most %2). The line list gives every line with the two levels of its transition.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niveaux d’énergie : trop pour les dessiner un à un (au plus %2). La liste des raies donne chaque raie avec les deux niveaux de sa transition.</translation>
     </message>
     <message>
         <source>%1 → %2  %3 ppm (%4 Hz), intensity %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2  %3 ppm (%4 Hz), intensité %5</translation>
     </message>
     <message>
         <source>%1  Fz = %2  E = %3 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  Fz = %2  E = %3 Hz</translation>
     </message>
     <message>
         <source>Energy Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux d’énergie</translation>
     </message>
     <message>
         <source>Save Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’image…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <source>Save Picture…	</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’image…	</translation>
     </message>
     <message>
         <source>Print…	</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer…	</translation>
     </message>
     <message>
         <source>Save Energy Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les niveaux d’énergie</translation>
     </message>
     <message>
         <source>Energy Levels.png</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux d’énergie.png</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>The energy levels could not be saved as &quot;%1&quot;.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les niveaux d’énergie n’ont pas pu être enregistrés sous « %1 ».
+
+%2</translation>
     </message>
     <message>
         <source>The energy levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Les niveaux d’énergie</translation>
     </message>
 </context>
 <context>
     <name>Ui::WindowLineList</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Raie</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>Nucleus</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau</translation>
     </message>
     <message>
         <source>exact %1</source>
-        <translation type="unfinished"></translation>
+        <translation>exacte %1</translation>
     </message>
     <message>
         <source>Line List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des raies</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout copier</translation>
     </message>
     <message>
         <source>Show lines of intensity 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les raies d’intensité 0</translation>
     </message>
     <message>
         <source>Sorted by position, largest shift first. </source>
-        <translation type="unfinished"></translation>
+        <translation>Triées par position, le plus grand déplacement d’abord. </translation>
     </message>
     <message>
         <source>Sorted by position, largest shift first; the Line column keeps each line&apos;s number in the formula. </source>
-        <translation type="unfinished"></translation>
+        <translation>Triées par position, le plus grand déplacement d’abord ; la colonne Raie garde le numéro de chaque raie dans la formule. </translation>
     </message>
     <message>
         <source>Intensities add up to the number of nuclei (%1), as in the exact spectrum; transitions go from the lower level to the upper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les intensités ont pour somme le nombre de noyaux (%1), comme dans le spectre exact ; les transitions vont du niveau inférieur au niveau supérieur.</translation>
     </message>
     <message>
         <source>The exact lines differ from the closed form by up to %1 Hz in position and %2 % of the total intensity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raies exactes diffèrent de la forme analytique d’au plus %1 Hz en position et %2 % de l’intensité totale.</translation>
     </message>
 </context>
 <context>
     <name>Ui::WindowParameters</name>
     <message>
         <source>Coupling constant (Hz)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de couplage (Hz) ?</translation>
     </message>
     <message>
         <source>the spectrometer frequency must be above 0 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>la fréquence du spectromètre doit dépasser 0 MHz</translation>
     </message>
     <message>
         <source>the scan width must be above 0 ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>la largeur spectrale doit dépasser 0 ppm</translation>
     </message>
     <message>
         <source>no proton absorbs beyond %1 ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun proton n’absorbe au-delà de %1 ppm</translation>
     </message>
     <message>
         <source>read as %1: the rest is ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>lu comme %1 : le reste est ignoré</translation>
     </message>
     <message>
         <source>not a number: read as 0</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un nombre : lu comme 0</translation>
     </message>
     <message>
         <source>empty: read as 0</source>
-        <translation type="unfinished"></translation>
+        <translation>vide : lu comme 0</translation>
     </message>
     <message>
         <source>No spectrum: the spectrometer frequency must be above 0 MHz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de spectre : la fréquence du spectromètre doit dépasser 0 MHz.</translation>
     </message>
     <message>
         <source>No spectrum: a shift or coupling is not a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de spectre : un déplacement ou un couplage n’est pas un nombre fini.</translation>
     </message>
     <message>
         <source>No spectrum in view: a shift lies beyond %1 ppm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun spectre visible : un déplacement dépasse %1 ppm.</translation>
     </message>
     <message>
         <source>No spectrum: the scan width must be above 0 ppm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de spectre : la largeur spectrale doit dépasser 0 ppm.</translation>
     </message>
     <message>
         <source>No spectrum: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de spectre : %1</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Chemical shifts for proton magnetic resonance range over about 12 ppm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les déplacements chimiques en RMN du proton s’étendent sur environ 12 ppm.</translation>
     </message>
     <message>
         <source>Chemical shifts (ppm)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacements chimiques (ppm) ?</translation>
     </message>
     <message>
         <source>Depending on the magnetic field, NMR spectrometers 
 operate from 40 to 1200 MHz to achieve resonance.
 .</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon le champ magnétique, les spectromètres RMN 
+fonctionnent de 40 à 1200 MHz pour la résonance.
+.</translation>
     </message>
     <message>
         <source>Proton proton coupling constants rarely exceed 20 Hz. 
 Normal H-C-C-H coupling is 7 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les couplages proton-proton dépassent 
+rarement 20 Hz. H-C-C-H vaut en général 7 Hz.</translation>
     </message>
     <message>
         <source>Instrument Frequency (MHz)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence de l’appareil (MHz) ?</translation>
     </message>
     <message>
         <source>Spectral scan width (ppm)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur spectrale (ppm) ?</translation>
     </message>
     <message>
         <source>The width chosen should include the highest chemical shift.</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur doit inclure le plus grand déplacement chimique.</translation>
     </message>
     <message>
         <source>Press a button (or press return) 
 to update the plot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez un bouton (ou Entrée) 
+pour mettre à jour le tracé.</translation>
     </message>
     <message>
         <source>Assumed large:</source>
-        <translation type="unfinished"></translation>
+        <translation>Supposé grand :</translation>
     </message>
     <message>
         <source>Line width?</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de raie ?</translation>
     </message>
     <message>
         <source>Line widths in real spectra are inversely related to the lifetime of the excited state due to the Heisenberg uncertainty principle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon le principe d’incertitude de Heisenberg, la largeur des raies réelles est inversement liée à la durée de vie de l’état excité.</translation>
     </message>
     <message>
         <source>Sweep the field: %1 to %2 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayer le champ : %1 à %2 MHz</translation>
     </message>
     <message>
         <source>Full width at half height, 0.01 to 100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur à mi-hauteur, 0.01 à 100 Hz</translation>
     </message>
     <message>
         <source>L. mix?</source>
-        <translation type="unfinished"></translation>
+        <translation>Part L ?</translation>
     </message>
     <message>
         <source>The Lorentzian fraction of the pseudo-Voigt, 0 to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction lorentzienne du pseudo-Voigt, 0 à 1</translation>
     </message>
     <message>
         <source>Width (Hz)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur (Hz) ?</translation>
     </message>
     <message>
         <source>Shift of A (ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de A (ppm)</translation>
     </message>
     <message>
         <source>Shift of B (ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de B (ppm)</translation>
     </message>
     <message>
         <source>Shift of X (ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de X (ppm)</translation>
     </message>
     <message>
         <source>Instrument frequency (MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence de l’appareil (MHz)</translation>
     </message>
     <message>
         <source>Spectral scan width (ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur spectrale (ppm)</translation>
     </message>
     <message>
         <source>Further coupling %1 (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couplage supplémentaire %1 (Hz)</translation>
     </message>
     <message>
         <source>Coupling constant J(%1) (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de couplage J(%1) (Hz)</translation>
     </message>
     <message>
         <source>Line width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de raie</translation>
     </message>
     <message>
         <source>Field sweep (MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayage du champ (MHz)</translation>
     </message>
     <message>
         <source>the spectrum is the exact one</source>
-        <translation type="unfinished"></translation>
+        <translation>le spectre est le spectre exact</translation>
     </message>
     <message>
         <source>no exact spectrum for these values</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de spectre exact pour ces valeurs</translation>
     </message>
     <message>
         <source>exact differs by up to %1 Hz, %2 %%3</source>
-        <translation type="unfinished"></translation>
+        <translation>l’exact diffère d’au plus %1 Hz, %2 %%3</translation>
     </message>
     <message>
         <source>%1, width at half height %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, largeur à mi-hauteur %2 Hz</translation>
     </message>
     <message>
         <source>lines drawn as sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>raies tracées en bâtons</translation>
     </message>
     <message>
         <source>width at half height %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>largeur à mi-hauteur %1 Hz</translation>
+    </message>
+    <message>
+        <source>: X is not far from A and B</source>
+        <translation> : X n’est pas loin de A et B</translation>
+    </message>
+    <message>
+        <source>: the AB2 combination line</source>
+        <translation> : la raie de combinaison AB2</translation>
+    </message>
+    <message>
+        <source>: the closed form is 0/0 here</source>
+        <translation> : la forme analytique vaut 0/0 ici</translation>
+    </message>
+    <message>
+        <source>Lorentzian</source>
+        <translation>lorentzienne</translation>
+    </message>
+    <message>
+        <source>Gaussian</source>
+        <translation>gaussienne</translation>
+    </message>
+    <message>
+        <source>pseudo-Voigt</source>
+        <translation>pseudo-Voigt</translation>
     </message>
 </context>
 <context>
     <name>Ui::WindowSpinEditor</name>
     <message>
         <source>too large a number</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre trop grand</translation>
     </message>
     <message>
         <source>a number followed by other text</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre suivi d’autre texte</translation>
     </message>
     <message>
         <source>not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un nombre</translation>
     </message>
     <message>
         <source>Spin System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système de spins</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <source>One row per group of equivalent nuclei: name, shift in ppm, number of nuclei and its letter in the Pople name</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne par groupe de noyaux équivalents : nom, déplacement en ppm, nombre de noyaux et sa lettre dans la notation de Pople</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Shift (ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement (ppm)</translation>
     </message>
     <message>
         <source>Nuclei</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyaux</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre</translation>
     </message>
     <message>
         <source>Couplings</source>
-        <translation type="unfinished"></translation>
+        <translation>Couplages</translation>
     </message>
     <message>
         <source>The coupling between each two groups in Hz; the matrix is symmetric and an empty cell means no coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>Le couplage entre deux groupes en Hz ; la matrice est symétrique et une case vide signifie aucun couplage</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Spectrometer frequency in MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence du spectromètre en MHz</translation>
     </message>
     <message>
         <source>&amp;Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter un groupe</translation>
     </message>
     <message>
         <source>Add group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un groupe</translation>
     </message>
     <message>
         <source>&amp;Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer le groupe</translation>
     </message>
     <message>
         <source>Remove group</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le groupe</translation>
     </message>
     <message>
         <source>State of the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>État du spectre</translation>
     </message>
     <message>
         <source>&amp;Start from:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partir de :</translation>
     </message>
     <message>
         <source>Spectrometer (&amp;MHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectromètre (&amp;MHz) :</translation>
     </message>
     <message>
         <source>Pople name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation de Pople :</translation>
     </message>
     <message>
         <source>&amp;Groups of equivalent nuclei:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groupes de noyaux équivalents :</translation>
     </message>
     <message>
         <source>&amp;Couplings (Hz):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couplages (Hz) :</translation>
     </message>
     <message>
         <source>the spectrometer frequency must be a whole number of MHz above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>la fréquence du spectromètre doit être un nombre entier de MHz supérieur à 0</translation>
     </message>
     <message>
         <source>Spectrometer frequency: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence du spectromètre : </translation>
     </message>
     <message>
         <source>a group needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>un groupe doit avoir un nom</translation>
     </message>
     <message>
         <source>another group has this name</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre groupe porte ce nom</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe %1</translation>
     </message>
     <message>
         <source>no proton absorbs beyond %1 ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun proton n’absorbe au-delà de %1 ppm</translation>
     </message>
     <message>
         <source>the number of nuclei must be a whole number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre de noyaux doit être un entier de 1 à %1</translation>
     </message>
     <message>
         <source>too large a coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>couplage trop grand</translation>
     </message>
     <message>
         <source>group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>groupe %1</translation>
     </message>
     <message>
         <source>Name of group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du groupe %1</translation>
     </message>
     <message>
         <source>Shift of %1 in ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de %1 en ppm</translation>
     </message>
     <message>
         <source>Number of nuclei in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de noyaux de %1</translation>
     </message>
     <message>
         <source>Letter of %1 in the Pople name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre de %1 dans la notation de Pople</translation>
     </message>
     <message>
         <source>%1 with itself</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avec lui-même</translation>
     </message>
     <message>
         <source>Coupling %1–%2 in Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Couplage %1–%2 en Hz</translation>
     </message>
     <message>
         <source>Pople name: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation de Pople : aucune</translation>
     </message>
     <message>
         <source>Pople name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Notation de Pople : </translation>
     </message>
     <message>
         <source>Not applied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Non appliqué : </translation>
     </message>
     <message>
         <source>%1 nuclei in %2 groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noyaux en %2 groupes.</translation>
     </message>
     <message>
         <source>%1 nuclei in %2 groups</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noyaux en %2 groupes</translation>
     </message>
     <message>
         <source>%1: solving, %2 % done…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : calcul en cours, %2 % effectués…</translation>
     </message>
     <message>
         <source>%1: solving…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : calcul en cours…</translation>
     </message>
     <message>
         <source>%1 nuclei in %2 groups: %3 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noyaux en %2 groupes : %3 raies.</translation>
     </message>
 </context>
 <context>
     <name>Update::WindowDownload</name>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>The Vesmarq
 team</source>
-        <translation type="unfinished"></translation>
+        <translation>L’équipe
+Vesmarq</translation>
     </message>
     <message>
         <source>You are running version</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez la version</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>the %1 folder %2 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 %2 n’est pas accessible en écriture</translation>
     </message>
     <message>
         <source>the server answered with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a répondu avec l’état %1</translation>
     </message>
     <message>
         <source>the server did not say how large the archive is</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur n’a pas indiqué la taille de l’archive</translation>
     </message>
     <message>
         <source>the archive is larger than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l’archive dépasse %1</translation>
     </message>
     <message>
         <source>the archive is longer than announced</source>
-        <translation type="unfinished"></translation>
+        <translation>l’archive est plus longue qu’annoncé</translation>
     </message>
     <message>
         <source>the archive could not be written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l’archive n’a pas pu être écrite dans %1</translation>
     </message>
     <message>
         <source>no data arrived for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune donnée reçue depuis %1 secondes</translation>
     </message>
     <message>
         <source>the archive arrived at less than %1 bytes a second</source>
-        <translation type="unfinished"></translation>
+        <translation>l’archive est arrivée à moins de %1 octets par seconde</translation>
     </message>
     <message>
         <source>the archive arrived incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>l’archive est arrivée incomplète</translation>
     </message>
     <message>
         <source>what arrived is not a complete zip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>ce qui est arrivé n’est pas une archive zip complète</translation>
     </message>
     <message>
         <source>the archive could not be named in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l’archive n’a pas pu être nommée dans %1</translation>
     </message>
 </context>
 </TS>
