@@ -6,7 +6,7 @@
 namespace Ui {
 namespace {
 
-// The texts of simulation/systems.h and simulation/examples.h, listed for the
+// The texts of simulation/systems.h, simulation/examples.h and simulation/spinpresets.h, listed for the
 // translators; they are looked up by their English text.
 [[maybe_unused]] constexpr const char *kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Module1", "AB Coupling Constant (Hz)"),
@@ -33,6 +33,13 @@ namespace {
                       "|J(AX) − J(BX)|/2 exceeds the A–B separation: one ab quartet is reversed"),
     QT_TRANSLATE_NOOP("Module1", "AA'XX' (ortho 8.8, meta 2.3, para 0.4 Hz): two doublets with fine structure"),
     QT_TRANSLATE_NOOP("Module1", "AA'XX' with J(AX) = J(AX'): two 1:2:1 triplets, as in X–CH2–CH2–Y"),
+    QT_TRANSLATE_NOOP("Module1", "Ethyl group (bromoethane)"),
+    QT_TRANSLATE_NOOP("Module1", "Isopropyl group (2-bromopropane)"),
+    QT_TRANSLATE_NOOP("Module1", "n-Propyl group (1-bromopropane)"),
+    QT_TRANSLATE_NOOP("Module1", "Vinyl group (styrene)"),
+    QT_TRANSLATE_NOOP("Module1", "ortho-Disubstituted benzene (1,2-dichlorobenzene)"),
+    QT_TRANSLATE_NOOP("Module1", "para-Disubstituted benzene (4-nitroanisole)"),
+    QT_TRANSLATE_NOOP("Module1", "Monosubstituted benzene (nitrobenzene)"),
 };
 
 }  // namespace

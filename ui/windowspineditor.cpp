@@ -1,3 +1,4 @@
+#include "ui/coretexts.h"
 #include "ui/windowspineditor.h"
 
 #include <algorithm>
@@ -37,7 +38,6 @@ namespace {
 const QColor kFieldWarning(255, 214, 214);
 const QColor kProblemText(0xC0, 0x00, 0x00);
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 QString number(double value) { return QString::fromStdString(Files::doubleText(value)); }
 
 // A number typed in a cell, or why it is none.
@@ -309,7 +309,7 @@ void WindowSpinEditor::makeControls()
     Presets->setAccessibleName(tr("Preset"));
     Presets->addItem(tr("Custom"));
     for (const Module1::SpinPreset &preset : Module1::kSpinPresets)
-        Presets->addItem(text(preset.title));
+        Presets->addItem(coreText(preset.title));
     connect(Presets, &QComboBox::activated, this, [this](int index) {
         if (index > 0)
             loadPreset(index - 1);

@@ -296,6 +296,34 @@
         <source>AA&apos;XX&apos; with J(AX) = J(AX&apos;): two 1:2:1 triplets, as in X–CH2–CH2–Y</source>
         <translation>AA&apos;XX&apos; mit J(AX) = J(AX&apos;): zwei 1:2:1-Tripletts, wie in X–CH2–CH2–Y</translation>
     </message>
+    <message>
+        <source>Ethyl group (bromoethane)</source>
+        <translation>Ethylgruppe (Bromethan)</translation>
+    </message>
+    <message>
+        <source>Isopropyl group (2-bromopropane)</source>
+        <translation>Isopropylgruppe (2-Brompropan)</translation>
+    </message>
+    <message>
+        <source>n-Propyl group (1-bromopropane)</source>
+        <translation>n-Propylgruppe (1-Brompropan)</translation>
+    </message>
+    <message>
+        <source>Vinyl group (styrene)</source>
+        <translation>Vinylgruppe (Styrol)</translation>
+    </message>
+    <message>
+        <source>ortho-Disubstituted benzene (1,2-dichlorobenzene)</source>
+        <translation>ortho-disubstituiertes Benzol (1,2-Dichlorbenzol)</translation>
+    </message>
+    <message>
+        <source>para-Disubstituted benzene (4-nitroanisole)</source>
+        <translation>para-disubstituiertes Benzol (4-Nitroanisol)</translation>
+    </message>
+    <message>
+        <source>Monosubstituted benzene (nitrobenzene)</source>
+        <translation>Monosubstituiertes Benzol (Nitrobenzol)</translation>
+    </message>
 </context>
 <context>
     <name>PlotOutput</name>

@@ -296,6 +296,34 @@
         <source>AA&apos;XX&apos; with J(AX) = J(AX&apos;): two 1:2:1 triplets, as in X–CH2–CH2–Y</source>
         <translation>AA&apos;XX&apos; con J(AX) = J(AX&apos;): dos tripletes 1:2:1, como en X–CH2–CH2–Y</translation>
     </message>
+    <message>
+        <source>Ethyl group (bromoethane)</source>
+        <translation>Grupo etilo (bromoetano)</translation>
+    </message>
+    <message>
+        <source>Isopropyl group (2-bromopropane)</source>
+        <translation>Grupo isopropilo (2-bromopropano)</translation>
+    </message>
+    <message>
+        <source>n-Propyl group (1-bromopropane)</source>
+        <translation>Grupo n-propilo (1-bromopropano)</translation>
+    </message>
+    <message>
+        <source>Vinyl group (styrene)</source>
+        <translation>Grupo vinilo (estireno)</translation>
+    </message>
+    <message>
+        <source>ortho-Disubstituted benzene (1,2-dichlorobenzene)</source>
+        <translation>Benceno orto-disustituido (1,2-diclorobenceno)</translation>
+    </message>
+    <message>
+        <source>para-Disubstituted benzene (4-nitroanisole)</source>
+        <translation>Benceno para-disustituido (4-nitroanisol)</translation>
+    </message>
+    <message>
+        <source>Monosubstituted benzene (nitrobenzene)</source>
+        <translation>Benceno monosustituido (nitrobenceno)</translation>
+    </message>
 </context>
 <context>
     <name>PlotOutput</name>

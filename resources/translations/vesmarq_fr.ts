@@ -296,6 +296,34 @@
         <source>AA&apos;XX&apos; with J(AX) = J(AX&apos;): two 1:2:1 triplets, as in X–CH2–CH2–Y</source>
         <translation>AA&apos;XX&apos; avec J(AX) = J(AX&apos;) : deux triplets 1:2:1, comme dans X–CH2–CH2–Y</translation>
     </message>
+    <message>
+        <source>Ethyl group (bromoethane)</source>
+        <translation>Groupe éthyle (bromoéthane)</translation>
+    </message>
+    <message>
+        <source>Isopropyl group (2-bromopropane)</source>
+        <translation>Groupe isopropyle (2-bromopropane)</translation>
+    </message>
+    <message>
+        <source>n-Propyl group (1-bromopropane)</source>
+        <translation>Groupe n-propyle (1-bromopropane)</translation>
+    </message>
+    <message>
+        <source>Vinyl group (styrene)</source>
+        <translation>Groupe vinyle (styrène)</translation>
+    </message>
+    <message>
+        <source>ortho-Disubstituted benzene (1,2-dichlorobenzene)</source>
+        <translation>Benzène ortho-disubstitué (1,2-dichlorobenzène)</translation>
+    </message>
+    <message>
+        <source>para-Disubstituted benzene (4-nitroanisole)</source>
+        <translation>Benzène para-disubstitué (4-nitroanisole)</translation>
+    </message>
+    <message>
+        <source>Monosubstituted benzene (nitrobenzene)</source>
+        <translation>Benzène monosubstitué (nitrobenzène)</translation>
+    </message>
 </context>
 <context>
     <name>PlotOutput</name>
