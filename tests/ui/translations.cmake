@@ -11,4 +11,4 @@ add_test(NAME ui_translations_complete
          COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate> -DLRELEASE=$<TARGET_FILE:Qt6::lrelease>
                  -DINCLUDE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/translations_complete
                  "-DTS_FILES=${ts_files}" "-DSOURCES=${translated_sources}"
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/ui/translations_complete.cmake)
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/ui/translations/complete.cmake)
