@@ -46,7 +46,7 @@ namespace {
 // The simulation's captions and hints, in the reader's language.
 QString text(std::string_view utf8) { return coreText(utf8); }
 
-const QString kHint = text(Module1::kSystems[0].hint);
+QString hintText() { return text(Module1::kSystems[0].hint); }
 QString couplingCaption() { return QCoreApplication::translate("Ui::WindowParameters", "Coupling constant (Hz)?"); }
 
 // A field's text and how the program reads it: white, or marked with a
@@ -342,15 +342,15 @@ void WindowParameters::makeLowerControls()
     Slider1->setTracking(true);  // the plot follows the thumb while it is dragged
     Label16 =
         makeLabel(this, "Label16", 20, 352, 119, 20, tr("Line width?"), Kind::Caption, Qt::AlignRight);
-    Label17 = makeLabel(this, "Label17", 189, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
-    Label18 = makeLabel(this, "Label18", 254, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
-    Label19 = makeLabel(this, "Label19", 379, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
+    Label17 = makeLabel(this, "Label17", 189, 294, 109, 15, hintText(), Kind::Caption, Qt::AlignHCenter, false);
+    Label18 = makeLabel(this, "Label18", 254, 294, 109, 15, hintText(), Kind::Caption, Qt::AlignHCenter, false);
+    Label19 = makeLabel(this, "Label19", 379, 294, 109, 15, hintText(), Kind::Caption, Qt::AlignHCenter, false);
     Label20 = makeLabel(this, "Label20", 10, 312, 450, 40,
                         tr("Line widths in real spectra are inversely related to the lifetime of the "
                                        "excited state due to the Heisenberg uncertainty principle."),
                         Kind::MultiLine);
     PushButton4 = makeButton(this, "PushButton4", 341, QStringLiteral("ABX"));
-    Label21 = makeLabel(this, "Label21", 317, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
+    Label21 = makeLabel(this, "Label21", 317, 294, 109, 15, hintText(), Kind::Caption, Qt::AlignHCenter, false);
     textfield8 = makeField(this, "textfield8", 262, 39);
     textfield9 = makeField(this, "textfield9", 357, 39, false);
     Label22 = makeLabel(this, "Label22", 151, 380, 309, 16, QString(), Kind::Caption, Qt::AlignHCenter);
@@ -551,7 +551,7 @@ void WindowParameters::fitFonts()
     const int hintRoom = 2 * std::min(hintArea.width() / 2, width() - hintArea.center().x() - 1);
     hint = shrunk(hint, [&](const QFont &font) {
         const QFontMetricsF metrics(font);
-        return metrics.height() <= hintArea.height() && metrics.horizontalAdvance(kHint) <= hintRoom;
+        return metrics.height() <= hintArea.height() && metrics.horizontalAdvance(hintText()) <= hintRoom;
     });
     for (QLabel *label : {Label17, Label18, Label19, Label21, Label22, Label23})
         label->setFont(hint);

@@ -65,7 +65,7 @@ void addMenu(QSet<QString> &texts, const QMenu *menu)
             add(texts, action->text());
 }
 
-// Every text the program's windows show: titles, labels, buttons, menus and
+// Every text the program's windows show or may show: titles, labels, buttons, menus and
 // their items, table headings and list entries.
 QSet<QString> windowTexts()
 {
@@ -78,9 +78,8 @@ QSet<QString> windowTexts()
         if (!window->isVisible())
             continue;
         add(texts, window->windowTitle());
+        // Hidden ones too: the hints and notes come and go.
         for (const QWidget *widget : window->findChildren<QWidget *>()) {
-            if (!widget->isVisibleTo(window))
-                continue;
             if (const auto *label = qobject_cast<const QLabel *>(widget))
                 add(texts, label->text());
             else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
