@@ -880,11 +880,11 @@ Version %1  (64 Bit) HiDPI.
     </message>
     <message>
         <source>Chemical shifts for proton magnetic resonance range over about 12 ppm.</source>
-        <translation>Chemische Verschiebungen in der Protonenresonanz reichen über etwa 12 ppm.</translation>
+        <translation>Chemische Verschiebungen von Protonen reichen über etwa 12 ppm.</translation>
     </message>
     <message>
         <source>Chemical shifts (ppm)?</source>
-        <translation>Chem. Verschiebungen (ppm)?</translation>
+        <translation>Verschiebungen (ppm)?</translation>
     </message>
     <message>
         <source>Depending on the magnetic field, NMR spectrometers 
@@ -916,11 +916,11 @@ selten 20 Hz. H-C-C-H-Kopplung: meist 7 Hz.</translation>
         <source>Press a button (or press return) 
 to update the plot.</source>
         <translation>Knopf drücken (oder Eingabe) 
-zum Aktualisieren des Spektrums.</translation>
+zeichnet das Spektrum neu.</translation>
     </message>
     <message>
         <source>Assumed large:</source>
-        <translation>Als groß angenommen:</translation>
+        <translation>Groß gesetzt:</translation>
     </message>
     <message>
         <source>Line width?</source>
@@ -928,7 +928,7 @@ zum Aktualisieren des Spektrums.</translation>
     </message>
     <message>
         <source>Line widths in real spectra are inversely related to the lifetime of the excited state due to the Heisenberg uncertainty principle.</source>
-        <translation>Nach der Heisenbergschen Unschärferelation ist die Linienbreite realer Spektren umgekehrt proportional zur Lebensdauer des angeregten Zustands.</translation>
+        <translation>Nach der Unschärferelation ist die Linienbreite realer Spektren umgekehrt proportional zur Lebensdauer des angeregten Zustands.</translation>
     </message>
     <message>
         <source>Sweep the field: %1 to %2 MHz</source>

@@ -206,11 +206,11 @@
     <name>Module1</name>
     <message>
         <source>AB Coupling Constant (Hz)</source>
-        <translation>Constante de acoplamiento AB (Hz)</translation>
+        <translation>Acoplamiento AB (Hz)</translation>
     </message>
     <message>
         <source>AX Coupling Constant (Hz)</source>
-        <translation>Constante de acoplamiento AX (Hz)</translation>
+        <translation>Acoplamiento AX (Hz)</translation>
     </message>
     <message>
         <source>(keyboard = enter)</source>
@@ -828,7 +828,7 @@ Versión %1  (64 bits) HiDPI.
     <name>Ui::WindowParameters</name>
     <message>
         <source>Coupling constant (Hz)?</source>
-        <translation>¿Constante de acoplamiento (Hz)?</translation>
+        <translation>¿Acoplamiento J (Hz)?</translation>
     </message>
     <message>
         <source>the spectrometer frequency must be above 0 MHz</source>
@@ -884,7 +884,7 @@ Versión %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>Chemical shifts (ppm)?</source>
-        <translation>¿Desplazamientos (ppm)?</translation>
+        <translation>¿Desplazam. (ppm)?</translation>
     </message>
     <message>
         <source>Depending on the magnetic field, NMR spectrometers 
@@ -920,11 +920,11 @@ para actualizar el gráfico.</translation>
     </message>
     <message>
         <source>Assumed large:</source>
-        <translation>Supuesto grande:</translation>
+        <translation>Se toma grande:</translation>
     </message>
     <message>
         <source>Line width?</source>
-        <translation>¿Anchura de línea?</translation>
+        <translation>¿Ancho de línea?</translation>
     </message>
     <message>
         <source>Line widths in real spectra are inversely related to the lifetime of the excited state due to the Heisenberg uncertainty principle.</source>
@@ -948,7 +948,7 @@ para actualizar el gráfico.</translation>
     </message>
     <message>
         <source>Width (Hz)?</source>
-        <translation>¿Anchura (Hz)?</translation>
+        <translation>¿Ancho (Hz)?</translation>
     </message>
     <message>
         <source>Shift of A (ppm)</source>

@@ -880,11 +880,11 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>Chemical shifts for proton magnetic resonance range over about 12 ppm.</source>
-        <translation>Les déplacements chimiques en RMN du proton s’étendent sur environ 12 ppm.</translation>
+        <translation>En RMN du proton, les déplacements chimiques couvrent environ 12 ppm.</translation>
     </message>
     <message>
         <source>Chemical shifts (ppm)?</source>
-        <translation>Déplacements chimiques (ppm) ?</translation>
+        <translation>Déplacements (ppm) ?</translation>
     </message>
     <message>
         <source>Depending on the magnetic field, NMR spectrometers 
@@ -902,7 +902,7 @@ rarement 20 Hz. H-C-C-H vaut en général 7 Hz.</translation>
     </message>
     <message>
         <source>Instrument Frequency (MHz)?</source>
-        <translation>Fréquence de l’appareil (MHz) ?</translation>
+        <translation>Fréquence RMN (MHz) ?</translation>
     </message>
     <message>
         <source>Spectral scan width (ppm)?</source>
@@ -928,7 +928,7 @@ pour mettre à jour le tracé.</translation>
     </message>
     <message>
         <source>Line widths in real spectra are inversely related to the lifetime of the excited state due to the Heisenberg uncertainty principle.</source>
-        <translation>Selon le principe d’incertitude de Heisenberg, la largeur des raies réelles est inversement liée à la durée de vie de l’état excité.</translation>
+        <translation>Selon le principe d’incertitude, la largeur des raies réelles est inversement liée à la durée de vie de l’état excité.</translation>
     </message>
     <message>
         <source>Sweep the field: %1 to %2 MHz</source>
