@@ -121,6 +121,7 @@ WindowIntro::WindowIntro(Window1 *plot) : QDialog(plot), plot_(plot)
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setFont(fontOfSize(this, 9));
 
+    fitButtons();
     Event_Opening();
 }
 
@@ -148,6 +149,20 @@ void WindowIntro::PushButton1_Pressed()
         plot_->parameters().PushButton1->click();
     }
     close();
+}
+
+void WindowIntro::fitButtons()
+{
+    // A translation longer than the designed Quit button widens it to the
+    // left (OK moves with it) and its hint about OK's centre; the English
+    // texts fit the designed places and keep them.
+    const int quitWidth = std::max(50, PushButton2->fontMetrics().horizontalAdvance(PushButton2->text()) + 16);
+    const int grow = quitWidth - 50;
+    PushButton2->setGeometry(383 - grow, PushButton2->y(), quitWidth, PushButton2->height());
+    PushButton1->move(299 - grow, PushButton1->y());
+    const int hintWidth = std::max(109, Label7->fontMetrics().horizontalAdvance(Label7->text()) + 2);
+    Label7->setGeometry(PushButton1->geometry().center().x() + 1 - hintWidth / 2, Label7->y(), hintWidth,
+                        Label7->height());
 }
 
 void WindowIntro::fitText()

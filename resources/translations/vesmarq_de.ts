@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>(keyboard = enter)</source>
-        <translation>(Tastatur = Eingabe)</translation>
+        <translation>(Taste: Eingabe)</translation>
     </message>
     <message>
         <source>Shift of A (ppm)</source>
@@ -681,7 +681,7 @@ NMR-Kopplung</translation>
     </message>
     <message>
         <source>(keyboard = enter)</source>
-        <translation>(Tastatur = Eingabe)</translation>
+        <translation>(Taste: Eingabe)</translation>
     </message>
     <message>
         <source>This program plots NMR line spectra for type %1 coupling. Vary the chemical shift difference, coupling constant, line widths and instrument frequency to find the conditions necessary for first-order spectra (1:1 doublets, 1:2:1 triplets). For example, what should the relative sizes of the coupling constant and the chemical shift difference be?  Does a higher frequency instrument give a more first-order spectrum? 
