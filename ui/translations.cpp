@@ -48,7 +48,7 @@ QString useLanguage(const QStringList &uiLanguages)
 {
     removeTranslators();
     for (const QString &entry : uiLanguages) {
-        const QString language = languageOf(entry);
+        QString language = languageOf(entry);
         if (language == u"en" || language == u"c")
             break;
         if (!translatedLanguages().contains(language))
