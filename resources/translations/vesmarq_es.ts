@@ -391,6 +391,13 @@
     </message>
 </context>
 <context>
+    <name>Teaching</name>
+    <message>
+        <source>Not first order (%1, not above %2): no splitting tree</source>
+        <translation>No es de primer orden (%1, no mayor que %2): sin árbol de desdoblamiento</translation>
+    </message>
+</context>
+<context>
     <name>Ui::DocumentModel</name>
     <message>
         <source>%1 NMR spectrum</source>

@@ -391,6 +391,13 @@
     </message>
 </context>
 <context>
+    <name>Teaching</name>
+    <message>
+        <source>Not first order (%1, not above %2): no splitting tree</source>
+        <translation>Pas du premier ordre (%1, pas au-dessus de %2) : pas d’arbre de couplage</translation>
+    </message>
+</context>
+<context>
     <name>Ui::DocumentModel</name>
     <message>
         <source>%1 NMR spectrum</source>
