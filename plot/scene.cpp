@@ -7,6 +7,7 @@
 #include <limits>
 #include <mutex>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -654,7 +655,7 @@ Spectrum drawWithResidual(QPainter &painter, const Scene &scene, Spectrum (*draw
     const QFont font = noteFont(painter.font());
     painter.setFont(font);
     painter.drawText(QPointF(6 * pf, top + QFontMetricsF(font).ascent() + 2 * pf),
-                     QStringLiteral("residual (measured \u2212 simulated)"));
+                     QCoreApplication::translate("Scene", "residual (measured \u2212 simulated)"));
     painter.restore();
     return spectrum;
 }
@@ -686,7 +687,7 @@ Spectrum drawSceneAbove(QPainter &painter, const Scene &scene)
     if (scene.measured) {
         QString text = QString::fromStdString(scene.measured->name);
         if (scene.measured->spectrum.observeMHz > 0)
-            text += QStringLiteral(", %1 MHz").arg(scene.measured->spectrum.observeMHz, 0, 'f', 2);
+            text += QCoreApplication::translate("Scene", ", %1 MHz").arg(scene.measured->spectrum.observeMHz, 0, 'f', 2);
         key.push_back({QColor::fromRgb(kMeasuredColour), {}, text});
     }
     for (std::size_t i = 0; i < scene.kept.size() && i < kMaxKept; ++i)
@@ -719,7 +720,7 @@ Spectrum drawSceneAbove(QPainter &painter, const Scene &scene)
     if (scene.exact && spectrum.drawable) {
         if (!scene.shape)
             drawExact(painter, scene, spectrum);
-        key.push_back({QColor::fromRgb(kExactColour), kExactDashes, QStringLiteral("exact (full quantum mechanics)")});
+        key.push_back({QColor::fromRgb(kExactColour), kExactDashes, QCoreApplication::translate("Scene", "exact (full quantum mechanics)")});
     }
     if (scene.colourGroups && spectrum.drawable)
         for (const auto &[colour, name] : drawGroups(painter, scene, spectrum))

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -291,7 +292,7 @@ void drawTrees(QPainter &painter, const Scene &scene, const Spectrum &closed)
     QPen pen(painter.pen().color(), std::max<double>(1.0, static_cast<double>(scene.view.pf)));
     painter.setPen(pen);
     if (!trees.firstOrder) {
-        const QString text = QStringLiteral("Not first order (%1, not above %2): no splitting tree")
+        const QString text = QCoreApplication::translate("Teaching", "Not first order (%1, not above %2): no splitting tree")
                                  .arg(utf8(trees.why))
                                  .arg(Module1::kFirstOrderRatio);
         const double x = (static_cast<double>(scene.view.canvaswidth) - metrics.horizontalAdvance(text)) / 2;

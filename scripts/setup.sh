@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-utils xdotool openbox imagemagick poppler-utils libxml2-utils fonts-dejavu-core openssl
   clang libclang-rt-14-dev clang-tidy cppcheck python3
   appstream desktop-file-utils shared-mime-info librsvg2-bin optipng
+  qt6-l10n-tools qt6-tools-dev
 )
 
 missing=()

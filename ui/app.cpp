@@ -6,6 +6,7 @@
 #include "plot/greypng.h"
 #include "simulation/version.h"
 #include "ui/program.h"
+#include "ui/translations.h"
 #include "ui/window1.h"
 #include "ui/windowintro.h"
 
@@ -29,6 +30,9 @@ int runApplication(int argc, char **argv, const Program::StartDocument &start)
         QString::fromUtf8(Module1::kVersionNumber.data(), static_cast<qsizetype>(Module1::kVersionNumber.size())));
     QApplication::setDesktopFileName(QStringLiteral("org.vesmarq.Vesmarq"));
     QApplication::setWindowIcon(QIcon(nmrPicture()));
+    // The windows in the desktop's language (LANGUAGE, then LC_ALL, LC_MESSAGES,
+    // LANG); the command line's output, written before, stays English.
+    useDesktopLanguage();
     // The intro window may be closed before the plot window was ever shown;
     // when the program ends is decided by the windows themselves.
     QApplication::setQuitOnLastWindowClosed(false);

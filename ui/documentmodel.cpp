@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "plot/renderer.h"
@@ -22,14 +23,16 @@ QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), stat
 
 QString titleOf(Module1::SpinSystem system)
 {
-    return text(Module1::systemInfo(system).label) + text(Module1::kTitleSuffix);
+    // The title reads "<system> NMR spectrum" (Module1::kTitleSuffix) in English.
+    return QCoreApplication::translate("Ui::DocumentModel", "%1 NMR spectrum").arg(text(Module1::systemInfo(system).label));
 }
 
 QString titleOf(const Doc::Inputs &inputs)
 {
     if (!inputs.custom)
         return titleOf(inputs.system);
-    return QString::fromStdString(Module1::popleName(Doc::customModel(inputs)).text) + text(Module1::kTitleSuffix);
+    return QCoreApplication::translate("Ui::DocumentModel", "%1 NMR spectrum")
+        .arg(QString::fromStdString(Module1::popleName(Doc::customModel(inputs)).text));
 }
 
 QString ratioNumber(double ratio)
@@ -370,8 +373,8 @@ QString DocumentModel::linesDescription() const
                                ? QString::fromStdString(Module1::popleName(Doc::customModel(document_.inputs)).text)
                                : text(Module1::systemInfo(document_.inputs.system).label);
     if (parts.isEmpty())
-        return QStringLiteral("%1 spectrum at %2 MHz: no lines").arg(system).arg(mhz);
-    return QStringLiteral("%1 spectrum at %2 MHz, %3 lines: %4").arg(system).arg(mhz).arg(parts.size()).arg(
+        return QCoreApplication::translate("DocumentModel", "%1 spectrum at %2 MHz: no lines").arg(system).arg(mhz);
+    return QCoreApplication::translate("DocumentModel", "%1 spectrum at %2 MHz, %3 lines: %4").arg(system).arg(mhz).arg(parts.size()).arg(
         parts.join(QStringLiteral(", ")));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +28,7 @@
 #include "plot/scene.h"
 #include "simulation/examples.h"
 #include "simulation/systems.h"
+#include "ui/coretexts.h"
 #include "ui/dialogs.h"
 #include "ui/lineshapemenu.h"
 #include "ui/program.h"
@@ -41,9 +43,8 @@ namespace {
 
 constexpr int kMaxRecentFiles = 10;
 const QString kRecentKey = QStringLiteral("recentFiles");
-const QString kParameterFilter = QStringLiteral("Vesmarq parameters (*.vesmarq)");
+QString parameterFilter() { return QCoreApplication::translate("Documents", "Vesmarq parameters (*.vesmarq)"); }
 
-QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The program's settings (the application's organisation and name).
 using Settings = QSettings;
@@ -59,15 +60,15 @@ void savePicture(Window1 &window, Files::PictureFormat format)
 {
     const bool svg = format == Files::PictureFormat::Svg;
     const QString fileName =
-        askSaveFileName(&window, svg ? QStringLiteral("Save Plot as SVG") : QStringLiteral("Save Plot as PDF"),
+        askSaveFileName(&window, svg ? QCoreApplication::translate("Documents", "Save Plot as SVG") : QCoreApplication::translate("Documents", "Save Plot as PDF"),
                               svg ? QStringLiteral("NMR.svg") : QStringLiteral("NMR.pdf"),
-                              svg ? QStringLiteral("SVG picture (*.svg)") : QStringLiteral("PDF document (*.pdf)"));
+                              svg ? QCoreApplication::translate("Documents", "SVG picture (*.svg)") : QCoreApplication::translate("Documents", "PDF document (*.pdf)"));
     if (fileName.isEmpty())
         return;
     const Plot::Scene scene = window.scene();
     const QString reason = Files::writePicture(fileName, format, scene, 1, dateStamp(scene));
     if (!reason.isEmpty())
-        showMessage(&window, QStringLiteral("The plot could not be saved as \"%1\".\n\n%2")
+        showMessage(&window, QCoreApplication::translate("Documents", "The plot could not be saved as \"%1\".\n\n%2")
                                        .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
@@ -75,16 +76,16 @@ void saveParameterSet(Window1 &window)
 {
     const Files::ParameterSet set = currentParameterSet(window);
     if (const QString invalid = Files::checkParameterSet(set); !invalid.isEmpty()) {
-        showMessage(&window, QStringLiteral("The parameters cannot be saved: %1").arg(invalid));
+        showMessage(&window, QCoreApplication::translate("Documents", "The parameters cannot be saved: %1").arg(invalid));
         return;
     }
-    const QString fileName = askSaveFileName(&window, QStringLiteral("Save Parameters"),
-                                                   QStringLiteral("NMR.vesmarq"), kParameterFilter);
+    const QString fileName = askSaveFileName(&window, QCoreApplication::translate("Documents", "Save Parameters"),
+                                                   QStringLiteral("NMR.vesmarq"), parameterFilter());
     if (fileName.isEmpty())
         return;
     const QString reason = Files::writeFileAtomically(fileName, Files::parameterSetText(set));
     if (!reason.isEmpty()) {
-        showMessage(&window, QStringLiteral("The parameters could not be saved as \"%1\".\n\n%2")
+        showMessage(&window, QCoreApplication::translate("Documents", "The parameters could not be saved as \"%1\".\n\n%2")
                                        .arg(QDir::toNativeSeparators(fileName), reason));
         return;
     }
@@ -93,22 +94,22 @@ void saveParameterSet(Window1 &window)
 
 void openParameterSet(Window1 &window)
 {
-    const QString fileName = askOpenFileName(&window, QStringLiteral("Open Parameters"), kParameterFilter);
+    const QString fileName = askOpenFileName(&window, QCoreApplication::translate("Documents", "Open Parameters"), parameterFilter());
     if (!fileName.isEmpty())
         openParameterFile(window, fileName);
 }
 
 void exportLineList(Window1 &window)
 {
-    const QString fileName = askSaveFileName(&window, QStringLiteral("Export Line List"),
-                                                   QStringLiteral("NMR.csv"), QStringLiteral("CSV table (*.csv)"));
+    const QString fileName = askSaveFileName(&window, QCoreApplication::translate("Documents", "Export Line List"),
+                                                   QStringLiteral("NMR.csv"), QCoreApplication::translate("Documents", "CSV table (*.csv)"));
     if (fileName.isEmpty())
         return;
     const QString reason =
         Files::writeFileAtomically(fileName, Files::lineListCsv(window.model().solution()->lines,
                                                           window.model().document().inputs.parameters.MHZ));
     if (!reason.isEmpty())
-        showMessage(&window, QStringLiteral("The line list could not be saved as \"%1\".\n\n%2")
+        showMessage(&window, QCoreApplication::translate("Documents", "The line list could not be saved as \"%1\".\n\n%2")
                                        .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
@@ -143,9 +144,9 @@ void fillRecentMenu(Window1 &window, QMenu *menu)
         QObject::connect(action, &QAction::triggered, menu, [&window, file] { openParameterFile(window, file); });
     }
     if (files.isEmpty())
-        menu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+        menu->addAction(QCoreApplication::translate("Documents", "No recent files"))->setEnabled(false);
     menu->addSeparator();
-    QAction *clear = menu->addAction(QStringLiteral("Clear Menu"));
+    QAction *clear = menu->addAction(QCoreApplication::translate("Documents", "Clear Menu"));
     clear->setObjectName(QStringLiteral("FileOpenRecentClear"));
     clear->setEnabled(!files.isEmpty());
     QObject::connect(clear, &QAction::triggered, menu, [] { Settings().remove(kRecentKey); });
@@ -153,15 +154,15 @@ void fillRecentMenu(Window1 &window, QMenu *menu)
 
 QMenu *examplesMenu(Window1 &window, QWidget *parent)
 {
-    auto *menu = new QMenu(QStringLiteral("Examples"), parent);
+    auto *menu = new QMenu(QCoreApplication::translate("Documents", "Examples"), parent);
     menu->setObjectName(QStringLiteral("FileExamplesMenu"));
     menu->setToolTipsVisible(true);
     for (const Module1::Example &example : Module1::kExamples) {
         // The explanation on the item itself, after a dash, so that it is
         // read before choosing.
-        QAction *action = menu->addAction(utf8(example.name) + QStringLiteral(" \u2013 ") + utf8(example.explanation));
-        action->setToolTip(utf8(example.explanation));
-        action->setStatusTip(utf8(example.explanation));
+        QAction *action = menu->addAction(coreText(example.name) + QStringLiteral(" \u2013 ") + coreText(example.explanation));
+        action->setToolTip(coreText(example.explanation));
+        action->setStatusTip(coreText(example.explanation));
         QObject::connect(action, &QAction::triggered, menu, [&window, &example] {
             showParameterSet(window, {example.system, example.parameters, example.scanWidth, example.lineWidth});
         });
@@ -228,7 +229,7 @@ void showParameterSet(Window1 &window, const Files::ParameterSet &set)
     window.parameters().load(set);
     if (const auto &measured = window.model().document().overlays.measured)
         window.showNote(
-            QStringLiteral("The measured spectrum \"%1\" stays behind the new lines (File > Close Spectrum removes it).")
+            QCoreApplication::translate("Documents", "The measured spectrum \"%1\" stays behind the new lines (File > Close Spectrum removes it).")
                 .arg(QString::fromStdString(measured->name)));
 }
 
@@ -237,7 +238,7 @@ bool openParameterFile(Window1 &window, const QString &path)
     const Files::ParameterRead read = Files::readParameterFile(path);
     if (!read.set) {
         showMessage(&window,
-                    QStringLiteral("\"%1\" could not be opened.\n\n%2").arg(QDir::toNativeSeparators(path), read.error));
+                    QCoreApplication::translate("Documents", "\"%1\" could not be opened.\n\n%2").arg(QDir::toNativeSeparators(path), read.error));
         return false;
     }
     showParameterSet(window, *read.set);
@@ -298,24 +299,24 @@ void addFileItems(Window1 &window)
     QMenu *file = window.fileMenu();
     // The parameter set comes first: it is what the program works on.
     QAction *spectrum = actionNamed(file, QStringLiteral("FileOpenSpectrum"));
-    addItem(window, file, spectrum, "FileOpen", QStringLiteral("Open\u2026"), QKeySequence::Open, &openParameterSet);
-    auto *recent = new QMenu(QStringLiteral("Open Recent"), file);
+    addItem(window, file, spectrum, "FileOpen", QCoreApplication::translate("Documents", "Open\u2026"), QKeySequence::Open, &openParameterSet);
+    auto *recent = new QMenu(QCoreApplication::translate("Documents", "Open Recent"), file);
     recent->setObjectName(QStringLiteral("FileOpenRecentMenu"));
     Window1 *const context = &window;
     QObject::connect(recent, &QMenu::aboutToShow, recent, [context, recent] { fillRecentMenu(*context, recent); });
     fillRecentMenu(window, recent);
     file->insertMenu(spectrum, recent);
     file->insertMenu(spectrum, examplesMenu(window, file));
-    addItem(window, file, spectrum, "FileSave", QStringLiteral("Save\u2026"),
+    addItem(window, file, spectrum, "FileSave", QCoreApplication::translate("Documents", "Save\u2026"),
             QKeySequence(QStringLiteral("Ctrl+Shift+S")), &saveParameterSet);
     file->insertSeparator(spectrum);
 
     QAction *check = actionNamed(file, QStringLiteral("FileCheck"));
-    addItem(window, file, check, "FileSaveSvg", QStringLiteral("Save Plot as SVG\u2026"), QKeySequence(),
+    addItem(window, file, check, "FileSaveSvg", QCoreApplication::translate("Documents", "Save Plot as SVG\u2026"), QKeySequence(),
             [](Window1 &plot) { savePicture(plot, Files::PictureFormat::Svg); });
-    addItem(window, file, check, "FileSavePdf", QStringLiteral("Save Plot as PDF\u2026"), QKeySequence(),
+    addItem(window, file, check, "FileSavePdf", QCoreApplication::translate("Documents", "Save Plot as PDF\u2026"), QKeySequence(),
             [](Window1 &plot) { savePicture(plot, Files::PictureFormat::Pdf); });
-    addItem(window, file, check, "FileExportLineList", QStringLiteral("Export Line List\u2026"), QKeySequence(),
+    addItem(window, file, check, "FileExportLineList", QCoreApplication::translate("Documents", "Export Line List\u2026"), QKeySequence(),
             &exportLineList);
     file->insertSeparator(check);
 }
@@ -327,24 +328,24 @@ void addDocumentMenus(Window1 &window)
     addFileItems(window);
     // Edit follows File; View follows Edit.
     QMenuBar *bar = window.menuBar();
-    QMenu *edit = menuOf(bar, "EditMenu", QStringLiteral("&Edit"), 1);
+    QMenu *edit = menuOf(bar, "EditMenu", QCoreApplication::translate("Documents", "&Edit"), 1);
     // Only while the plot window is active (a window shortcut that the other
     // windows do not share): elsewhere Ctrl+C copies text.
-    addItem(window, edit, nullptr, "EditCopyPlot", QStringLiteral("Copy Plot"), QKeySequence::Copy, &copyPlot);
+    addItem(window, edit, nullptr, "EditCopyPlot", QCoreApplication::translate("Documents", "Copy Plot"), QKeySequence::Copy, &copyPlot);
     edit->addSeparator();
-    addItem(window, edit, nullptr, "EditSpinSystem", QStringLiteral("Spin System Editor\u2026"),
+    addItem(window, edit, nullptr, "EditSpinSystem", QCoreApplication::translate("Documents", "Spin System Editor\u2026"),
             QKeySequence(QStringLiteral("Ctrl+E")), [](Window1 &plot) { showSpinEditor(plot); });
-    QMenu *view = menuOf(bar, "ViewMenu", QStringLiteral("&View"), bar->actions().indexOf(edit->menuAction()) + 1);
-    addItem(window, view, nullptr, "ViewLineList", QStringLiteral("Line List"), QKeySequence(QStringLiteral("Ctrl+L")),
+    QMenu *view = menuOf(bar, "ViewMenu", QCoreApplication::translate("Documents", "&View"), bar->actions().indexOf(edit->menuAction()) + 1);
+    addItem(window, view, nullptr, "ViewLineList", QCoreApplication::translate("Documents", "Line List"), QKeySequence(QStringLiteral("Ctrl+L")),
             [](Window1 &plot) { plot.showLineList(); });
     addLineShapeItems(window);
 
     // The fit: Tools follows View; its undo goes first in Edit.
-    QMenu *tools = menuOf(bar, "ToolsMenu", QStringLiteral("&Tools"), bar->actions().indexOf(view->menuAction()) + 1);
-    addItem(window, tools, nullptr, "ToolsFit", QStringLiteral("Fit to Measured Spectrum\u2026"), QKeySequence(),
+    QMenu *tools = menuOf(bar, "ToolsMenu", QCoreApplication::translate("Documents", "&Tools"), bar->actions().indexOf(view->menuAction()) + 1);
+    addItem(window, tools, nullptr, "ToolsFit", QCoreApplication::translate("Documents", "Fit to Measured Spectrum\u2026"), QKeySequence(),
             [](Window1 &plot) { showFit(plot); });
     QAction *undoFit = addItem(window, edit, edit->actions().isEmpty() ? nullptr : edit->actions().constFirst(),
-                               "EditUndoFit", QStringLiteral("Undo Fit"), QKeySequence::Undo,
+                               "EditUndoFit", QCoreApplication::translate("Documents", "Undo Fit"), QKeySequence::Undo,
                                [](Window1 &plot) { plot.model().undoFit(); });
     undoFit->setEnabled(false);
     DocumentModel *const model = &window.model();

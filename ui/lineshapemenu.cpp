@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
@@ -25,22 +26,22 @@ struct ShapeItem {
 };
 
 constexpr std::array<ShapeItem, 4> kShapeItems = {{
-    {Doc::LineShape::Designed, "ViewLineShapeDesigned", "&Designed"},
-    {Doc::LineShape::Lorentzian, "ViewLineShapeLorentzian", "&Lorentzian"},
-    {Doc::LineShape::Gaussian, "ViewLineShapeGaussian", "&Gaussian"},
-    {Doc::LineShape::PseudoVoigt, "ViewLineShapePseudoVoigt", "&Pseudo-Voigt"},
+    {Doc::LineShape::Designed, "ViewLineShapeDesigned", QT_TRANSLATE_NOOP("LineShapeMenu", "&Designed")},
+    {Doc::LineShape::Lorentzian, "ViewLineShapeLorentzian", QT_TRANSLATE_NOOP("LineShapeMenu", "&Lorentzian")},
+    {Doc::LineShape::Gaussian, "ViewLineShapeGaussian", QT_TRANSLATE_NOOP("LineShapeMenu", "&Gaussian")},
+    {Doc::LineShape::PseudoVoigt, "ViewLineShapePseudoVoigt", QT_TRANSLATE_NOOP("LineShapeMenu", "&Pseudo-Voigt")},
 }};
 
 QMenu *lineShapeMenu(Window1 &window)
 {
-    auto *menu = new QMenu(QStringLiteral("Line &Shape"), window.viewMenu());
+    auto *menu = new QMenu(QCoreApplication::translate("LineShapeMenu", "Line &Shape"), window.viewMenu());
     menu->setObjectName(QStringLiteral("ViewLineShapeMenu"));
     auto *group = new QActionGroup(menu);
     group->setExclusive(true);
     DocumentModel &model = window.model();
     std::array<QAction *, kShapeItems.size()> actions{};
     for (std::size_t i = 0; i < kShapeItems.size(); ++i) {
-        QAction *action = menu->addAction(QString::fromLatin1(kShapeItems[i].text));
+        QAction *action = menu->addAction(QCoreApplication::translate("LineShapeMenu", kShapeItems[i].text));
         action->setObjectName(QString::fromLatin1(kShapeItems[i].name));
         action->setCheckable(true);
         group->addAction(action);
@@ -65,8 +66,8 @@ QMenu *lineShapeMenu(Window1 &window)
 
 void exportSpectrum(Window1 &window)
 {
-    const QString fileName = askSaveFileName(&window, QStringLiteral("Export Spectrum"), QStringLiteral("NMR.jdx"),
-                                             QStringLiteral("JCAMP-DX spectrum (*.jdx *.dx);;CSV curve (*.csv)"));
+    const QString fileName = askSaveFileName(&window, QCoreApplication::translate("LineShapeMenu", "Export Spectrum"), QStringLiteral("NMR.jdx"),
+                                             QCoreApplication::translate("LineShapeMenu", "JCAMP-DX spectrum (*.jdx *.dx);;CSV curve (*.csv)"));
     if (fileName.isEmpty())
         return;
     const QString suffix = QFileInfo(fileName).suffix().toLower();
@@ -77,7 +78,7 @@ void exportSpectrum(Window1 &window)
         model.document(), *model.solution(), Plot::shownRange(window.scene().view), Files::kDefaultCurvePoints, format);
     const QString reason = file.error.isEmpty() ? Files::writeFileAtomically(fileName, file.bytes) : file.error;
     if (!reason.isEmpty())
-        showMessage(&window, QStringLiteral("The spectrum could not be exported as \"%1\".\n\n%2")
+        showMessage(&window, QCoreApplication::translate("LineShapeMenu", "The spectrum could not be exported as \"%1\".\n\n%2")
                                  .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
@@ -93,7 +94,7 @@ void addLineShapeItems(Window1 &window)
     for (qsizetype i = 0; i < items.size(); ++i)
         if (items[i]->objectName() == QLatin1String("FileExportLineList") && i + 1 < items.size())
             before = items[i + 1];
-    auto *action = new QAction(QStringLiteral("Export Spectrum\u2026"), file);
+    auto *action = new QAction(QCoreApplication::translate("LineShapeMenu", "Export Spectrum\u2026"), file);
     action->setObjectName(QStringLiteral("FileExportSpectrum"));
     Window1 *const context = &window;
     QObject::connect(action, &QAction::triggered, context, [context] { exportSpectrum(*context); });

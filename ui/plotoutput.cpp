@@ -127,14 +127,14 @@ void printOnePage(Program &program, QWidget *parent, const QString &docName, con
     {
         QPainter painter;
         if (!painter.begin(&printer)) {
-            failure = QStringLiteral("%1 could not be printed: the printer could not be started.").arg(what);
+            failure = QCoreApplication::translate("PlotOutput", "%1 could not be printed: the printer could not be started.").arg(what);
             if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-                failure = QStringLiteral("%1 could not be printed to \"%2\": the file could not be written.")
+                failure = QCoreApplication::translate("PlotOutput", "%1 could not be printed to \"%2\": the file could not be written.")
                               .arg(what, QDir::toNativeSeparators(printer.outputFileName()));
         } else {
             draw(painter, printer.pageRect(QPrinter::DevicePixel));
             if (!painter.end())
-                failure = QStringLiteral("%1 could not be printed: the printer stopped.").arg(what);
+                failure = QCoreApplication::translate("PlotOutput", "%1 could not be printed: the printer stopped.").arg(what);
         }
     }
     if (!failure.isEmpty())
@@ -151,21 +151,21 @@ void savePlot(Window1 &window)
     if (picture.pixels.isEmpty())
         return;
     if (picture.pixels.width() > Plot::kMaxPictureSide || picture.pixels.height() > Plot::kMaxPictureSide) {
-        showMessage(&window, QStringLiteral("The plot could not be saved: a picture of %1 x %2 pixels is too large. "
+        showMessage(&window, QCoreApplication::translate("PlotOutput", "The plot could not be saved: a picture of %1 x %2 pixels is too large. "
                                             "Make the plot window smaller.")
                                  .arg(2 * scene.view.canvaswidth)
                                  .arg(2 * scene.view.canvasheight));
         return;
     }
-    const QString fileName = askSaveFileName(&window, QStringLiteral("Save Plot"), QStringLiteral("NMR.png"),
-                                             QStringLiteral("PNG image (*.png)"));
+    const QString fileName = askSaveFileName(&window, QCoreApplication::translate("PlotOutput", "Save Plot"), QStringLiteral("NMR.png"),
+                                             QCoreApplication::translate("PlotOutput", "PNG image (*.png)"));
     if (fileName.isEmpty())
         return;
     QPointer<QWidget> owner(&window);
     Files::savePngInBackground(fileName, std::move(picture), QCoreApplication::instance(),
                                [owner, fileName](const QString &reason) {
                                    if (!reason.isEmpty())
-                                       showMessage(owner, QStringLiteral("The plot could not be saved as \"%1\".\n\n%2")
+                                       showMessage(owner, QCoreApplication::translate("PlotOutput", "The plot could not be saved as \"%1\".\n\n%2")
                                                               .arg(QDir::toNativeSeparators(fileName), reason));
                                });
 }
@@ -176,7 +176,7 @@ void printPlot(Window1 &window)
     const QString stamp = Plot::dateStamp(QDateTime::currentDateTime());
     // A plot is wider than high: landscape until a page set-up is chosen.
     printOnePage(
-        window.model().program(), &window, QStringLiteral("NMR"), QStringLiteral("The plot"),
+        window.model().program(), &window, QStringLiteral("NMR"), QCoreApplication::translate("PlotOutput", "The plot"),
         [&](QPainter &painter, const QRectF &page) {
             // The printable area in whole device pixels.
             Plot::drawPage(painter, scene, static_cast<std::int64_t>(page.width()),

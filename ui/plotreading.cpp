@@ -36,7 +36,7 @@ PlotReading::PlotReading(QWidget &window, QWidget &canvas, DocumentModel &model,
     readout_->setBackgroundRole(QPalette::ToolTipBase);
     readout_->setForegroundRole(QPalette::ToolTipText);
     readout_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    readout_->setAccessibleName(QStringLiteral("Pointer position"));
+    readout_->setAccessibleName(tr("Pointer position"));
     readout_->hide();
     // The measured spectrum's field, offered while it differs from the
     // document's: one click uses it.
@@ -65,17 +65,17 @@ void PlotReading::addMenuItems(QMenu &view)
         return action;
     };
     view.addSeparator();
-    clearMarks_ = item(view, "ViewClearMarks", QStringLiteral("Clear Marks"), [this] { model_.setMarks({}); });
-    QMenu *gain = view.addMenu(QStringLiteral("Measured Gain"));
+    clearMarks_ = item(view, "ViewClearMarks", tr("Clear Marks"), [this] { model_.setMarks({}); });
+    QMenu *gain = view.addMenu(tr("Measured Gain"));
     gain->setObjectName(QStringLiteral("ViewMeasuredGain"));
     const auto scaleGain = [this](double factor) {
         model_.setMeasuredGain(model_.document().overlays.measuredGain * factor);
     };
-    gainUp_ = item(*gain, "ViewGainUp", QStringLiteral("Increase"), [=] { scaleGain(kGainStep); });
-    gainDown_ = item(*gain, "ViewGainDown", QStringLiteral("Decrease"), [=] { scaleGain(1 / kGainStep); });
-    gainReset_ = item(*gain, "ViewGainReset", QStringLiteral("Reset"), [this] { model_.setMeasuredGain(1); });
+    gainUp_ = item(*gain, "ViewGainUp", tr("Increase"), [=] { scaleGain(kGainStep); });
+    gainDown_ = item(*gain, "ViewGainDown", tr("Decrease"), [=] { scaleGain(1 / kGainStep); });
+    gainReset_ = item(*gain, "ViewGainReset", tr("Reset"), [this] { model_.setMeasuredGain(1); });
     useField_ =
-        item(view, "ViewUseSpectrumField", QStringLiteral("Use the Spectrum's Field"), [this] { useSpectrumField(); });
+        item(view, "ViewUseSpectrumField", tr("Use the Spectrum's Field"), [this] { useSpectrumField(); });
     follow();
 }
 
@@ -210,8 +210,8 @@ void PlotReading::follow()
         for (QAction *action : {gainUp_, gainDown_, gainReset_})
             action->setEnabled(measured);
         useField_->setEnabled(field.has_value());
-        useField_->setText(field ? QStringLiteral("Use the Spectrum's Field (%1 MHz)").arg(*field)
-                                 : QStringLiteral("Use the Spectrum's Field"));
+        useField_->setText(field ? tr("Use the Spectrum's Field (%1 MHz)").arg(*field)
+                                 : tr("Use the Spectrum's Field"));
     }
     showOffer(field);
 }
@@ -222,7 +222,7 @@ void PlotReading::showOffer(std::optional<long long> field)
         offer_->hide();
         return;
     }
-    offer_->setText(QStringLiteral("Measured at %1 MHz: <a href=\"use\">use %2 MHz</a>")
+    offer_->setText(tr("Measured at %1 MHz: <a href=\"use\">use %2 MHz</a>")
                         .arg(model_.document().overlays.measured->spectrum.observeMHz, 0, 'f', 2)
                         .arg(*field));
     offer_->adjustSize();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -88,7 +89,7 @@ void Program::openStartDocument(const StartDocument &start)
     if (!start.path.isEmpty() && !spectrum) {
         const Files::ParameterRead read = Files::readParameterFile(start.path);
         if (!read.set) {
-            showMessage(plot, QStringLiteral("\"%1\" could not be opened.\n\n%2")
+            showMessage(plot, QCoreApplication::translate("Program", "\"%1\" could not be opened.\n\n%2")
                                   .arg(QDir::toNativeSeparators(start.path), read.error));
             return;
         }

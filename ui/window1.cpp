@@ -277,48 +277,48 @@ void Window1::makeMenus()
     auto *bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("Menu"));
     setMenuBar(bar);
-    FileMenu = bar->addMenu(QStringLiteral("&File"));
+    FileMenu = bar->addMenu(tr("&File"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
-    addItem(FileMenu, "FileNewWindow", QStringLiteral("New Window"), QKeySequence::New, &Window1::FileNewWindow_Action);
+    addItem(FileMenu, "FileNewWindow", tr("New Window"), QKeySequence::New, &Window1::FileNewWindow_Action);
     FileMenu->addSeparator();
-    addItem(FileMenu, "FileOpenSpectrum", QStringLiteral("Open Spectrum\u2026"), {}, &Window1::FileOpenSpectrum_Action);
-    closeSpectrum_ = addItem(FileMenu, "FileCloseSpectrum", QStringLiteral("Close Spectrum"), {},
+    addItem(FileMenu, "FileOpenSpectrum", tr("Open Spectrum\u2026"), {}, &Window1::FileOpenSpectrum_Action);
+    closeSpectrum_ = addItem(FileMenu, "FileCloseSpectrum", tr("Close Spectrum"), {},
                              &Window1::FileCloseSpectrum_Action);
     FileMenu->addSeparator();
-    addItem(FileMenu, "FilePrint", QStringLiteral("Print"), QKeySequence::Print, &Window1::FilePrint_Action);
-    addItem(FileMenu, "FileSavePlot", QStringLiteral("Save Plot"), QKeySequence::Save, &Window1::FileSavePlot_Action);
-    addItem(FileMenu, "FileCheck", QStringLiteral("Check for updates"), {}, &Window1::FileCheck_Action);
-    addItem(FileMenu, "FileAbout", QStringLiteral("About this program"), {}, &Window1::FileAbout_Action);
-    addItem(FileMenu, "FileQuit", QStringLiteral("Quit"), QKeySequence::Quit, &Window1::FileQuit_Action)
+    addItem(FileMenu, "FilePrint", tr("Print"), QKeySequence::Print, &Window1::FilePrint_Action);
+    addItem(FileMenu, "FileSavePlot", tr("Save Plot"), QKeySequence::Save, &Window1::FileSavePlot_Action);
+    addItem(FileMenu, "FileCheck", tr("Check for updates"), {}, &Window1::FileCheck_Action);
+    addItem(FileMenu, "FileAbout", tr("About this program"), {}, &Window1::FileAbout_Action);
+    addItem(FileMenu, "FileQuit", tr("Quit"), QKeySequence::Quit, &Window1::FileQuit_Action)
         ->setMenuRole(QAction::QuitRole);
 
-    ViewMenu = bar->addMenu(QStringLiteral("&View"));
+    ViewMenu = bar->addMenu(tr("&View"));
     ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
-    addItem(ViewMenu, "ViewParameters", QStringLiteral("Parameters"), QKeySequence(QStringLiteral("Ctrl+Shift+P")),
+    addItem(ViewMenu, "ViewParameters", tr("Parameters"), QKeySequence(QStringLiteral("Ctrl+Shift+P")),
             &Window1::ViewParameters_Action);
-    addItem(ViewMenu, "ViewResetZoom", QStringLiteral("Reset Zoom"), QKeySequence(QStringLiteral("Ctrl+0")),
+    addItem(ViewMenu, "ViewResetZoom", tr("Reset Zoom"), QKeySequence(QStringLiteral("Ctrl+0")),
             &Window1::ViewResetZoom_Action);
-    showParameters_ = addItem(ViewMenu, "ViewShowParameters", QStringLiteral("Show Parameters on Plot"), {}, nullptr);
+    showParameters_ = addItem(ViewMenu, "ViewShowParameters", tr("Show Parameters on Plot"), {}, nullptr);
     showParameters_->setCheckable(true);
     connect(showParameters_, &QAction::triggered, this, [this](bool on) {
         QSettings().setValue(kShowParametersKey, on);
         model_.setParametersOnPlot(on);
     });
-    showExact_ = addItem(ViewMenu, "ViewShowExact", QStringLiteral("Show Exact Spectrum"), {}, nullptr);
+    showExact_ = addItem(ViewMenu, "ViewShowExact", tr("Show Exact Spectrum"), {}, nullptr);
     showExact_->setCheckable(true);
     connect(showExact_, &QAction::triggered, this, [this](bool on) {
         QSettings().setValue(kShowExactKey, on);
         model_.setShowExact(on);
     });
-    addItem(ViewMenu, "ViewEnergyLevels", QStringLiteral("Energy Levels"), {}, &Window1::ViewEnergyLevels_Action);
-    hideSpectrum_ = addItem(ViewMenu, "ViewHideSpectrum", QStringLiteral("Hide Spectrum"), {}, nullptr);
+    addItem(ViewMenu, "ViewEnergyLevels", tr("Energy Levels"), {}, &Window1::ViewEnergyLevels_Action);
+    hideSpectrum_ = addItem(ViewMenu, "ViewHideSpectrum", tr("Hide Spectrum"), {}, nullptr);
     hideSpectrum_->setCheckable(true);
     connect(hideSpectrum_, &QAction::triggered, this, [this](bool on) { model_.setMeasuredHidden(on); });
     ViewMenu->addSeparator();
-    addItem(ViewMenu, "ViewKeep", QStringLiteral("Keep This Spectrum"), QKeySequence(QStringLiteral("Ctrl+K")),
+    addItem(ViewMenu, "ViewKeep", tr("Keep This Spectrum"), QKeySequence(QStringLiteral("Ctrl+K")),
             nullptr);
     connect(ViewMenu->actions().constLast(), &QAction::triggered, &model_, &DocumentModel::keep);
-    clearKept_ = addItem(ViewMenu, "ViewClearKept", QStringLiteral("Clear Kept"), {}, nullptr);
+    clearKept_ = addItem(ViewMenu, "ViewClearKept", tr("Clear Kept"), {}, nullptr);
     connect(clearKept_, &QAction::triggered, &model_, &DocumentModel::clearKept);
     makeTeachingItems();
 }
@@ -327,10 +327,10 @@ void Window1::makeTeachingItems()
 {
     ViewMenu->addSeparator();
     sweep_ = new FieldSweep(model_, this);
-    playSweep_ = addItem(ViewMenu, "ViewPlaySweep", QStringLiteral("Play Sweep"), {}, nullptr);
+    playSweep_ = addItem(ViewMenu, "ViewPlaySweep", tr("Play Sweep"), {}, nullptr);
     playSweep_->setCheckable(true);
     connect(playSweep_, &QAction::triggered, this, [this](bool on) { on ? sweep_->play() : sweep_->stop(); });
-    playShift_ = addItem(ViewMenu, "ViewPlayShiftSweep", QStringLiteral("Play Shift Sweep"), {}, nullptr);
+    playShift_ = addItem(ViewMenu, "ViewPlayShiftSweep", tr("Play Shift Sweep"), {}, nullptr);
     playShift_->setCheckable(true);
     connect(playShift_, &QAction::triggered, this, [this](bool on) {
         on ? sweep_->playShift() : sweep_->stop();
@@ -340,9 +340,9 @@ void Window1::makeTeachingItems()
         const bool shift = sweep_->playingShift();
         const bool field = sweep_->playing() && !shift;
         playSweep_->setChecked(field);
-        playSweep_->setText(field ? QStringLiteral("Stop Sweep") : QStringLiteral("Play Sweep"));
+        playSweep_->setText(field ? tr("Stop Sweep") : tr("Play Sweep"));
         playShift_->setChecked(shift);
-        playShift_->setText(shift ? QStringLiteral("Stop Shift Sweep") : QStringLiteral("Play Shift Sweep"));
+        playShift_->setText(shift ? tr("Stop Shift Sweep") : tr("Play Shift Sweep"));
         playShift_->setEnabled(!field);
         playSweep_->setEnabled(!shift);
     });
@@ -352,9 +352,9 @@ void Window1::makeTeachingItems()
         connect(action, &QAction::triggered, &model_, set);
         return action;
     };
-    stacked_ = toggle("ViewStackKept", QStringLiteral("Stack Kept Spectra"), &DocumentModel::setStacked);
-    colourGroups_ = toggle("ViewColourGroups", QStringLiteral("Colour Sub-spectra"), &DocumentModel::setColourGroups);
-    splittingTrees_ = toggle("ViewSplittingTree", QStringLiteral("Splitting Tree"), &DocumentModel::setSplittingTrees);
+    stacked_ = toggle("ViewStackKept", tr("Stack Kept Spectra"), &DocumentModel::setStacked);
+    colourGroups_ = toggle("ViewColourGroups", tr("Colour Sub-spectra"), &DocumentModel::setColourGroups);
+    splittingTrees_ = toggle("ViewSplittingTree", tr("Splitting Tree"), &DocumentModel::setSplittingTrees);
 }
 
 void Window1::follow(DocumentModel::Changes what)
@@ -372,7 +372,7 @@ void Window1::follow(DocumentModel::Changes what)
     colourGroups_->setChecked(overlays.colourGroups);
     splittingTrees_->setChecked(overlays.splittingTrees);
     if (what & DocumentModel::Inputs) {
-        Canvas1_->setAccessibleName(QStringLiteral("Spectrum plot"));
+        Canvas1_->setAccessibleName(tr("Spectrum plot"));
         Canvas1_->setAccessibleDescription(model_.linesDescription());
     }
     if (what != DocumentModel::Entries)
@@ -522,7 +522,7 @@ bool Window1::openSpectrum(const QString &path)
 {
     Measured::ReadResult result = Measured::readSpectrumFile(QFile::encodeName(path).toStdString());
     if (!result.spectrum) {
-        showMessage(this, QStringLiteral("The spectrum \"%1\" could not be opened: %2")
+        showMessage(this, tr("The spectrum \"%1\" could not be opened: %2")
                               .arg(QFileInfo(path).fileName(), QString::fromStdString(result.error)));
         return false;
     }
@@ -545,8 +545,8 @@ void Window1::openDropped(const QString &path)
 void Window1::FileOpenSpectrum_Action()
 {
     const QString path =
-        askOpenFileName(this, QStringLiteral("Open Spectrum"),
-                        QStringLiteral("Spectra (*.dx *.jdx *.jcamp *.csv *.txt *.tsv *.dat);;All files (*)"));
+        askOpenFileName(this, tr("Open Spectrum"),
+                        tr("Spectra (*.dx *.jdx *.jcamp *.csv *.txt *.tsv *.dat);;All files (*)"));
     if (!path.isEmpty())
         openSpectrum(path);
 }

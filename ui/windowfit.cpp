@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -36,7 +37,7 @@ QString valueText(double value, const char *unit)
 
 QString rangeText(const Doc::PpmRange &range)
 {
-    return QStringLiteral("%1 to %2 ppm").arg(range.high, 0, 'f', 3).arg(range.low, 0, 'f', 3);
+    return QCoreApplication::translate("Ui::WindowFit", "%1 to %2 ppm").arg(range.high, 0, 'f', 3).arg(range.low, 0, 'f', 3);
 }
 
 QTableWidgetItem *cell(const QString &text)
@@ -51,24 +52,24 @@ QTableWidgetItem *cell(const QString &text)
 WindowFit::WindowFit(Window1 &plot) : QDialog(&plot, Qt::Window), plot_(plot), model_(plot.model())
 {
     setObjectName(QStringLiteral("WindowFit"));
-    setWindowTitle(model_.titled(QStringLiteral("Fit to Measured Spectrum")));
+    setWindowTitle(model_.titled(tr("Fit to Measured Spectrum")));
 
-    auto *hint = new QLabel(QStringLiteral("Drag over the plot to add a range the fit compares (the wheel still "
+    auto *hint = new QLabel(tr("Drag over the plot to add a range the fit compares (the wheel still "
                                            "zooms). Without a range it compares the region of the lines."),
                             this);
     hint->setWordWrap(true);
     Ranges = new QListWidget(this);
     Ranges->setObjectName(QStringLiteral("FitRanges"));
-    Ranges->setAccessibleName(QStringLiteral("Ranges fitted"));
+    Ranges->setAccessibleName(tr("Ranges fitted"));
     Ranges->setMaximumHeight(Ranges->fontMetrics().height() * 4 + 8);
-    RemoveRangeButton = new QPushButton(QStringLiteral("&Remove Range"), this);
+    RemoveRangeButton = new QPushButton(tr("&Remove Range"), this);
     RemoveRangeButton->setObjectName(QStringLiteral("FitRemoveRange"));
 
     Table = new QTableWidget(0, 5, this);
     Table->setObjectName(QStringLiteral("FitTable"));
-    Table->setAccessibleName(QStringLiteral("Parameters: tick those the fit may change"));
-    Table->setHorizontalHeaderLabels({QStringLiteral("Free"), QStringLiteral("Start"), QStringLiteral("Fitted"),
-                                      QStringLiteral("Error"), QStringLiteral("Unit")});
+    Table->setAccessibleName(tr("Parameters: tick those the fit may change"));
+    Table->setHorizontalHeaderLabels({tr("Free"), tr("Start"), tr("Fitted"),
+                                      tr("Error"), tr("Unit")});
     Table->verticalHeader()->hide();
     Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 8);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -79,14 +80,14 @@ WindowFit::WindowFit(Window1 &plot) : QDialog(&plot, Qt::Window), plot_(plot), m
     Status->setWordWrap(true);
     Status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    StartButton = new QPushButton(QStringLiteral("&Start"), this);
+    StartButton = new QPushButton(tr("&Start"), this);
     StartButton->setObjectName(QStringLiteral("FitStart"));
     StartButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("FitCancel"));
-    CopyButton = new QPushButton(QStringLiteral("&Copy Table"), this);
+    CopyButton = new QPushButton(tr("&Copy Table"), this);
     CopyButton->setObjectName(QStringLiteral("FitCopy"));
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
 
     auto *rangeRow = new QHBoxLayout;
     rangeRow->addWidget(Ranges, 1);
@@ -158,7 +159,7 @@ void WindowFit::showRanges()
     for (const Doc::PpmRange &range : ranges_)
         Ranges->addItem(rangeText(range));
     if (ranges_.empty())
-        Ranges->addItem(QStringLiteral("(the region of the lines)"));
+        Ranges->addItem(tr("(the region of the lines)"));
     RemoveRangeButton->setEnabled(!ranges_.empty() && !running_);
     model_.setFitRanges(ranges_);
 }
@@ -202,7 +203,7 @@ void WindowFit::setRunning(bool running)
     RemoveRangeButton->setEnabled(!running && !ranges_.empty());
     Table->setEnabled(!running);
     if (!running && !spectrum)
-        Status->setText(QStringLiteral("Open a measured spectrum (File > Open Spectrum) to fit to."));
+        Status->setText(tr("Open a measured spectrum (File > Open Spectrum) to fit to."));
 }
 
 bool WindowFit::start()
@@ -219,7 +220,7 @@ bool WindowFit::start()
         if (Table->item(row, Name)->checkState() == Qt::Checked)
             free.push_back(Table->item(row, Name)->text().toStdString());
     if (free.empty()) {
-        Status->setText(QStringLiteral("Tick at least one parameter for the fit to change."));
+        Status->setText(tr("Tick at least one parameter for the fit to change."));
         return false;
     }
     // The fit compares a physical curve: a document drawn in the designed
@@ -256,7 +257,7 @@ bool WindowFit::start()
         Table->item(row, Error)->setText({});
     }
     setRunning(true);
-    Status->setText(QStringLiteral("Fitting\u2026"));
+    Status->setText(tr("Fitting\u2026"));
     // The worker reads its own copies; what it reports comes back to this
     // window's thread, where the document is changed.
     const std::uint64_t run = ++run_;
@@ -312,11 +313,11 @@ void WindowFit::showIteration()
         std::make_shared<const Measured::Spectrum>(Fit::residualOf(problem_, iteration->values, measured_->spectrum)));
     const std::size_t stages = problem_.broadeningHz.size();
     Status->setText(iteration->extraHz > 0
-                        ? QStringLiteral("Iteration %1, both spectra broadened by %2 Hz: R-factor %3 %")
+                        ? tr("Iteration %1, both spectra broadened by %2 Hz: R-factor %3 %")
                               .arg(iteration->iteration)
                               .arg(iteration->extraHz)
                               .arg(iteration->rFactor, 0, 'f', 2)
-                        : QStringLiteral("Iteration %1, last stage (%2 stages): R-factor %3 %")
+                        : tr("Iteration %1, last stage (%2 stages): R-factor %3 %")
                               .arg(iteration->iteration)
                               .arg(static_cast<qulonglong>(stages))
                               .arg(iteration->rFactor, 0, 'f', 2));
@@ -339,7 +340,7 @@ void WindowFit::finish(const Fit::Result &result)
             model_.applyFit(start_, inputsWith(values));
             model_.setFitResidual(
                 std::make_shared<const Measured::Spectrum>(Fit::residualOf(problem_, values, measured_->spectrum)));
-            text = QStringLiteral("Converged in %1 iterations, %2 s: R-factor %3 % over %4 points.")
+            text = tr("Converged in %1 iterations, %2 s: R-factor %3 % over %4 points.")
                        .arg(result.iterations)
                        .arg(result.seconds, 0, 'f', 2)
                        .arg(result.rFactor, 0, 'f', 2)
@@ -348,21 +349,21 @@ void WindowFit::finish(const Fit::Result &result)
                 QStringList names;
                 for (const std::string &name : result.undetermined)
                     names << fromStd(name);
-                text += QStringLiteral(" The data cannot determine %1.").arg(names.join(QStringLiteral(", ")));
+                text += tr(" The data cannot determine %1.").arg(names.join(QStringLiteral(", ")));
             }
-            text += QStringLiteral(" Edit > Undo Fit returns to the start.");
+            text += tr(" Edit > Undo Fit returns to the start.");
             break;
         }
         case Fit::Result::Status::Cancelled:
             model_.showFitStep(start_);
             model_.setFitResidual(nullptr);
-            text = QStringLiteral("Cancelled: the start values are kept.");
+            text = tr("Cancelled: the start values are kept.");
             break;
         case Fit::Result::Status::NotConverged:
         case Fit::Result::Status::Refused:
             model_.showFitStep(start_);
             model_.setFitResidual(nullptr);
-            text = fromStd(result.reason) + QStringLiteral(" The start values are kept.");
+            text = fromStd(result.reason) + tr(" The start values are kept.");
             break;
     }
     if (ranges_.empty())

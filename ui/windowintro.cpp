@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -28,9 +29,12 @@ static void initResources() { Q_INIT_RESOURCE(resources); }
 namespace Ui {
 namespace {
 
-// Texts shown in labels use the program's CR line break; Qt labels break at
-// a line feed.
-QString labelText(const std::string &text) { return QString::fromStdString(Module1::withLineFeeds(text)); }
+// "AB, ABB, ABX, and AA'XX'", in the reader's language.
+QString systemList()
+{
+    return QString::fromStdString(Module1::systemList(
+        &Module1::SystemInfo::label, ", ", WindowIntro::tr(", and ", "before the last of a list").toStdString()));
+}
 
 QFont fontOfSize(const QWidget *widget, int points, bool bold = false)
 {
@@ -80,9 +84,7 @@ WindowIntro::WindowIntro(Window1 *plot) : QDialog(plot), plot_(plot)
     Canvas1 = new IntroCanvas(this);
     Canvas1->setGeometry(45, 15, 64, 64);
 
-    Label1 = new QLabel(QString::fromStdString(
-                            Module1::systemList(&Module1::SystemInfo::label, ", ", ", and ") + " \nNMR Coupling"),
-                        this);
+    Label1 = new QLabel(tr("%1 \nNMR Coupling").arg(systemList()), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(125, 29, 213, 50);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -101,13 +103,13 @@ WindowIntro::WindowIntro(Window1 *plot) : QDialog(plot), plot_(plot)
     PushButton1->setDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &WindowIntro::PushButton1_Pressed);
 
-    PushButton2 = new QPushButton(QStringLiteral("Quit"), this);
+    PushButton2 = new QPushButton(tr("Quit"), this);
     PushButton2->setObjectName(QStringLiteral("PushButton2"));
     PushButton2->setGeometry(383, 319, 50, 20);
     PushButton2->setAutoDefault(false);
     connect(PushButton2, &QPushButton::clicked, this, &WindowIntro::PushButton2_Pressed);
 
-    Label7 = new QLabel(QStringLiteral("(keyboard = enter)"), this);
+    Label7 = new QLabel(tr("(keyboard = enter)"), this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setGeometry(280, 340, 109, 15);
     Label7->setAlignment(Qt::AlignCenter);
@@ -120,6 +122,7 @@ WindowIntro::WindowIntro(Window1 *plot) : QDialog(plot), plot_(plot)
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setFont(fontOfSize(this, 9));
 
+    fitButtons();
     Event_Opening();
 }
 
@@ -147,6 +150,20 @@ void WindowIntro::PushButton1_Pressed()
         plot_->parameters().PushButton1->click();
     }
     close();
+}
+
+void WindowIntro::fitButtons()
+{
+    // A translation longer than the designed Quit button widens it to the
+    // left (OK moves with it) and its hint about OK's centre; the English
+    // texts fit the designed places and keep them.
+    const int quitWidth = std::max(50, PushButton2->fontMetrics().horizontalAdvance(PushButton2->text()) + 16);
+    const int grow = quitWidth - 50;
+    PushButton2->setGeometry(383 - grow, PushButton2->y(), quitWidth, PushButton2->height());
+    PushButton1->move(299 - grow, PushButton1->y());
+    const int hintWidth = std::max(109, Label7->fontMetrics().horizontalAdvance(Label7->text()) + 2);
+    Label7->setGeometry(PushButton1->geometry().center().x() + 1 - hintWidth / 2, Label7->y(), hintWidth,
+                        Label7->height());
 }
 
 void WindowIntro::fitText()
@@ -216,26 +233,24 @@ namespace Ui {
 
 void WindowIntro::fill()
 {
-    const std::string CR(Module1::kCR);
-    const std::string intro =
-        "This program plots NMR line spectra for type " +
-        Module1::systemList(&Module1::SystemInfo::label, ", ", ", and ") + " coupling. " +
-        "Vary the chemical shift difference, coupling constant, line widths and " +
-        "instrument frequency to find the conditions necessary for first-order spectra " +
-        "(1:1 doublets, 1:2:1 triplets). For example, what should the relative sizes " +
-        "of the coupling constant and the chemical shift difference be?  Does a " +
-        "higher frequency instrument give a more first-order spectrum? " + CR + CR +
-        "An AB spectrum is that for two protons with different chemical shifts. " +
-        "An ABB spectrum is that for three protons where two have the same chemical shift. " +
-        "An ABX spectrum has two protons strongly coupled to each other and weakly coupled to a third. " +
-        "An AA'XX' spectrum lacks magnetic equivalence due to different spatial relations between " +
-        "set members so there can be additional coupling.";
-    Label2->setText(labelText(intro));
-
-    const std::string versionText = std::string("Copyright \u00a9 2025 the Vesmarq developers") + CR + "Version " +
-                                    std::string(Module1::kVersionText) + "  (64 bit) HiDPI." + CR + CR +
-                                    (Update::desktopIsDark() ? " dark mode" : "") + ".";
-    Label3->setText(labelText(versionText));
+    const QString list = systemList();
+    Label2->setText(
+        tr("This program plots NMR line spectra for type %1 coupling. "
+           "Vary the chemical shift difference, coupling constant, line widths and "
+           "instrument frequency to find the conditions necessary for first-order spectra "
+           "(1:1 doublets, 1:2:1 triplets). For example, what should the relative sizes "
+           "of the coupling constant and the chemical shift difference be?  Does a "
+           "higher frequency instrument give a more first-order spectrum? \n\n"
+           "An AB spectrum is that for two protons with different chemical shifts. "
+           "An ABB spectrum is that for three protons where two have the same chemical shift. "
+           "An ABX spectrum has two protons strongly coupled to each other and weakly coupled to a third. "
+           "An AA'XX' spectrum lacks magnetic equivalence due to different spatial relations between "
+           "set members so there can be additional coupling.")
+            .arg(list));
+    Label3->setText(tr("Copyright \u00a9 2025 the Vesmarq developers\nVersion %1  (64 bit) HiDPI.\n\n%2.")
+                        .arg(QString::fromUtf8(Module1::kVersionText.data(),
+                                               static_cast<qsizetype>(Module1::kVersionText.size())),
+                             Update::desktopIsDark() ? tr(" dark mode") : QString()));
     fitText();
 }
 

@@ -48,6 +48,7 @@ public:
     // Grows the window so that the whole intro text shows at the desktop's
     // font size.
     void fitText();
+    void fitButtons();
     void PushButton2_Pressed();
 
 protected:

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numeric>
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
@@ -363,7 +364,7 @@ struct Frame {
 // The group names and the energy axis at the left; returns the axis's x.
 double placeAxis(LevelLayout &layout, int n, const QRectF &area, const Frame &frame, const QFontMetricsF &metrics)
 {
-    double groupWidth = metrics.horizontalAdvance(QStringLiteral("Fz"));
+    double groupWidth = metrics.horizontalAdvance(QCoreApplication::translate("Ui::WindowLevels", "Fz"));
     for (int b = 0; b <= n; ++b) {
         LevelLayout::Group group;
         group.m = 0.5 * n - static_cast<double>(b);
@@ -577,7 +578,7 @@ void drawAxis(QPainter &painter, const LevelLayout &layout, const LevelColors &c
     painter.setPen(colors.foreground);
     for (const auto &group : layout.groups)
         painter.drawText(group.rect, Qt::AlignRight | Qt::AlignVCenter, group.text);
-    painter.drawText(layout.groupHeader, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Fz"));
+    painter.drawText(layout.groupHeader, Qt::AlignRight | Qt::AlignVCenter, QCoreApplication::translate("Ui::WindowLevels", "Fz"));
 }
 
 // The arrows, the strong ones over the weak ones, the highlighted line's on
@@ -645,8 +646,7 @@ void drawScaleBar(QPainter &painter, const LevelLayout &layout, const LevelColor
 
 QString tooManyLevelsText(std::size_t levels)
 {
-    return QStringLiteral(
-               "%1 energy levels: too many to draw one by one (at most %2). The line list gives every line "
+    return QCoreApplication::translate("Ui::WindowLevels", "%1 energy levels: too many to draw one by one (at most %2). The line list gives every line "
                "with the two levels of its transition.")
         .arg(levels)
         .arg(kMaxDrawnLevels);
@@ -703,7 +703,7 @@ QString describeLine(const Module1::ExactSpectrum &spectrum, int line)
                    ? labelOf(spectrum.levels[static_cast<std::size_t>(level)])
                    : QStringLiteral("?");
     };
-    return QStringLiteral("%1 \u2192 %2  %3 ppm (%4 Hz), intensity %5")
+    return QCoreApplication::translate("Ui::WindowLevels", "%1 \u2192 %2  %3 ppm (%4 Hz), intensity %5")
         .arg(labelAt(t.lower), labelAt(t.upper), QString::number(t.ppm, 'f', 3), QString::number(t.hz, 'f', 1),
              QString::number(t.intensity, 'g', 2));
 }
@@ -797,7 +797,7 @@ bool LevelDiagram::event(QEvent *event)
             text = describeLine(spectrum_, *line);
         } else if (const std::optional<int> level = levelAt(now, help->pos())) {
             const Module1::EnergyLevel &l = spectrum_.levels[static_cast<std::size_t>(*level)];
-            text = QStringLiteral("%1  Fz = %2  E = %3 Hz")
+            text = QCoreApplication::translate("Ui::WindowLevels", "%1  Fz = %2  E = %3 Hz")
                        .arg(labelOf(l), fzText(l.m), QString::number(l.energy, 'f', 2));
         }
         if (text.isEmpty())
@@ -815,7 +815,7 @@ WindowLevels::WindowLevels(DocumentModel &model, QWidget *parent) : QWidget(pare
 {
     setObjectName(QStringLiteral("WindowLevels"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(model_.titled(QStringLiteral("Energy Levels")));
+    setWindowTitle(model_.titled(tr("Energy Levels")));
     // Owned by the plot window it stays above it, as the other floating
     // windows do; not modal.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -826,10 +826,10 @@ WindowLevels::WindowLevels(DocumentModel &model, QWidget *parent) : QWidget(pare
     info_ = new QLabel(this);
     info_->setObjectName(QStringLiteral("LevelInfo"));
     info_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    save_ = new QPushButton(QStringLiteral("Save Picture\u2026"), this);
+    save_ = new QPushButton(tr("Save Picture\u2026"), this);
     save_->setObjectName(QStringLiteral("SavePicture"));
     save_->setAutoDefault(false);
-    print_ = new QPushButton(QStringLiteral("Print\u2026"), this);
+    print_ = new QPushButton(tr("Print\u2026"), this);
     print_->setObjectName(QStringLiteral("PrintPicture"));
     print_->setAutoDefault(false);
 
@@ -846,11 +846,11 @@ WindowLevels::WindowLevels(DocumentModel &model, QWidget *parent) : QWidget(pare
     // The context menu shows the window's own shortcuts without owning them:
     // Ctrl+S and Ctrl+P are handled by the window (see event()).
     auto *saveAction = new QAction(
-        QStringLiteral("Save Picture\u2026\t") + QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText),
+        tr("Save Picture\u2026\t") + QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText),
         diagram_);
     saveAction->setObjectName(QStringLiteral("LevelsSavePicture"));
     auto *printAction = new QAction(
-        QStringLiteral("Print\u2026\t") + QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText),
+        tr("Print\u2026\t") + QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText),
         diagram_);
     printAction->setObjectName(QStringLiteral("LevelsPrint"));
     diagram_->addAction(saveAction);
@@ -956,20 +956,20 @@ void WindowLevels::savePicture()
                     Plot::dateStamp(now));
     }
     const QString fileName =
-        askSaveFileName(this, QStringLiteral("Save Energy Levels"), QStringLiteral("Energy Levels.png"),
-                              QStringLiteral("PNG image (*.png)"));
+        askSaveFileName(this, tr("Save Energy Levels"), tr("Energy Levels.png"),
+                              tr("PNG image (*.png)"));
     if (fileName.isEmpty())
         return;
     const QString reason = Files::writeImage(picture, fileName);
     if (!reason.isEmpty())
-        showMessage(this, QStringLiteral("The energy levels could not be saved as \"%1\".\n\n%2")
+        showMessage(this, tr("The energy levels could not be saved as \"%1\".\n\n%2")
                                     .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 void WindowLevels::printPicture()
 {
     const QString stamp = Plot::dateStamp(QDateTime::currentDateTime());
-    printOnePage(model_.program(), this, QStringLiteral("Energy Levels"), QStringLiteral("The energy levels"),
+    printOnePage(model_.program(), this, tr("Energy Levels"), tr("The energy levels"),
                  [&](QPainter &painter, const QRectF &page) {
                      // Laid out at the window's width and scaled to the page,
                      // so text, pens and spacing keep the proportions they

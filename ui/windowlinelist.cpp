@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -30,8 +31,13 @@
 namespace Ui {
 namespace {
 
-const QStringList kHeaders = {QStringLiteral("Line"), QStringLiteral("Hz"), QStringLiteral("ppm"),
-                              QStringLiteral("Intensity"), QStringLiteral("Nucleus")};
+// The columns' headings, in the reader's language.
+QStringList headers()
+{
+    return {QCoreApplication::translate("Ui::WindowLineList", "Line"), QCoreApplication::translate("Ui::WindowLineList", "Hz"),
+            QStringLiteral("ppm"), QCoreApplication::translate("Ui::WindowLineList", "Intensity"),
+            QCoreApplication::translate("Ui::WindowLineList", "Nucleus")};
+}
 
 QString text(const std::string &plain) { return QString::fromStdString(plain); }
 
@@ -86,7 +92,7 @@ std::vector<Row> exactRows(const Module1::ExactSpectrum &exact)
     std::vector<Row> rows;
     for (std::size_t k = 0; k < exact.lines.size(); ++k) {
         const Module1::Transition &line = exact.lines[k];
-        rows.push_back({line.ppm, QStringLiteral("exact %1").arg(k + 1), text(Files::doubleText(line.hz)),
+        rows.push_back({line.ppm, QCoreApplication::translate("Ui::WindowLineList", "exact %1").arg(k + 1), text(Files::doubleText(line.hz)),
                         text(Files::doubleText(line.ppm)), text(Files::doubleText(line.intensity)),
                         label(line.lower) + QStringLiteral(" \u2192 ") + label(line.upper)});
     }
@@ -119,13 +125,13 @@ WindowLineList::WindowLineList(DocumentModel &model, QWidget *plot) : QDialog(pl
 {
     setObjectName(QStringLiteral("WindowLineList"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(model_.titled(QStringLiteral("Line List")));
+    setWindowTitle(model_.titled(tr("Line List")));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
 
-    Table = new QTableWidget(0, static_cast<int>(kHeaders.size()), this);
+    Table = new QTableWidget(0, static_cast<int>(headers().size()), this);
     Table->setObjectName(QStringLiteral("Table"));
-    Table->setHorizontalHeaderLabels(kHeaders);
+    Table->setHorizontalHeaderLabels(headers());
     Table->verticalHeader()->hide();
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -134,16 +140,16 @@ WindowLineList::WindowLineList(DocumentModel &model, QWidget *plot) : QDialog(pl
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table->horizontalHeader()->setStretchLastSection(true);
 
-    CopyButton = new QPushButton(QStringLiteral("Copy"), this);
+    CopyButton = new QPushButton(tr("Copy"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
     CopyButton->setAutoDefault(false);
-    CopyAllButton = new QPushButton(QStringLiteral("Copy All"), this);
+    CopyAllButton = new QPushButton(tr("Copy All"), this);
     CopyAllButton->setObjectName(QStringLiteral("CopyAllButton"));
     CopyAllButton->setAutoDefault(false);
     connect(CopyButton, &QPushButton::clicked, this, [this] { copy(true); });
     connect(CopyAllButton, &QPushButton::clicked, this, [this] { copy(false); });
 
-    ShowZero = new QCheckBox(QStringLiteral("Show lines of intensity 0"), this);
+    ShowZero = new QCheckBox(tr("Show lines of intensity 0"), this);
     ShowZero->setObjectName(QStringLiteral("ShowZero"));
     connect(ShowZero, &QCheckBox::toggled, this, &WindowLineList::refresh);
     auto *buttons = new QHBoxLayout;
@@ -201,16 +207,16 @@ void WindowLineList::refresh()
             Table->setItem(static_cast<int>(row), column, item);
         }
     }
-    Scale->setText((document.inputs.custom ? QStringLiteral("Sorted by position, largest shift first. ")
-                                           : QStringLiteral("Sorted by position, largest shift first; the Line column "
+    Scale->setText((document.inputs.custom ? tr("Sorted by position, largest shift first. ")
+                                           : tr("Sorted by position, largest shift first; the Line column "
                                                             "keeps each line's number in the formula. ")) +
-                   QStringLiteral("Intensities add up to the number of nuclei (%1), as in the exact spectrum; "
+                   tr("Intensities add up to the number of nuclei (%1), as in the exact spectrum; "
                                   "transitions go from the lower level to the upper.")
                        .arg(solution.exact.spins));
     const std::optional<Module1::Comparison> comparison = exact ? solution.comparison : std::nullopt;
     Difference->setVisible(comparison.has_value());
     if (comparison)
-        Difference->setText(QStringLiteral("The exact lines differ from the closed form by up to %1 Hz in position "
+        Difference->setText(tr("The exact lines differ from the closed form by up to %1 Hz in position "
                                            "and %2 % of the total intensity.")
                                 .arg(QString::fromStdString(Files::doubleText(std::round(comparison->maxHz * 1e4) / 1e4)),
                                      QString::fromStdString(
@@ -219,7 +225,7 @@ void WindowLineList::refresh()
 
 QString WindowLineList::tabSeparated(bool selectedOnly) const
 {
-    QString out = kHeaders.join(u'\t') + u'\n';
+    QString out = headers().join(u'\t') + u'\n';
     for (int row = 0; row < Table->rowCount(); ++row) {
         if (selectedOnly && !Table->selectionModel()->isRowSelected(row, {}))
             continue;

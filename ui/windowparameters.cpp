@@ -1,3 +1,4 @@
+#include "ui/coretexts.h"
 #include "ui/windowparameters.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
 #include <QFontMetricsF>
@@ -42,10 +44,11 @@
 namespace Ui {
 namespace {
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+// The simulation's captions and hints, in the reader's language.
+QString text(std::string_view utf8) { return coreText(utf8); }
 
-const QString kHint = text(Module1::kSystems[0].hint);
-const QString kCouplingCaption = QStringLiteral("Coupling constant (Hz)?");
+QString hintText() { return text(Module1::kSystems[0].hint); }
+QString couplingCaption() { return QCoreApplication::translate("Ui::WindowParameters", "Coupling constant (Hz)?"); }
 
 // A field's text and how the program reads it: white, or marked with a
 // warning colour and a tooltip saying what it reads.
@@ -68,13 +71,13 @@ QString valueNote(const QLineEdit *field, double value)
 {
     const QString name = field->objectName();
     if (name == QStringLiteral("textfield3") && !(value > 0))
-        return QStringLiteral("the spectrometer frequency must be above 0 MHz");
+        return QCoreApplication::translate("Ui::WindowParameters", "the spectrometer frequency must be above 0 MHz");
     if (name == QStringLiteral("textfield4") && !(value > 0))
-        return QStringLiteral("the scan width must be above 0 ppm");
+        return QCoreApplication::translate("Ui::WindowParameters", "the scan width must be above 0 ppm");
     const bool shift = name == QStringLiteral("textfield1") || name == QStringLiteral("textfield8") ||
                        name == QStringLiteral("textfield9");
     if (shift && std::fabs(value) > Doc::kFarShift)
-        return QStringLiteral("no proton absorbs beyond %1 ppm").arg(Doc::kFarShift);
+        return QCoreApplication::translate("Ui::WindowParameters", "no proton absorbs beyond %1 ppm").arg(Doc::kFarShift);
     return {};
 }
 
@@ -88,13 +91,13 @@ QString readingNote(const QLineEdit *field)
             return valueNote(field, whole ? static_cast<double>(toInteger(reading.value))
                                           : static_cast<double>(toSingle(reading.value)));
         case NumberReading::Partial:
-            return QStringLiteral("read as %1: the rest is ignored").arg(value);
+            return QCoreApplication::translate("Ui::WindowParameters", "read as %1: the rest is ignored").arg(value);
         case NumberReading::NotANumber:
-            return QStringLiteral("not a number: read as 0");
+            return QCoreApplication::translate("Ui::WindowParameters", "not a number: read as 0");
         case NumberReading::Empty:
             break;
     }
-    return QStringLiteral("empty: read as 0");
+    return QCoreApplication::translate("Ui::WindowParameters", "empty: read as 0");
 }
 
 // How a label lays out its text.
@@ -344,7 +347,7 @@ WindowParameters::WindowParameters(Window1 &plot) : QDialog(&plot), plot_(plot),
 {
     setObjectName(QStringLiteral("WindowParameters"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(model_.titled(QStringLiteral("Parameters")));
+    setWindowTitle(model_.titled(tr("Parameters")));
     // A dialog owned by the plot window stays above it; it is not modal.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
@@ -365,39 +368,39 @@ WindowParameters::WindowParameters(Window1 &plot) : QDialog(&plot), plot_(plot),
 void WindowParameters::makeUpperControls()
 {
     Label1 = makeLabel(this, "Label1", 10, 5, 460, 20,
-                       QStringLiteral("Chemical shifts for proton magnetic resonance range over about 12 ppm."),
+                       tr("Chemical shifts for proton magnetic resonance range over about 12 ppm."),
                        Kind::MultiLine);
     PushButton1 = makeButton(this, "PushButton1", 213, QStringLiteral("AB"));
     PushButton1->setDefault(true);
     PushButton2 = makeButton(this, "PushButton2", 278, QStringLiteral("ABB"));
-    Label2 = makeLabel(this, "Label2", 0, 39, 165, 20, QStringLiteral("Chemical shifts (ppm)?"), Kind::Caption,
+    Label2 = makeLabel(this, "Label2", 0, 39, 165, 20, tr("Chemical shifts (ppm)?"), Kind::Caption,
                        Qt::AlignRight);
     PushButton3 = makeButton(this, "PushButton3", 405, QStringLiteral("AA'XX'"));
     textfield1 = makeField(this, "textfield1", 167, 39);
     textfield2 = makeField(this, "textfield2", 252, 104);
     textfield3 = makeField(this, "textfield3", 252, 178);
-    Label4 = makeLabel(this, "Label4", 10, 104, 230, 20, kCouplingCaption, Kind::Caption, Qt::AlignRight);
+    Label4 = makeLabel(this, "Label4", 10, 104, 230, 20, couplingCaption(), Kind::Caption, Qt::AlignRight);
     textfield4 = makeField(this, "textfield4", 252, 234);
     TextField5 = makeField(this, "TextField5", 389, 62, false);
     Label5 = makeLabel(this, "Label5", 10, 140, 457, 40,
-                       QStringLiteral("Depending on the magnetic field, NMR spectrometers \n"
+                       tr("Depending on the magnetic field, NMR spectrometers \n"
                                       "operate from 40 to 1200 MHz to achieve resonance.\n."),
                        Kind::MultiLine);
     TextField6 = makeField(this, "TextField6", 389, 85, false);
     Label3 = makeLabel(this, "Label3", 10, 65, 340, 40,
-                       QStringLiteral("Proton proton coupling constants rarely exceed 20 Hz. \n"
+                       tr("Proton proton coupling constants rarely exceed 20 Hz. \n"
                                       "Normal H-C-C-H coupling is 7 Hz."),
                        Kind::MultiLine);
     TextField7 = makeField(this, "TextField7", 389, 108, false);
-    Label6 = makeLabel(this, "Label6", 10, 178, 230, 20, QStringLiteral("Instrument Frequency (MHz)?"), Kind::Caption,
+    Label6 = makeLabel(this, "Label6", 10, 178, 230, 20, tr("Instrument Frequency (MHz)?"), Kind::Caption,
                        Qt::AlignRight);
-    Label8 = makeLabel(this, "Label8", 10, 234, 230, 20, QStringLiteral("Spectral scan width (ppm)?"), Kind::Caption,
+    Label8 = makeLabel(this, "Label8", 10, 234, 230, 20, tr("Spectral scan width (ppm)?"), Kind::Caption,
                        Qt::AlignRight);
     Label9 = makeLabel(this, "Label9", 10, 212, 460, 20,
-                       QStringLiteral("The width chosen should include the highest chemical shift."), Kind::MultiLine);
+                       tr("The width chosen should include the highest chemical shift."), Kind::MultiLine);
     Label10 = makeLabel(this, "Label10", 10, 266, 201, 40,
-                        QStringLiteral("Press a button (or press return) \nto update the plot."), Kind::MultiLine);
-    Label11 = makeLabel(this, "Label11", 351, 20, 113, 21, QStringLiteral("Assumed large:"), Kind::Caption,
+                        tr("Press a button (or press return) \nto update the plot."), Kind::MultiLine);
+    Label11 = makeLabel(this, "Label11", 351, 20, 113, 21, tr("Assumed large:"), Kind::Caption,
                         Qt::AlignLeft, false);
     Label12 = makeLabel(this, "Label12", 358, 64, 30, 20, QStringLiteral("AA'"), Kind::Caption, Qt::AlignRight, false);
     Label14 =
@@ -418,16 +421,16 @@ void WindowParameters::makeLowerControls()
     Slider1->setTickPosition(QSlider::NoTicks);
     Slider1->setTracking(true);  // the plot follows the thumb while it is dragged
     Label16 =
-        makeLabel(this, "Label16", 20, 352, 119, 20, QStringLiteral("Line width?"), Kind::Caption, Qt::AlignRight);
-    Label17 = makeLabel(this, "Label17", 189, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
-    Label18 = makeLabel(this, "Label18", 254, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
-    Label19 = makeLabel(this, "Label19", 379, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
+        makeLabel(this, "Label16", 20, 352, 119, 20, tr("Line width?"), Kind::Caption, Qt::AlignRight);
+    Label17 = makeLabel(this, "Label17", 189, 294, 109, 15, hintText(), Kind::Caption, Qt::AlignHCenter, false);
+    Label18 = makeLabel(this, "Label18", 254, 294, 109, 15, hintText(), Kind::Caption, Qt::AlignHCenter, false);
+    Label19 = makeLabel(this, "Label19", 379, 294, 109, 15, hintText(), Kind::Caption, Qt::AlignHCenter, false);
     Label20 = makeLabel(this, "Label20", 10, 312, 450, 40,
-                        QStringLiteral("Line widths in real spectra are inversely related to the lifetime of the "
+                        tr("Line widths in real spectra are inversely related to the lifetime of the "
                                        "excited state due to the Heisenberg uncertainty principle."),
                         Kind::MultiLine);
     PushButton4 = makeButton(this, "PushButton4", 341, QStringLiteral("ABX"));
-    Label21 = makeLabel(this, "Label21", 317, 294, 109, 15, kHint, Kind::Caption, Qt::AlignHCenter, false);
+    Label21 = makeLabel(this, "Label21", 317, 294, 109, 15, hintText(), Kind::Caption, Qt::AlignHCenter, false);
     textfield8 = makeField(this, "textfield8", 262, 39);
     textfield9 = makeField(this, "textfield9", 357, 39, false);
     Label22 = makeLabel(this, "Label22", 151, 380, 309, 16, QString(), Kind::Caption, Qt::AlignHCenter);
@@ -444,7 +447,7 @@ void WindowParameters::makeFieldControls()
     FieldSlider->setSingleStep(5);
     FieldSlider->setPageStep(100);
     FieldSlider->setTracking(true);
-    FieldSlider->setToolTip(QStringLiteral("Sweep the field: %1 to %2 MHz").arg(kSweepLowMHz).arg(kSweepHighMHz));
+    FieldSlider->setToolTip(tr("Sweep the field: %1 to %2 MHz").arg(kSweepLowMHz).arg(kSweepHighMHz));
     FieldValue = makeLabel(this, "FieldValue", 416, 235, 62, 20, QString(), Kind::Caption);
     FieldSlider->setValue(sweepPosition(model_.document().inputs.parameters.MHZ));
     FieldValue->setText(QStringLiteral("%1 MHz").arg(model_.document().inputs.parameters.MHZ));
@@ -453,13 +456,13 @@ void WindowParameters::makeFieldControls()
 void WindowParameters::makeMenuButton()
 {
     // Out of the Tab chain, as a menu bar is; it keeps the designed layout.
-    MenuButton = new QPushButton(QStringLiteral("&Menu"), this);
+    MenuButton = new QPushButton(tr("&Menu"), this);
     MenuButton->setObjectName(QStringLiteral("MenuButton"));
     MenuButton->setGeometry(10, 377, 72, 19);
     MenuButton->setAutoDefault(false);
     MenuButton->setFocusPolicy(Qt::NoFocus);
     MenuButton->setMenu(plot_.documentMenu(MenuButton));
-    MenuButton->setToolTip(QStringLiteral("The plot window's menus (Alt+F, Alt+E, Alt+V, Alt+T)"));
+    MenuButton->setToolTip(tr("The plot window's menus (Alt+F, Alt+E, Alt+V, Alt+T)"));
     plot_.shareMenus(*this, MenuButton);
 }
 
@@ -485,8 +488,8 @@ void WindowParameters::makeShapeControls()
     WidthHz->setSingleStep(0.1);
     WidthHz->setSuffix(QStringLiteral(" Hz"));
     WidthHz->setKeyboardTracking(false);  // the plot follows a finished number, not each digit
-    WidthHz->setToolTip(QStringLiteral("Full width at half height, 0.01 to 100 Hz"));
-    Label24 = makeLabel(this, "Label24", 270, 357, 60, 20, QStringLiteral("L. mix?"), Kind::Caption, Qt::AlignRight);
+    WidthHz->setToolTip(tr("Full width at half height, 0.01 to 100 Hz"));
+    Label24 = makeLabel(this, "Label24", 270, 357, 60, 20, tr("L. mix?"), Kind::Caption, Qt::AlignRight);
     VoigtMix = new QDoubleSpinBox(this);
     VoigtMix->setObjectName(QStringLiteral("VoigtMix"));
     VoigtMix->setGeometry(335, 355, 80, 24);
@@ -494,7 +497,7 @@ void WindowParameters::makeShapeControls()
     VoigtMix->setDecimals(2);
     VoigtMix->setSingleStep(0.05);
     VoigtMix->setKeyboardTracking(false);
-    VoigtMix->setToolTip(QStringLiteral("The Lorentzian fraction of the pseudo-Voigt, 0 to 1"));
+    VoigtMix->setToolTip(tr("The Lorentzian fraction of the pseudo-Voigt, 0 to 1"));
     for (QWidget *widget : std::initializer_list<QWidget *>{WidthHz, Label24, VoigtMix})
         widget->hide();
 }
@@ -514,7 +517,7 @@ void WindowParameters::showLineShape()
     WidthHz->setVisible(physical);
     Label24->setVisible(voigt);
     VoigtMix->setVisible(voigt);
-    Label16->setText(physical ? QStringLiteral("Width (Hz)?") : QStringLiteral("Line width?"));
+    Label16->setText(physical ? tr("Width (Hz)?") : tr("Line width?"));
 }
 
 void WindowParameters::styleControls()
@@ -629,7 +632,7 @@ void WindowParameters::fitFonts()
         const QFontMetricsF metrics(font);
         const QRect area = Label19->geometry();
         const int inside = 2 * std::min(area.width() / 2, width() - area.center().x() - 1);
-        return Room{metrics.horizontalAdvance(kHint) <= inside, metrics.height() <= area.height()};
+        return Room{metrics.horizontalAdvance(hintText()) <= inside, metrics.height() <= area.height()};
     };
     const auto room = [&](const QFont &font) {
         const QFont bold = bolded(font);
@@ -637,7 +640,7 @@ void WindowParameters::fitFonts()
         for (QLabel *label : captions)
             all &= captionRoom(label, bold, {label->text()});
         all &= captionRoom(Label4, bold,
-                           {kCouplingCaption, text(Module1::systemInfo(Module1::SpinSystem::AB).couplingCaption),
+                           {couplingCaption(), text(Module1::systemInfo(Module1::SpinSystem::AB).couplingCaption),
                             text(Module1::systemInfo(Module1::SpinSystem::AAXX).couplingCaption)});
         all &= captionRoom(Label12, font, {QStringLiteral("AA'")});
         all &= captionRoom(Label13, font, {QStringLiteral("XX'"), QStringLiteral("AX")});
@@ -762,22 +765,22 @@ void WindowParameters::nameControls()
         widget->setAccessibleName(title);
         widget->setAccessibleDescription(text(role));
     };
-    name(textfield1, QStringLiteral("Shift of A (ppm)"), info.shiftA);
-    name(textfield8, QStringLiteral("Shift of B (ppm)"), info.shiftB);
-    name(textfield9, QStringLiteral("Shift of X (ppm)"), info.shiftX);
+    name(textfield1, tr("Shift of A (ppm)"), info.shiftA);
+    name(textfield8, tr("Shift of B (ppm)"), info.shiftB);
+    name(textfield9, tr("Shift of X (ppm)"), info.shiftX);
     name(textfield2, text(info.couplingCaption), {});
-    name(textfield3, QStringLiteral("Instrument frequency (MHz)"), {});
-    name(textfield4, QStringLiteral("Spectral scan width (ppm)"), {});
+    name(textfield3, tr("Instrument frequency (MHz)"), {});
+    name(textfield4, tr("Spectral scan width (ppm)"), {});
     const std::array<QLineEdit *, 3> extra = {TextField5, TextField6, TextField7};
     for (std::size_t i = 0; i < extra.size(); ++i) {
         const QString caption = text(info.extraCaptions[i]);
         name(extra[i],
-             caption.isEmpty() ? QStringLiteral("Further coupling %1 (Hz)").arg(i + 1)
-                               : QStringLiteral("Coupling constant J(%1) (Hz)").arg(caption),
+             caption.isEmpty() ? tr("Further coupling %1 (Hz)").arg(i + 1)
+                               : tr("Coupling constant J(%1) (Hz)").arg(caption),
              {});
     }
-    name(Slider1, QStringLiteral("Line width"), {});
-    name(FieldSlider, QStringLiteral("Field sweep (MHz)"), {});
+    name(Slider1, tr("Line width"), {});
+    name(FieldSlider, tr("Field sweep (MHz)"), {});
     Label2->setBuddy(textfield1);
     Label4->setBuddy(textfield2);
     Label6->setBuddy(textfield3);
@@ -935,15 +938,15 @@ QString problemText(const Doc::Inputs &inputs)
         case Doc::Problem::None:
             break;
         case Doc::Problem::FrequencyNotAbove0:
-            return QStringLiteral("No spectrum: the spectrometer frequency must be above 0 MHz.");
+            return QCoreApplication::translate("Ui::WindowParameters", "No spectrum: the spectrometer frequency must be above 0 MHz.");
         case Doc::Problem::ValueNotFinite:
-            return QStringLiteral("No spectrum: a shift or coupling is not a finite number.");
+            return QCoreApplication::translate("Ui::WindowParameters", "No spectrum: a shift or coupling is not a finite number.");
         case Doc::Problem::ShiftFarOutside:
-            return QStringLiteral("No spectrum in view: a shift lies beyond %1 ppm.").arg(Doc::kFarShift);
+            return QCoreApplication::translate("Ui::WindowParameters", "No spectrum in view: a shift lies beyond %1 ppm.").arg(Doc::kFarShift);
         case Doc::Problem::ScanWidthNotAbove0:
-            return QStringLiteral("No spectrum: the scan width must be above 0 ppm.");
+            return QCoreApplication::translate("Ui::WindowParameters", "No spectrum: the scan width must be above 0 ppm.");
         case Doc::Problem::SystemNotSolvable:
-            return QStringLiteral("No spectrum: %1").arg(QString::fromStdString(Doc::systemProblem(inputs)));
+            return QCoreApplication::translate("Ui::WindowParameters", "No spectrum: %1").arg(QString::fromStdString(Doc::systemProblem(inputs)));
     }
     return {};
 }
@@ -968,29 +971,30 @@ void WindowParameters::updateExactReadout()
     }
     const std::optional<Module1::Comparison> &comparison = model_.solution()->comparison;
     if (model_.document().inputs.custom) {
-        Label23->setText(QStringLiteral("the spectrum is the exact one"));  // there is no closed form
+        Label23->setText(tr("the spectrum is the exact one"));  // there is no closed form
         return;
     }
     if (!comparison) {
-        Label23->setText(QStringLiteral("no exact spectrum for these values"));
+        Label23->setText(tr("no exact spectrum for these values"));
         return;
     }
-    static constexpr std::array<const char *, 4> causes = {"", ": X is not far from A and B",
-                                                           ": the AB2 combination line",
-                                                           ": the closed form is 0/0 here"};
+    static constexpr std::array<const char *, 4> causes = {"", QT_TR_NOOP(": X is not far from A and B"),
+                                                           QT_TR_NOOP(": the AB2 combination line"),
+                                                           QT_TR_NOOP(": the closed form is 0/0 here")};
     const auto cause = static_cast<std::size_t>(comparison->cause);
-    Label23->setText(QStringLiteral("exact differs by up to %1 Hz, %2 %%3")
+    Label23->setText(tr("exact differs by up to %1 Hz, %2 %%3")
                          .arg(ratioNumber(comparison->maxHz), ratioNumber(comparison->maxPercent),
-                              QLatin1String(cause < causes.size() ? causes[cause] : "")));
+                              cause < causes.size() && *causes[cause] ? tr(causes[cause]) : QString()));
 }
 
 void WindowParameters::updateLineWidth()
 {
     const Doc::Inputs &inputs = model_.document().inputs;
     if (inputs.lineShape != Doc::LineShape::Designed) {
-        static constexpr std::array<const char *, 4> names = {"", "Lorentzian", "Gaussian", "pseudo-Voigt"};
-        Label22->setText(QStringLiteral("%1, width at half height %2 Hz")
-                             .arg(QLatin1String(names[static_cast<std::size_t>(inputs.lineShape)]),
+        static constexpr std::array<const char *, 4> names = {"", QT_TR_NOOP("Lorentzian"), QT_TR_NOOP("Gaussian"),
+                                                               QT_TR_NOOP("pseudo-Voigt")};
+        Label22->setText(tr("%1, width at half height %2 Hz")
+                             .arg(tr(names[static_cast<std::size_t>(inputs.lineShape)]),
                                   QString::number(inputs.widthHz, 'g', 4)));
         return;
     }
@@ -1003,8 +1007,8 @@ void WindowParameters::updateLineWidth()
                       static_cast<double>(std::max<std::int64_t>(1, view.canvaswidth)) *
                       static_cast<double>(model_.document().inputs.parameters.MHZ);
     Label22->setText(!(columns > 0) || !std::isfinite(hz)
-                         ? QStringLiteral("lines drawn as sticks")
-                         : QStringLiteral("width at half height %1 Hz").arg(ratioNumber(std::fabs(hz))));
+                         ? tr("lines drawn as sticks")
+                         : tr("width at half height %1 Hz").arg(ratioNumber(std::fabs(hz))));
     Slider1->setAccessibleDescription(Label22->text());
 }
 

@@ -1,3 +1,4 @@
+#include "ui/coretexts.h"
 #include "ui/windowspineditor.h"
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -36,7 +38,6 @@ namespace {
 const QColor kFieldWarning(255, 214, 214);
 const QColor kProblemText(0xC0, 0x00, 0x00);
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 QString number(double value) { return QString::fromStdString(Files::doubleText(value)); }
 
 // A number typed in a cell, or why it is none.
@@ -51,12 +52,12 @@ Entry readEntry(const QString &typed, bool emptyIsZero)
     switch (reading.kind) {
         case NumberReading::Number:
             if (!std::isfinite(reading.value))
-                return {0, QStringLiteral("too large a number")};
+                return {0, QCoreApplication::translate("Ui::WindowSpinEditor", "too large a number")};
             return {reading.value, {}};
         case NumberReading::Partial:
-            return {0, QStringLiteral("a number followed by other text")};
+            return {0, QCoreApplication::translate("Ui::WindowSpinEditor", "a number followed by other text")};
         case NumberReading::NotANumber:
-            return {0, QStringLiteral("not a number")};
+            return {0, QCoreApplication::translate("Ui::WindowSpinEditor", "not a number")};
         case NumberReading::Empty:
             break;
     }
@@ -195,7 +196,7 @@ WindowSpinEditor::WindowSpinEditor(DocumentModel &model, QWidget *plot) : QDialo
 {
     setObjectName(QStringLiteral("WindowSpinEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(model_.titled(QStringLiteral("Spin System")));
+    setWindowTitle(model_.titled(tr("Spin System")));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
     makeTables();
@@ -274,12 +275,12 @@ void WindowSpinEditor::makeTables()
 {
     Groups = new QTableWidget(0, 4, this);
     Groups->setObjectName(QStringLiteral("Groups"));
-    Groups->setAccessibleName(QStringLiteral("Groups"));
+    Groups->setAccessibleName(tr("Groups"));
     Groups->setAccessibleDescription(
-        QStringLiteral("One row per group of equivalent nuclei: name, shift in ppm, "
+        tr("One row per group of equivalent nuclei: name, shift in ppm, "
                        "number of nuclei and its letter in the Pople name"));
     Groups->setHorizontalHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("Shift (ppm)"), QStringLiteral("Nuclei"), QStringLiteral("Letter")});
+        {tr("Name"), tr("Shift (ppm)"), tr("Nuclei"), tr("Letter")});
     Groups->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Groups->verticalHeader()->hide();
     Groups->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -289,9 +290,9 @@ void WindowSpinEditor::makeTables()
 
     Couplings = new QTableWidget(0, 0, this);
     Couplings->setObjectName(QStringLiteral("Couplings"));
-    Couplings->setAccessibleName(QStringLiteral("Couplings"));
+    Couplings->setAccessibleName(tr("Couplings"));
     Couplings->setAccessibleDescription(
-        QStringLiteral("The coupling between each two groups in Hz; the matrix is "
+        tr("The coupling between each two groups in Hz; the matrix is "
                        "symmetric and an empty cell means no coupling"));
     Couplings->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Couplings->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -307,10 +308,10 @@ void WindowSpinEditor::makeControls()
 {
     Presets = new QComboBox(this);
     Presets->setObjectName(QStringLiteral("Presets"));
-    Presets->setAccessibleName(QStringLiteral("Preset"));
-    Presets->addItem(QStringLiteral("Custom"));
+    Presets->setAccessibleName(tr("Preset"));
+    Presets->addItem(tr("Custom"));
     for (const Module1::SpinPreset &preset : Module1::kSpinPresets)
-        Presets->addItem(text(preset.title));
+        Presets->addItem(coreText(preset.title));
     connect(Presets, &QComboBox::activated, this, [this](int index) {
         if (index > 0)
             loadPreset(index - 1);
@@ -318,17 +319,17 @@ void WindowSpinEditor::makeControls()
 
     Frequency = new QLineEdit(this);
     Frequency->setObjectName(QStringLiteral("Frequency"));
-    Frequency->setAccessibleName(QStringLiteral("Spectrometer frequency in MHz"));
+    Frequency->setAccessibleName(tr("Spectrometer frequency in MHz"));
     connect(Frequency, &QLineEdit::textEdited, this, [this] { entryChanged(nullptr); });
 
-    AddGroup = new QPushButton(QStringLiteral("&Add Group"), this);
+    AddGroup = new QPushButton(tr("&Add Group"), this);
     AddGroup->setObjectName(QStringLiteral("AddGroup"));
-    AddGroup->setAccessibleName(QStringLiteral("Add group"));
+    AddGroup->setAccessibleName(tr("Add group"));
     AddGroup->setAutoDefault(false);
     connect(AddGroup, &QPushButton::clicked, this, &WindowSpinEditor::addGroup);
-    RemoveGroup = new QPushButton(QStringLiteral("&Remove Group"), this);
+    RemoveGroup = new QPushButton(tr("&Remove Group"), this);
     RemoveGroup->setObjectName(QStringLiteral("RemoveGroup"));
-    RemoveGroup->setAccessibleName(QStringLiteral("Remove group"));
+    RemoveGroup->setAccessibleName(tr("Remove group"));
     RemoveGroup->setAutoDefault(false);
     connect(RemoveGroup, &QPushButton::clicked, this, &WindowSpinEditor::removeGroup);
 
@@ -341,17 +342,17 @@ void WindowSpinEditor::makeControls()
     PopleName->setFont(large);
     Status = new QLabel(this);
     Status->setObjectName(QStringLiteral("Status"));
-    Status->setAccessibleName(QStringLiteral("State of the spectrum"));
+    Status->setAccessibleName(tr("State of the spectrum"));
     Status->setWordWrap(true);
 }
 
 void WindowSpinEditor::layOut()
 {
     auto *top = new QFormLayout;
-    top->addRow(QStringLiteral("&Start from:"), Presets);
-    top->addRow(QStringLiteral("Spectrometer (&MHz):"), Frequency);
+    top->addRow(tr("&Start from:"), Presets);
+    top->addRow(tr("Spectrometer (&MHz):"), Frequency);
     auto *name = new QHBoxLayout;
-    auto *nameCaption = new QLabel(QStringLiteral("Pople name:"), this);
+    auto *nameCaption = new QLabel(tr("Pople name:"), this);
     name->addWidget(nameCaption);
     name->addWidget(PopleName);
     name->addStretch();
@@ -359,9 +360,9 @@ void WindowSpinEditor::layOut()
     buttons->addWidget(AddGroup);
     buttons->addWidget(RemoveGroup);
     buttons->addStretch();
-    auto *groupsCaption = new QLabel(QStringLiteral("&Groups of equivalent nuclei:"), this);
+    auto *groupsCaption = new QLabel(tr("&Groups of equivalent nuclei:"), this);
     groupsCaption->setBuddy(Groups);
-    auto *couplingsCaption = new QLabel(QStringLiteral("&Couplings (Hz):"), this);
+    auto *couplingsCaption = new QLabel(tr("&Couplings (Hz):"), this);
     couplingsCaption->setBuddy(Couplings);
 
     auto *layout = new QVBoxLayout(this);
@@ -441,11 +442,11 @@ void WindowSpinEditor::recheck()
     const Entry mhz = readEntry(Frequency->text(), false);
     QString mhzNote = mhz.note;
     if (mhzNote.isEmpty() && (!(mhz.value >= 1) || mhz.value != std::floor(mhz.value) || mhz.value > 1e9))
-        mhzNote = QStringLiteral("the spectrometer frequency must be a whole number of MHz above 0");
+        mhzNote = tr("the spectrometer frequency must be a whole number of MHz above 0");
     markField(Frequency, mhzNote);
     system.mhz = mhz.value;
     if (note.isEmpty() && !mhzNote.isEmpty())
-        note = QStringLiteral("Spectrometer frequency: ") + mhzNote;
+        note = tr("Spectrometer frequency: ") + mhzNote;
     if (note.isEmpty())
         note = QString::fromStdString(Module1::problemOf(system));
     problem_ = note;
@@ -474,16 +475,16 @@ QString WindowSpinEditor::checkGroups(Module1::SpinModel &system)
         group.name = name.toStdString();
         QString why;
         if (name.isEmpty())
-            why = QStringLiteral("a group needs a name");
+            why = tr("a group needs a name");
         else if (!seen.insert(name).second)
-            why = QStringLiteral("another group has this name");
-        const QString what = QStringLiteral("Group %1").arg(row + 1);
+            why = tr("another group has this name");
+        const QString what = tr("Group %1").arg(row + 1);
         note(Groups->item(row, NameColumn), what, why);
 
         const Entry shift = readEntry(cellText(Groups, row, ShiftColumn), false);
         why = shift.note;
         if (why.isEmpty() && std::fabs(shift.value) > Doc::kFarShift)
-            why = QStringLiteral("no proton absorbs beyond %1 ppm").arg(Doc::kFarShift);
+            why = tr("no proton absorbs beyond %1 ppm").arg(Doc::kFarShift);
         group.ppm = shift.value;
         note(Groups->item(row, ShiftColumn), what, why);
 
@@ -492,7 +493,7 @@ QString WindowSpinEditor::checkGroups(Module1::SpinModel &system)
         if (why.isEmpty() &&
             (count.value != std::floor(count.value) || count.value < 1 || count.value > Module1::kMaxGroupCount))
             why =
-                QStringLiteral("the number of nuclei must be a whole number from 1 to %1").arg(Module1::kMaxGroupCount);
+                tr("the number of nuclei must be a whole number from 1 to %1").arg(Module1::kMaxGroupCount);
         group.count = why.isEmpty() ? static_cast<int>(count.value) : 1;
         note(Groups->item(row, CountColumn), what, why);
         system.groups.push_back(std::move(group));
@@ -509,7 +510,7 @@ QString WindowSpinEditor::checkCouplings(Module1::SpinModel &system)
             const Entry hz = readEntry(cellText(Couplings, a, b), true);
             QString why = hz.note;
             if (why.isEmpty() && std::fabs(hz.value) > Module1::kLimitHz)
-                why = QStringLiteral("too large a coupling");
+                why = tr("too large a coupling");
             mark(Couplings->item(a, b), why);
             mark(Couplings->item(b, a), why);
             if (why.isEmpty() && hz.value != 0)
@@ -526,7 +527,7 @@ void WindowSpinEditor::nameHeaders()
     QStringList names;
     for (int row = 0; row < Groups->rowCount(); ++row) {
         QString name = cellText(Groups, row, NameColumn).trimmed();
-        names << (name.isEmpty() ? QStringLiteral("group %1").arg(row + 1) : name);
+        names << (name.isEmpty() ? tr("group %1").arg(row + 1) : name);
     }
     Couplings->setHorizontalHeaderLabels(names);
     Couplings->setVerticalHeaderLabels(names);
@@ -536,15 +537,15 @@ void WindowSpinEditor::nameHeaders()
             if (QTableWidgetItem *item = Groups->item(row, column))
                 item->setData(Qt::AccessibleTextRole, said);
         };
-        role(NameColumn, QStringLiteral("Name of group %1").arg(row + 1));
-        role(ShiftColumn, QStringLiteral("Shift of %1 in ppm").arg(name));
-        role(CountColumn, QStringLiteral("Number of nuclei in %1").arg(name));
-        role(LetterColumn, QStringLiteral("Letter of %1 in the Pople name").arg(name));
+        role(NameColumn, tr("Name of group %1").arg(row + 1));
+        role(ShiftColumn, tr("Shift of %1 in ppm").arg(name));
+        role(CountColumn, tr("Number of nuclei in %1").arg(name));
+        role(LetterColumn, tr("Letter of %1 in the Pople name").arg(name));
         for (int column = 0; column < Couplings->columnCount(); ++column)
             if (QTableWidgetItem *item = Couplings->item(row, column))
                 item->setData(Qt::AccessibleTextRole,
-                              row == column ? QStringLiteral("%1 with itself").arg(name)
-                                            : QStringLiteral("Coupling %1\u2013%2 in Hz").arg(name, names[column]));
+                              row == column ? tr("%1 with itself").arg(name)
+                                            : tr("Coupling %1\u2013%2 in Hz").arg(name, names[column]));
     }
 }
 
@@ -552,7 +553,7 @@ void WindowSpinEditor::showName()
 {
     if (!typed_) {
         PopleName->setText(QStringLiteral("\u2014"));
-        PopleName->setAccessibleName(QStringLiteral("Pople name: none"));
+        PopleName->setAccessibleName(tr("Pople name: none"));
         for (int row = 0; row < Groups->rowCount(); ++row)
             if (QTableWidgetItem *item = Groups->item(row, LetterColumn))
                 item->setText({});
@@ -560,7 +561,7 @@ void WindowSpinEditor::showName()
     }
     const Module1::PopleName name = Module1::popleName(*typed_);
     PopleName->setText(popleRichText(*typed_));
-    PopleName->setAccessibleName(QStringLiteral("Pople name: ") + QString::fromStdString(name.text));
+    PopleName->setAccessibleName(tr("Pople name: ") + QString::fromStdString(name.text));
     for (int row = 0; row < Groups->rowCount(); ++row) {
         const auto letter = static_cast<std::size_t>(name.letterOfGroup[static_cast<std::size_t>(row)]);
         if (QTableWidgetItem *item = Groups->item(row, LetterColumn))
@@ -575,18 +576,18 @@ void WindowSpinEditor::showProblem()
                      problem_.isEmpty() ? PopleName->palette().color(QPalette::WindowText) : kProblemText);
     Status->setPalette(palette);
     if (!problem_.isEmpty())
-        Status->setText(QStringLiteral("Not applied: ") + problem_);
+        Status->setText(tr("Not applied: ") + problem_);
     else if (typed_)
-        Status->setText(QStringLiteral("%1 nuclei in %2 groups.").arg(typed_->nuclei()).arg(typed_->groups.size()));
+        Status->setText(tr("%1 nuclei in %2 groups.").arg(typed_->nuclei()).arg(typed_->groups.size()));
 }
 
 void WindowSpinEditor::showSolving(std::optional<double> share)
 {
     if (!problem_.isEmpty() || !typed_)
         return;
-    const QString nuclei = QStringLiteral("%1 nuclei in %2 groups").arg(typed_->nuclei()).arg(typed_->groups.size());
-    Status->setText(share ? QStringLiteral("%1: solving, %2 % done\u2026").arg(nuclei).arg(std::lround(*share * 100))
-                          : QStringLiteral("%1: solving\u2026").arg(nuclei));
+    const QString nuclei = tr("%1 nuclei in %2 groups").arg(typed_->nuclei()).arg(typed_->groups.size());
+    Status->setText(share ? tr("%1: solving, %2 % done\u2026").arg(nuclei).arg(std::lround(*share * 100))
+                          : tr("%1: solving\u2026").arg(nuclei));
 }
 
 void WindowSpinEditor::showSolved()
@@ -594,7 +595,7 @@ void WindowSpinEditor::showSolved()
     showProblem();
     if (problem_.isEmpty() && typed_ && model_.document().inputs.custom) {
         const std::size_t lines = model_.solution()->exact.lines.size();
-        Status->setText(QStringLiteral("%1 nuclei in %2 groups: %3 lines.")
+        Status->setText(tr("%1 nuclei in %2 groups: %3 lines.")
                             .arg(typed_->nuclei())
                             .arg(typed_->groups.size())
                             .arg(lines));

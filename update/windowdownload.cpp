@@ -4,6 +4,7 @@
 #include "update/replychecks.h"
 #include "update/updateseams.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -79,7 +80,7 @@ QString seconds(int ms) { return QString::number(ms / 1000.0); }
 // Sizes as the window states them: whole megabytes where they are, else bytes.
 QString sizeText(qint64 bytes)
 {
-    return bytes % 1000000 == 0 ? QStringLiteral("%1 MB").arg(bytes / 1000000) : QStringLiteral("%1 bytes").arg(bytes);
+    return bytes % 1000000 == 0 ? QCoreApplication::translate("Update::WindowDownload", "%1 MB").arg(bytes / 1000000) : QCoreApplication::translate("Update::WindowDownload", "%1 bytes").arg(bytes);
 }
 
 QNetworkRequest request(const std::string &address)
@@ -228,7 +229,7 @@ WindowDownload::WindowDownload(QWidget *plotWindow)
     setWindowFlags(flags);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle(QStringLiteral("Update"));
+    setWindowTitle(tr("Update"));
     setFixedSize(370, 200);
     makeControls();
 
@@ -260,12 +261,12 @@ void WindowDownload::makeControls()
     bold.setBold(true);
     StaticText3->setFont(bold);
 
-    Label1 = label("Label1", 280, 4, 88, 38, QStringLiteral("The Vesmarq\nteam"));
+    Label1 = label("Label1", 280, 4, 88, 38, tr("The Vesmarq\nteam"));
     QFont small = Label1->font();
     small.setPixelSize(12);
     Label1->setFont(small);
 
-    StaticText1 = label("StaticText1", 17, 43, 341, 75, QStringLiteral("You are running version"));
+    StaticText1 = label("StaticText1", 17, 43, 341, 75, tr("You are running version"));
     StaticText1->setWordWrap(true);
 
     StaticText2 = label("StaticText2", 18, 124, 248, 35,
@@ -278,12 +279,12 @@ void WindowDownload::makeControls()
 // The buttons, the progress bar and the download link under the texts.
 void WindowDownload::makeButtons()
 {
-    PushButton1 = new QPushButton(QStringLiteral("Close"), this);
+    PushButton1 = new QPushButton(tr("Close"), this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(192, 119, 80, 20);
     PushButton1->setAutoDefault(false);
 
-    PushButton2 = new QPushButton(QStringLiteral("Download"), this);
+    PushButton2 = new QPushButton(tr("Download"), this);
     PushButton2->setObjectName(QStringLiteral("PushButton2"));
     PushButton2->setGeometry(278, 119, 85, 20);
     PushButton2->setDefault(true);
@@ -396,7 +397,7 @@ void WindowDownload::showVersionResult(const std::string &online)
     if (order > 0) {
         setMessage("The newest version is " + online + "." + CR() + "You are running version " + running + "." + CR() +
                    CR() + "Download latest version to desktop?");
-        PushButton1->setText(QStringLiteral("Later"));
+        PushButton1->setText(tr("Later"));
         PushButton2->show();
     } else if (order < 0) {
         setMessage("You are running version " + running + CR() + "which is newer than online " + online + ".");
@@ -449,7 +450,7 @@ void WindowDownload::PushButton2_Pressed()
     if (!partFile_->isOpen()) {
         partFile_.reset();
         downloadFailed(
-            QStringLiteral("the %1 folder %2 cannot be written")
+            tr("the %1 folder %2 cannot be written")
                 .arg(home ? QStringLiteral("home") : QStringLiteral("desktop"), QDir::toNativeSeparators(dir.path())));
         return;
     }
@@ -494,17 +495,17 @@ void WindowDownload::FileDownloader_Headers()
     if (status >= 300 && status < 400 && fileDownloader_->isRunning())
         return;  // a redirection being followed; its target answers next
     if (status != 200) {
-        downloadFailed(QStringLiteral("the server answered with status %1").arg(status));
+        downloadFailed(tr("the server answered with status %1").arg(status));
         return;
     }
     bool known = false;
     const qint64 length = fileDownloader_->rawHeader("Content-Length").trimmed().toLongLong(&known);
     if (!known || length < 0) {
-        downloadFailed(QStringLiteral("the server did not say how large the archive is"));
+        downloadFailed(tr("the server did not say how large the archive is"));
         return;
     }
     if (length > services().archiveLimit) {
-        downloadFailed(QStringLiteral("the archive is larger than %1").arg(sizeText(services().archiveLimit)));
+        downloadFailed(tr("the archive is larger than %1").arg(sizeText(services().archiveLimit)));
         return;
     }
     headersChecked_ = true;
@@ -527,15 +528,15 @@ void WindowDownload::FileDownloader_ReadyRead()
         received_ += piece.size();
         stallTimer_->start(services().downloadStallMs);
         if (received_ > services().archiveLimit) {
-            downloadFailed(QStringLiteral("the archive is larger than %1").arg(sizeText(services().archiveLimit)));
+            downloadFailed(tr("the archive is larger than %1").arg(sizeText(services().archiveLimit)));
             return;
         }
         if (received_ > expected_) {
-            downloadFailed(QStringLiteral("the archive is longer than announced"));
+            downloadFailed(tr("the archive is longer than announced"));
             return;
         }
         if (partFile_->write(piece) != piece.size()) {
-            downloadFailed(QStringLiteral("the archive could not be written to %1")
+            downloadFailed(tr("the archive could not be written to %1")
                                .arg(QDir::toNativeSeparators(partFile_->fileName())));
             return;
         }
@@ -547,7 +548,7 @@ void WindowDownload::FileDownloader_ReadyRead()
 // Nothing arrived for downloadStallMs.
 void WindowDownload::downloadStalled()
 {
-    downloadFailed(QStringLiteral("no data arrived for %1 seconds").arg(seconds(services().downloadStallMs)));
+    downloadFailed(tr("no data arrived for %1 seconds").arg(seconds(services().downloadStallMs)));
 }
 
 // At the end of each span: a span with data must have brought the minimum
@@ -558,7 +559,7 @@ void WindowDownload::downloadRateCheck()
     const qint64 arrived = received_ - receivedAtSpanStart_;
     receivedAtSpanStart_ = received_;
     if (arrived > 0 && arrived * 1000 < s.minimumRate * s.rateWindowMs)
-        downloadFailed(QStringLiteral("the archive arrived at less than %1 bytes a second").arg(s.minimumRate));
+        downloadFailed(tr("the archive arrived at less than %1 bytes a second").arg(s.minimumRate));
 }
 
 // The archive is kept and opened only when the server answered 200, exactly
@@ -580,18 +581,18 @@ void WindowDownload::FileDownloader_FileReceived()
     const bool cutShort = headersChecked_ && received_ != expected_;
     QString failure;
     if (status != 0 && status != 200)
-        failure = QStringLiteral("the server answered with status %1").arg(status);
+        failure = tr("the server answered with status %1").arg(status);
     else if (reply->error() != QNetworkReply::NoError && !cutShort)
         failure = reply->errorString();
     else if (!headersChecked_ || cutShort)
-        failure = QStringLiteral("the archive arrived incomplete");
+        failure = tr("the archive arrived incomplete");
     else if (!partFile_->flush())
-        failure = QStringLiteral("the archive could not be written to %1")
+        failure = tr("the archive could not be written to %1")
                       .arg(QDir::toNativeSeparators(partFile_->fileName()));
     if (failure.isEmpty()) {
         partFile_->close();
         if (!isCompleteZipFile(partFile_->fileName()))
-            failure = QStringLiteral("what arrived is not a complete zip archive");
+            failure = tr("what arrived is not a complete zip archive");
     }
     QString target;
     if (failure.isEmpty())
@@ -623,7 +624,7 @@ QString WindowDownload::nameArchive(QString *failure)
         if (naming == Naming::Failed)
             break;
     }
-    *failure = QStringLiteral("the archive could not be named in %1").arg(QDir::toNativeSeparators(folder.path()));
+    *failure = tr("the archive could not be named in %1").arg(QDir::toNativeSeparators(folder.path()));
     return {};
 }
 
@@ -640,7 +641,7 @@ void WindowDownload::showDownloadResult(const std::string &message)
     ProgressBar1->hide();
     StaticText2->hide();
     PushButton2->hide();
-    PushButton1->setText(QStringLiteral("Close"));
+    PushButton1->setText(tr("Close"));
     setMessage(message);
 }
 

@@ -1,0 +1,1329 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>DocumentModel</name>
+    <message>
+        <source>%1 spectrum at %2 MHz: no lines</source>
+        <translation>Espectro %1 a %2 MHz: sin líneas</translation>
+    </message>
+    <message>
+        <source>%1 spectrum at %2 MHz, %3 lines: %4</source>
+        <translation>Espectro %1 a %2 MHz, %3 líneas: %4</translation>
+    </message>
+</context>
+<context>
+    <name>Documents</name>
+    <message>
+        <source>Vesmarq parameters (*.vesmarq)</source>
+        <translation>Parámetros de Vesmarq (*.vesmarq)</translation>
+    </message>
+    <message>
+        <source>Save Plot as SVG</source>
+        <translation>Guardar el gráfico como SVG</translation>
+    </message>
+    <message>
+        <source>Save Plot as PDF</source>
+        <translation>Guardar el gráfico como PDF</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The plot could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <translation>No se pudo guardar el gráfico como «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>The parameters cannot be saved: %1</source>
+        <translation>No se pueden guardar los parámetros: %1</translation>
+    </message>
+    <message>
+        <source>Save Parameters</source>
+        <translation>Guardar los parámetros</translation>
+    </message>
+    <message>
+        <source>The parameters could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <translation>No se pudieron guardar los parámetros como «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>Open Parameters</source>
+        <translation>Abrir parámetros</translation>
+    </message>
+    <message>
+        <source>Export Line List</source>
+        <translation>Exportar la lista de líneas</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabla CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The line list could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <translation>No se pudo guardar la lista de líneas como «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>No hay archivos recientes</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Vaciar el menú</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Ejemplos</translation>
+    </message>
+    <message>
+        <source>The measured spectrum &quot;%1&quot; stays behind the new lines (File &gt; Close Spectrum removes it).</source>
+        <translation>El espectro medido «%1» queda detrás de las nuevas líneas (Archivo &gt; Cerrar espectro lo quita).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened.
+
+%2</source>
+        <translation>No se pudo abrir «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Abrir reciente</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Save Plot as SVG…</source>
+        <translation>Guardar el gráfico como SVG…</translation>
+    </message>
+    <message>
+        <source>Save Plot as PDF…</source>
+        <translation>Guardar el gráfico como PDF…</translation>
+    </message>
+    <message>
+        <source>Export Line List…</source>
+        <translation>Exportar la lista de líneas…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Copy Plot</source>
+        <translation>Copiar el gráfico</translation>
+    </message>
+    <message>
+        <source>Spin System Editor…</source>
+        <translation>Editor del sistema de espín…</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Line List</source>
+        <translation>Lista de líneas</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>Fit to Measured Spectrum…</source>
+        <translation>Ajustar al espectro medido…</translation>
+    </message>
+    <message>
+        <source>Undo Fit</source>
+        <translation>Deshacer el ajuste</translation>
+    </message>
+</context>
+<context>
+    <name>LineShapeMenu</name>
+    <message>
+        <source>Line &amp;Shape</source>
+        <translation>&amp;Forma de línea</translation>
+    </message>
+    <message>
+        <source>Export Spectrum</source>
+        <translation>Exportar el espectro</translation>
+    </message>
+    <message>
+        <source>JCAMP-DX spectrum (*.jdx *.dx);;CSV curve (*.csv)</source>
+        <translation>Espectro JCAMP-DX (*.jdx *.dx);;Curva CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The spectrum could not be exported as &quot;%1&quot;.
+
+%2</source>
+        <translation>No se pudo exportar el espectro como «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>Export Spectrum…</source>
+        <translation>Exportar el espectro…</translation>
+    </message>
+    <message>
+        <source>&amp;Designed</source>
+        <translation>&amp;Original</translation>
+    </message>
+    <message>
+        <source>&amp;Lorentzian</source>
+        <translation>&amp;Lorentziana</translation>
+    </message>
+    <message>
+        <source>&amp;Gaussian</source>
+        <translation>&amp;Gaussiana</translation>
+    </message>
+    <message>
+        <source>&amp;Pseudo-Voigt</source>
+        <translation>&amp;Pseudo-Voigt</translation>
+    </message>
+</context>
+<context>
+    <name>Module1</name>
+    <message>
+        <source>AB Coupling Constant (Hz)</source>
+        <translation>Acoplamiento AB (Hz)</translation>
+    </message>
+    <message>
+        <source>AX Coupling Constant (Hz)</source>
+        <translation>Acoplamiento AX (Hz)</translation>
+    </message>
+    <message>
+        <source>(keyboard = enter)</source>
+        <translation>(teclado = Intro)</translation>
+    </message>
+    <message>
+        <source>Shift of A (ppm)</source>
+        <translation>Desplazamiento de A (ppm)</translation>
+    </message>
+    <message>
+        <source>Shift of B (ppm)</source>
+        <translation>Desplazamiento de B (ppm)</translation>
+    </message>
+    <message>
+        <source>Shift of X (ppm)</source>
+        <translation>Desplazamiento de X (ppm)</translation>
+    </message>
+    <message>
+        <source>Shift of A or of the two B (ppm): the single A sits at the larger of the two shifts</source>
+        <translation>Desplazamiento de A o de los dos B (ppm): el A único se sitúa en el mayor de los dos desplazamientos</translation>
+    </message>
+    <message>
+        <source>Shift of A (ppm): of A and B, the one at the larger shift couples to X with J(AX)</source>
+        <translation>Desplazamiento de A (ppm): de A y B, el de mayor desplazamiento se acopla con X mediante J(AX)</translation>
+    </message>
+    <message>
+        <source>Shift of B (ppm): of A and B, the one at the larger shift couples to X with J(AX)</source>
+        <translation>Desplazamiento de B (ppm): de A y B, el de mayor desplazamiento se acopla con X mediante J(AX)</translation>
+    </message>
+    <message>
+        <source>Shift of A and A&apos; (ppm)</source>
+        <translation>Desplazamiento de A y A&apos; (ppm)</translation>
+    </message>
+    <message>
+        <source>Shift of X and X&apos; (ppm)</source>
+        <translation>Desplazamiento de X y X&apos; (ppm)</translation>
+    </message>
+    <message>
+        <source>AB at 60 MHz</source>
+        <translation>AB a 60 MHz</translation>
+    </message>
+    <message>
+        <source>AB at 400 MHz</source>
+        <translation>AB a 400 MHz</translation>
+    </message>
+    <message>
+        <source>AB2 at 60 MHz</source>
+        <translation>AB2 a 60 MHz</translation>
+    </message>
+    <message>
+        <source>ABX with a reversed sub-spectrum</source>
+        <translation>ABX con un subespectro invertido</translation>
+    </message>
+    <message>
+        <source>para-Disubstituted benzene</source>
+        <translation>Benceno para-disustituido</translation>
+    </message>
+    <message>
+        <source>A2X2 limit</source>
+        <translation>Caso límite A2X2</translation>
+    </message>
+    <message>
+        <source>∆v/J ≈ 1.7: a roofed quartet whose inner lines are the tallest</source>
+        <translation>∆v/J ≈ 1.7: un cuadruplete con efecto tejado cuyas líneas internas son las más altas</translation>
+    </message>
+    <message>
+        <source>the same two protons at ∆v/J ≈ 11: nearly two first-order doublets</source>
+        <translation>los mismos dos protones con ∆v/J ≈ 11: casi dos dobletes de primer orden</translation>
+    </message>
+    <message>
+        <source>one proton A and two equivalent protons B at ∆v/J ≈ 1.7: eight lines</source>
+        <translation>un protón A y dos protones B equivalentes con ∆v/J ≈ 1.7: ocho líneas</translation>
+    </message>
+    <message>
+        <source>AA&apos;XX&apos; (ortho 8.8, meta 2.3, para 0.4 Hz): two doublets with fine structure</source>
+        <translation>AA&apos;XX&apos; (orto 8.8, meta 2.3, para 0.4 Hz): dos dobletes con estructura fina</translation>
+    </message>
+    <message>
+        <source>|J(AX) − J(BX)|/2 exceeds the A–B separation: one ab quartet is reversed</source>
+        <translation>|J(AX) − J(BX)|/2 supera la separación A–B: un cuadruplete ab está invertido</translation>
+    </message>
+    <message>
+        <source>AA&apos;XX&apos; with J(AX) = J(AX&apos;): two 1:2:1 triplets, as in X–CH2–CH2–Y</source>
+        <translation>AA&apos;XX&apos; con J(AX) = J(AX&apos;): dos tripletes 1:2:1, como en X–CH2–CH2–Y</translation>
+    </message>
+    <message>
+        <source>Ethyl group (bromoethane)</source>
+        <translation>Grupo etilo (bromoetano)</translation>
+    </message>
+    <message>
+        <source>Isopropyl group (2-bromopropane)</source>
+        <translation>Grupo isopropilo (2-bromopropano)</translation>
+    </message>
+    <message>
+        <source>n-Propyl group (1-bromopropane)</source>
+        <translation>Grupo n-propilo (1-bromopropano)</translation>
+    </message>
+    <message>
+        <source>Vinyl group (styrene)</source>
+        <translation>Grupo vinilo (estireno)</translation>
+    </message>
+    <message>
+        <source>ortho-Disubstituted benzene (1,2-dichlorobenzene)</source>
+        <translation>Benceno orto-disustituido (1,2-diclorobenceno)</translation>
+    </message>
+    <message>
+        <source>para-Disubstituted benzene (4-nitroanisole)</source>
+        <translation>Benceno para-disustituido (4-nitroanisol)</translation>
+    </message>
+    <message>
+        <source>Monosubstituted benzene (nitrobenzene)</source>
+        <translation>Benceno monosustituido (nitrobenceno)</translation>
+    </message>
+</context>
+<context>
+    <name>PlotOutput</name>
+    <message>
+        <source>%1 could not be printed: the printer could not be started.</source>
+        <translation>No se pudo imprimir %1: la impresora no pudo iniciarse.</translation>
+    </message>
+    <message>
+        <source>%1 could not be printed to &quot;%2&quot;: the file could not be written.</source>
+        <translation>No se pudo imprimir %1 en «%2»: no se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be printed: the printer stopped.</source>
+        <translation>No se pudo imprimir %1: la impresora se detuvo.</translation>
+    </message>
+    <message>
+        <source>The plot could not be saved: a picture of %1 x %2 pixels is too large. Make the plot window smaller.</source>
+        <translation>No se pudo guardar el gráfico: una imagen de %1 x %2 píxeles es demasiado grande. Reduzca la ventana del gráfico.</translation>
+    </message>
+    <message>
+        <source>Save Plot</source>
+        <translation>Guardar el gráfico</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The plot could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <translation>No se pudo guardar el gráfico como «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>The plot</source>
+        <translation>El gráfico</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>&quot;%1&quot; could not be opened.
+
+%2</source>
+        <translation>No se pudo abrir «%1».
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Scene</name>
+    <message>
+        <source>residual (measured − simulated)</source>
+        <translation>residuo (medido − simulado)</translation>
+    </message>
+    <message>
+        <source>, %1 MHz</source>
+        <translation>, %1 MHz</translation>
+    </message>
+    <message>
+        <source>exact (full quantum mechanics)</source>
+        <translation>exacto (mecánica cuántica completa)</translation>
+    </message>
+</context>
+<context>
+    <name>Teaching</name>
+    <message>
+        <source>Not first order (%1, not above %2): no splitting tree</source>
+        <translation>No es de primer orden (%1, no mayor que %2): sin árbol de desdoblamiento</translation>
+    </message>
+</context>
+<context>
+    <name>Ui::DocumentModel</name>
+    <message>
+        <source>%1 NMR spectrum</source>
+        <translation>Espectro de RMN %1</translation>
+    </message>
+</context>
+<context>
+    <name>Ui::PlotReading</name>
+    <message>
+        <source>Pointer position</source>
+        <translation>Posición del puntero</translation>
+    </message>
+    <message>
+        <source>Clear Marks</source>
+        <translation>Borrar las marcas</translation>
+    </message>
+    <message>
+        <source>Measured Gain</source>
+        <translation>Ganancia del espectro medido</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Disminuir</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Use the Spectrum&apos;s Field</source>
+        <translation>Usar el campo del espectro</translation>
+    </message>
+    <message>
+        <source>Use the Spectrum&apos;s Field (%1 MHz)</source>
+        <translation>Usar el campo del espectro (%1 MHz)</translation>
+    </message>
+    <message>
+        <source>Measured at %1 MHz: &lt;a href=&quot;use&quot;&gt;use %2 MHz&lt;/a&gt;</source>
+        <translation>Medido a %1 MHz: &lt;a href=&quot;use&quot;&gt;usar %2 MHz&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Ui::Window1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Nueva ventana</translation>
+    </message>
+    <message>
+        <source>Open Spectrum…</source>
+        <translation>Abrir espectro…</translation>
+    </message>
+    <message>
+        <source>Close Spectrum</source>
+        <translation>Cerrar espectro</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save Plot</source>
+        <translation>Guardar el gráfico</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>Acerca de este programa</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Restablecer el zoom</translation>
+    </message>
+    <message>
+        <source>Show Parameters on Plot</source>
+        <translation>Mostrar los parámetros en el gráfico</translation>
+    </message>
+    <message>
+        <source>Show Exact Spectrum</source>
+        <translation>Mostrar el espectro exacto</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Niveles de energía</translation>
+    </message>
+    <message>
+        <source>Hide Spectrum</source>
+        <translation>Ocultar el espectro</translation>
+    </message>
+    <message>
+        <source>Keep This Spectrum</source>
+        <translation>Conservar este espectro</translation>
+    </message>
+    <message>
+        <source>Clear Kept</source>
+        <translation>Borrar los conservados</translation>
+    </message>
+    <message>
+        <source>Play Sweep</source>
+        <translation>Barrer el campo</translation>
+    </message>
+    <message>
+        <source>Play Shift Sweep</source>
+        <translation>Barrer el desplazamiento</translation>
+    </message>
+    <message>
+        <source>Stop Sweep</source>
+        <translation>Detener el barrido</translation>
+    </message>
+    <message>
+        <source>Stop Shift Sweep</source>
+        <translation>Detener el barrido del desplazamiento</translation>
+    </message>
+    <message>
+        <source>Stack Kept Spectra</source>
+        <translation>Apilar los espectros conservados</translation>
+    </message>
+    <message>
+        <source>Colour Sub-spectra</source>
+        <translation>Colorear los subespectros</translation>
+    </message>
+    <message>
+        <source>Splitting Tree</source>
+        <translation>Árbol de desdoblamiento</translation>
+    </message>
+    <message>
+        <source>Spectrum plot</source>
+        <translation>Gráfico del espectro</translation>
+    </message>
+    <message>
+        <source>The spectrum &quot;%1&quot; could not be opened: %2</source>
+        <translation>No se pudo abrir el espectro «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Open Spectrum</source>
+        <translation>Abrir espectro</translation>
+    </message>
+    <message>
+        <source>Spectra (*.dx *.jdx *.jcamp *.csv *.txt *.tsv *.dat);;All files (*)</source>
+        <translation>Espectros (*.dx *.jdx *.jcamp *.csv *.txt *.tsv *.dat);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Ui::WindowFit</name>
+    <message>
+        <source>%1 to %2 ppm</source>
+        <translation>%1 a %2 ppm</translation>
+    </message>
+    <message>
+        <source>Fit to Measured Spectrum</source>
+        <translation>Ajustar al espectro medido</translation>
+    </message>
+    <message>
+        <source>Drag over the plot to add a range the fit compares (the wheel still zooms). Without a range it compares the region of the lines.</source>
+        <translation>Arrastre sobre el gráfico para añadir un intervalo que el ajuste compara (la rueda sigue haciendo zoom). Sin intervalo compara la región de las líneas.</translation>
+    </message>
+    <message>
+        <source>Ranges fitted</source>
+        <translation>Intervalos ajustados</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Range</source>
+        <translation>&amp;Quitar intervalo</translation>
+    </message>
+    <message>
+        <source>Parameters: tick those the fit may change</source>
+        <translation>Parámetros: marque los que el ajuste puede cambiar</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>Ajustado</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table</source>
+        <translation>&amp;Copiar la tabla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>(the region of the lines)</source>
+        <translation>(la región de las líneas)</translation>
+    </message>
+    <message>
+        <source>Open a measured spectrum (File &gt; Open Spectrum) to fit to.</source>
+        <translation>Abra un espectro medido (Archivo &gt; Abrir espectro) al que ajustar.</translation>
+    </message>
+    <message>
+        <source>Tick at least one parameter for the fit to change.</source>
+        <translation>Marque al menos un parámetro que el ajuste pueda cambiar.</translation>
+    </message>
+    <message>
+        <source>Fitting…</source>
+        <translation>Ajustando…</translation>
+    </message>
+    <message>
+        <source>Iteration %1, both spectra broadened by %2 Hz: R-factor %3 %</source>
+        <translation>Iteración %1, ambos espectros ensanchados %2 Hz: factor R %3 %</translation>
+    </message>
+    <message>
+        <source>Iteration %1, last stage (%2 stages): R-factor %3 %</source>
+        <translation>Iteración %1, última etapa (%2 etapas): factor R %3 %</translation>
+    </message>
+    <message>
+        <source>Converged in %1 iterations, %2 s: R-factor %3 % over %4 points.</source>
+        <translation>Convergió en %1 iteraciones, %2 s: factor R %3 % sobre %4 puntos.</translation>
+    </message>
+    <message>
+        <source> The data cannot determine %1.</source>
+        <translation> Los datos no pueden determinar %1.</translation>
+    </message>
+    <message>
+        <source> Edit &gt; Undo Fit returns to the start.</source>
+        <translation> Editar &gt; Deshacer el ajuste vuelve al inicio.</translation>
+    </message>
+    <message>
+        <source>Cancelled: the start values are kept.</source>
+        <translation>Cancelado: se conservan los valores iniciales.</translation>
+    </message>
+    <message>
+        <source> The start values are kept.</source>
+        <translation> Se conservan los valores iniciales.</translation>
+    </message>
+</context>
+<context>
+    <name>Ui::WindowIntro</name>
+    <message>
+        <source>, and </source>
+        <comment>before the last of a list</comment>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>%1 
+NMR Coupling</source>
+        <translation>Acoplamiento de RMN 
+%1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>(keyboard = enter)</source>
+        <translation>(teclado = Intro)</translation>
+    </message>
+    <message>
+        <source>This program plots NMR line spectra for type %1 coupling. Vary the chemical shift difference, coupling constant, line widths and instrument frequency to find the conditions necessary for first-order spectra (1:1 doublets, 1:2:1 triplets). For example, what should the relative sizes of the coupling constant and the chemical shift difference be?  Does a higher frequency instrument give a more first-order spectrum? 
+
+An AB spectrum is that for two protons with different chemical shifts. An ABB spectrum is that for three protons where two have the same chemical shift. An ABX spectrum has two protons strongly coupled to each other and weakly coupled to a third. An AA&apos;XX&apos; spectrum lacks magnetic equivalence due to different spatial relations between set members so there can be additional coupling.</source>
+        <translation>Este programa dibuja espectros de líneas de RMN para acoplamientos de tipo %1. Varíe la diferencia de desplazamiento químico, la constante de acoplamiento, la anchura de línea y la frecuencia del equipo para hallar las condiciones de un espectro de primer orden (dobletes 1:1, tripletes 1:2:1). Por ejemplo, ¿qué relación debe haber entre la constante de acoplamiento y la diferencia de desplazamiento químico?  ¿Da un equipo de mayor frecuencia un espectro más cercano al primer orden? 
+
+Un espectro AB es el de dos protones con desplazamientos químicos distintos. Un espectro ABB es el de tres protones, dos de ellos con el mismo desplazamiento químico. Un espectro ABX tiene dos protones fuertemente acoplados entre sí y débilmente acoplados a un tercero. Un espectro AA&apos;XX&apos; carece de equivalencia magnética porque los núcleos de un mismo grupo tienen distinta disposición espacial, de modo que puede haber acoplamientos adicionales.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2025 the Vesmarq developers
+Version %1  (64 bit) HiDPI.
+
+%2.</source>
+        <translation>Copyright © 2025 los desarrolladores de Vesmarq
+Versión %1  (64 bits) HiDPI.
+
+%2.</translation>
+    </message>
+    <message>
+        <source> dark mode</source>
+        <translation> modo oscuro</translation>
+    </message>
+</context>
+<context>
+    <name>Ui::WindowLevels</name>
+    <message>
+        <source>Fz</source>
+        <translation>Fz</translation>
+    </message>
+    <message>
+        <source>%1 energy levels: too many to draw one by one (at most %2). The line list gives every line with the two levels of its transition.</source>
+        <translation>%1 niveles de energía: demasiados para dibujarlos uno a uno (como máximo %2). La lista de líneas da cada línea con los dos niveles de su transición.</translation>
+    </message>
+    <message>
+        <source>%1 → %2  %3 ppm (%4 Hz), intensity %5</source>
+        <translation>%1 → %2  %3 ppm (%4 Hz), intensidad %5</translation>
+    </message>
+    <message>
+        <source>%1  Fz = %2  E = %3 Hz</source>
+        <translation>%1  Fz = %2  E = %3 Hz</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Niveles de energía</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Guardar la imagen…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Save Picture…	</source>
+        <translation>Guardar la imagen…	</translation>
+    </message>
+    <message>
+        <source>Print…	</source>
+        <translation>Imprimir…	</translation>
+    </message>
+    <message>
+        <source>Save Energy Levels</source>
+        <translation>Guardar los niveles de energía</translation>
+    </message>
+    <message>
+        <source>Energy Levels.png</source>
+        <translation>Niveles de energía.png</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The energy levels could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <translation>No se pudieron guardar los niveles de energía como «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>The energy levels</source>
+        <translation>Los niveles de energía</translation>
+    </message>
+</context>
+<context>
+    <name>Ui::WindowLineList</name>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Nucleus</source>
+        <translation>Núcleo</translation>
+    </message>
+    <message>
+        <source>exact %1</source>
+        <translation>exacta %1</translation>
+    </message>
+    <message>
+        <source>Line List</source>
+        <translation>Lista de líneas</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Copiar todo</translation>
+    </message>
+    <message>
+        <source>Show lines of intensity 0</source>
+        <translation>Mostrar las líneas de intensidad 0</translation>
+    </message>
+    <message>
+        <source>Sorted by position, largest shift first. </source>
+        <translation>Ordenadas por posición, el mayor desplazamiento primero. </translation>
+    </message>
+    <message>
+        <source>Sorted by position, largest shift first; the Line column keeps each line&apos;s number in the formula. </source>
+        <translation>Ordenadas por posición, el mayor desplazamiento primero; la columna Línea conserva el número de cada línea en la fórmula. </translation>
+    </message>
+    <message>
+        <source>Intensities add up to the number of nuclei (%1), as in the exact spectrum; transitions go from the lower level to the upper.</source>
+        <translation>Las intensidades suman el número de núcleos (%1), como en el espectro exacto; las transiciones van del nivel inferior al superior.</translation>
+    </message>
+    <message>
+        <source>The exact lines differ from the closed form by up to %1 Hz in position and %2 % of the total intensity.</source>
+        <translation>Las líneas exactas difieren de la forma analítica hasta %1 Hz en posición y un %2 % de la intensidad total.</translation>
+    </message>
+</context>
+<context>
+    <name>Ui::WindowParameters</name>
+    <message>
+        <source>Coupling constant (Hz)?</source>
+        <translation>¿Acoplamiento J (Hz)?</translation>
+    </message>
+    <message>
+        <source>the spectrometer frequency must be above 0 MHz</source>
+        <translation>la frecuencia del espectrómetro debe superar 0 MHz</translation>
+    </message>
+    <message>
+        <source>the scan width must be above 0 ppm</source>
+        <translation>la anchura espectral debe superar 0 ppm</translation>
+    </message>
+    <message>
+        <source>no proton absorbs beyond %1 ppm</source>
+        <translation>ningún protón absorbe más allá de %1 ppm</translation>
+    </message>
+    <message>
+        <source>read as %1: the rest is ignored</source>
+        <translation>leído como %1: se ignora el resto</translation>
+    </message>
+    <message>
+        <source>not a number: read as 0</source>
+        <translation>no es un número: leído como 0</translation>
+    </message>
+    <message>
+        <source>empty: read as 0</source>
+        <translation>vacío: leído como 0</translation>
+    </message>
+    <message>
+        <source>No spectrum: the spectrometer frequency must be above 0 MHz.</source>
+        <translation>Sin espectro: la frecuencia del espectrómetro debe superar 0 MHz.</translation>
+    </message>
+    <message>
+        <source>No spectrum: a shift or coupling is not a finite number.</source>
+        <translation>Sin espectro: un desplazamiento o acoplamiento no es un número finito.</translation>
+    </message>
+    <message>
+        <source>No spectrum in view: a shift lies beyond %1 ppm.</source>
+        <translation>Ningún espectro a la vista: un desplazamiento supera %1 ppm.</translation>
+    </message>
+    <message>
+        <source>No spectrum: the scan width must be above 0 ppm.</source>
+        <translation>Sin espectro: la anchura espectral debe superar 0 ppm.</translation>
+    </message>
+    <message>
+        <source>No spectrum: %1</source>
+        <translation>Sin espectro: %1</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Chemical shifts for proton magnetic resonance range over about 12 ppm.</source>
+        <translation>Los desplazamientos químicos en RMN de protón abarcan unos 12 ppm.</translation>
+    </message>
+    <message>
+        <source>Chemical shifts (ppm)?</source>
+        <translation>¿Desplazam. (ppm)?</translation>
+    </message>
+    <message>
+        <source>Depending on the magnetic field, NMR spectrometers 
+operate from 40 to 1200 MHz to achieve resonance.
+.</source>
+        <translation>Según el campo magnético, los espectrómetros de RMN 
+trabajan de 40 a 1200 MHz para lograr la resonancia.
+.</translation>
+    </message>
+    <message>
+        <source>Proton proton coupling constants rarely exceed 20 Hz. 
+Normal H-C-C-H coupling is 7 Hz.</source>
+        <translation>Los acoplamientos protón-protón rara vez 
+superan 20 Hz. H-C-C-H suele valer 7 Hz.</translation>
+    </message>
+    <message>
+        <source>Instrument Frequency (MHz)?</source>
+        <translation>¿Frecuencia del equipo (MHz)?</translation>
+    </message>
+    <message>
+        <source>Spectral scan width (ppm)?</source>
+        <translation>¿Anchura espectral (ppm)?</translation>
+    </message>
+    <message>
+        <source>The width chosen should include the highest chemical shift.</source>
+        <translation>La anchura debe incluir el mayor desplazamiento químico.</translation>
+    </message>
+    <message>
+        <source>Press a button (or press return) 
+to update the plot.</source>
+        <translation>Pulse un botón (o Intro) 
+para actualizar el gráfico.</translation>
+    </message>
+    <message>
+        <source>Assumed large:</source>
+        <translation>Se toma grande:</translation>
+    </message>
+    <message>
+        <source>Line width?</source>
+        <translation>¿Ancho de línea?</translation>
+    </message>
+    <message>
+        <source>Line widths in real spectra are inversely related to the lifetime of the excited state due to the Heisenberg uncertainty principle.</source>
+        <translation>Por el principio de incertidumbre de Heisenberg, la anchura de las líneas reales es inversa a la vida media del estado excitado.</translation>
+    </message>
+    <message>
+        <source>Sweep the field: %1 to %2 MHz</source>
+        <translation>Barrer el campo: %1 a %2 MHz</translation>
+    </message>
+    <message>
+        <source>Full width at half height, 0.01 to 100 Hz</source>
+        <translation>Anchura a media altura, 0.01 a 100 Hz</translation>
+    </message>
+    <message>
+        <source>L. mix?</source>
+        <translation>¿Parte L?</translation>
+    </message>
+    <message>
+        <source>The Lorentzian fraction of the pseudo-Voigt, 0 to 1</source>
+        <translation>Fracción lorentziana del pseudo-Voigt, 0 a 1</translation>
+    </message>
+    <message>
+        <source>Width (Hz)?</source>
+        <translation>¿Ancho (Hz)?</translation>
+    </message>
+    <message>
+        <source>Shift of A (ppm)</source>
+        <translation>Desplazamiento de A (ppm)</translation>
+    </message>
+    <message>
+        <source>Shift of B (ppm)</source>
+        <translation>Desplazamiento de B (ppm)</translation>
+    </message>
+    <message>
+        <source>Shift of X (ppm)</source>
+        <translation>Desplazamiento de X (ppm)</translation>
+    </message>
+    <message>
+        <source>Instrument frequency (MHz)</source>
+        <translation>Frecuencia del equipo (MHz)</translation>
+    </message>
+    <message>
+        <source>Spectral scan width (ppm)</source>
+        <translation>Anchura espectral (ppm)</translation>
+    </message>
+    <message>
+        <source>Further coupling %1 (Hz)</source>
+        <translation>Acoplamiento adicional %1 (Hz)</translation>
+    </message>
+    <message>
+        <source>Coupling constant J(%1) (Hz)</source>
+        <translation>Constante de acoplamiento J(%1) (Hz)</translation>
+    </message>
+    <message>
+        <source>Line width</source>
+        <translation>Anchura de línea</translation>
+    </message>
+    <message>
+        <source>Field sweep (MHz)</source>
+        <translation>Barrido del campo (MHz)</translation>
+    </message>
+    <message>
+        <source>the spectrum is the exact one</source>
+        <translation>el espectro es el exacto</translation>
+    </message>
+    <message>
+        <source>no exact spectrum for these values</source>
+        <translation>sin espectro exacto para estos valores</translation>
+    </message>
+    <message>
+        <source>exact differs by up to %1 Hz, %2 %%3</source>
+        <translation>el exacto difiere hasta %1 Hz, %2 %%3</translation>
+    </message>
+    <message>
+        <source>%1, width at half height %2 Hz</source>
+        <translation>%1, anchura a media altura %2 Hz</translation>
+    </message>
+    <message>
+        <source>lines drawn as sticks</source>
+        <translation>líneas dibujadas como barras</translation>
+    </message>
+    <message>
+        <source>width at half height %1 Hz</source>
+        <translation>anchura a media altura %1 Hz</translation>
+    </message>
+    <message>
+        <source>: X is not far from A and B</source>
+        <translation>: X no está lejos de A y B</translation>
+    </message>
+    <message>
+        <source>: the AB2 combination line</source>
+        <translation>: la línea de combinación AB2</translation>
+    </message>
+    <message>
+        <source>: the closed form is 0/0 here</source>
+        <translation>: la forma analítica es 0/0 aquí</translation>
+    </message>
+    <message>
+        <source>Lorentzian</source>
+        <translation>lorentziana</translation>
+    </message>
+    <message>
+        <source>Gaussian</source>
+        <translation>gaussiana</translation>
+    </message>
+    <message>
+        <source>pseudo-Voigt</source>
+        <translation>pseudo-Voigt</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menú</translation>
+    </message>
+    <message>
+        <source>The plot window&apos;s menus (Alt+F, Alt+E, Alt+V, Alt+T)</source>
+        <translation>Los menús de la ventana del espectro (Alt+A, Alt+E, Alt+V, Alt+H)</translation>
+    </message>
+</context>
+<context>
+    <name>Ui::WindowSpinEditor</name>
+    <message>
+        <source>too large a number</source>
+        <translation>número demasiado grande</translation>
+    </message>
+    <message>
+        <source>a number followed by other text</source>
+        <translation>un número seguido de otro texto</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>Spin System</source>
+        <translation>Sistema de espín</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>One row per group of equivalent nuclei: name, shift in ppm, number of nuclei and its letter in the Pople name</source>
+        <translation>Una fila por grupo de núcleos equivalentes: nombre, desplazamiento en ppm, número de núcleos y su letra en la notación de Pople</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Shift (ppm)</source>
+        <translation>Desplazamiento (ppm)</translation>
+    </message>
+    <message>
+        <source>Nuclei</source>
+        <translation>Núcleos</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letra</translation>
+    </message>
+    <message>
+        <source>Couplings</source>
+        <translation>Acoplamientos</translation>
+    </message>
+    <message>
+        <source>The coupling between each two groups in Hz; the matrix is symmetric and an empty cell means no coupling</source>
+        <translation>El acoplamiento entre cada dos grupos en Hz; la matriz es simétrica y una celda vacía significa sin acoplamiento</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Spectrometer frequency in MHz</source>
+        <translation>Frecuencia del espectrómetro en MHz</translation>
+    </message>
+    <message>
+        <source>&amp;Add Group</source>
+        <translation>&amp;Añadir grupo</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Añadir grupo</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Group</source>
+        <translation>&amp;Quitar grupo</translation>
+    </message>
+    <message>
+        <source>Remove group</source>
+        <translation>Quitar grupo</translation>
+    </message>
+    <message>
+        <source>State of the spectrum</source>
+        <translation>Estado del espectro</translation>
+    </message>
+    <message>
+        <source>&amp;Start from:</source>
+        <translation>&amp;Partir de:</translation>
+    </message>
+    <message>
+        <source>Spectrometer (&amp;MHz):</source>
+        <translation>Espectrómetro (&amp;MHz):</translation>
+    </message>
+    <message>
+        <source>Pople name:</source>
+        <translation>Notación de Pople:</translation>
+    </message>
+    <message>
+        <source>&amp;Groups of equivalent nuclei:</source>
+        <translation>&amp;Grupos de núcleos equivalentes:</translation>
+    </message>
+    <message>
+        <source>&amp;Couplings (Hz):</source>
+        <translation>A&amp;coplamientos (Hz):</translation>
+    </message>
+    <message>
+        <source>the spectrometer frequency must be a whole number of MHz above 0</source>
+        <translation>la frecuencia del espectrómetro debe ser un número entero de MHz mayor que 0</translation>
+    </message>
+    <message>
+        <source>Spectrometer frequency: </source>
+        <translation>Frecuencia del espectrómetro: </translation>
+    </message>
+    <message>
+        <source>a group needs a name</source>
+        <translation>un grupo necesita un nombre</translation>
+    </message>
+    <message>
+        <source>another group has this name</source>
+        <translation>otro grupo tiene este nombre</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>no proton absorbs beyond %1 ppm</source>
+        <translation>ningún protón absorbe más allá de %1 ppm</translation>
+    </message>
+    <message>
+        <source>the number of nuclei must be a whole number from 1 to %1</source>
+        <translation>el número de núcleos debe ser un entero de 1 a %1</translation>
+    </message>
+    <message>
+        <source>too large a coupling</source>
+        <translation>acoplamiento demasiado grande</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>grupo %1</translation>
+    </message>
+    <message>
+        <source>Name of group %1</source>
+        <translation>Nombre del grupo %1</translation>
+    </message>
+    <message>
+        <source>Shift of %1 in ppm</source>
+        <translation>Desplazamiento de %1 en ppm</translation>
+    </message>
+    <message>
+        <source>Number of nuclei in %1</source>
+        <translation>Número de núcleos de %1</translation>
+    </message>
+    <message>
+        <source>Letter of %1 in the Pople name</source>
+        <translation>Letra de %1 en la notación de Pople</translation>
+    </message>
+    <message>
+        <source>%1 with itself</source>
+        <translation>%1 consigo mismo</translation>
+    </message>
+    <message>
+        <source>Coupling %1–%2 in Hz</source>
+        <translation>Acoplamiento %1–%2 en Hz</translation>
+    </message>
+    <message>
+        <source>Pople name: none</source>
+        <translation>Notación de Pople: ninguna</translation>
+    </message>
+    <message>
+        <source>Pople name: </source>
+        <translation>Notación de Pople: </translation>
+    </message>
+    <message>
+        <source>Not applied: </source>
+        <translation>No aplicado: </translation>
+    </message>
+    <message>
+        <source>%1 nuclei in %2 groups.</source>
+        <translation>%1 núcleos en %2 grupos.</translation>
+    </message>
+    <message>
+        <source>%1 nuclei in %2 groups</source>
+        <translation>%1 núcleos en %2 grupos</translation>
+    </message>
+    <message>
+        <source>%1: solving, %2 % done…</source>
+        <translation>%1: calculando, %2 % hecho…</translation>
+    </message>
+    <message>
+        <source>%1: solving…</source>
+        <translation>%1: calculando…</translation>
+    </message>
+    <message>
+        <source>%1 nuclei in %2 groups: %3 lines.</source>
+        <translation>%1 núcleos en %2 grupos: %3 líneas.</translation>
+    </message>
+</context>
+<context>
+    <name>Update::WindowDownload</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>The Vesmarq
+team</source>
+        <translation>El equipo
+de Vesmarq</translation>
+    </message>
+    <message>
+        <source>You are running version</source>
+        <translation>Está usando la versión</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>the %1 folder %2 cannot be written</source>
+        <translation>no se puede escribir en la carpeta %1 %2</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>el servidor respondió con el estado %1</translation>
+    </message>
+    <message>
+        <source>the server did not say how large the archive is</source>
+        <translation>el servidor no indicó el tamaño del archivo comprimido</translation>
+    </message>
+    <message>
+        <source>the archive is larger than %1</source>
+        <translation>el archivo comprimido supera %1</translation>
+    </message>
+    <message>
+        <source>the archive is longer than announced</source>
+        <translation>el archivo comprimido es más largo de lo anunciado</translation>
+    </message>
+    <message>
+        <source>the archive could not be written to %1</source>
+        <translation>no se pudo escribir el archivo comprimido en %1</translation>
+    </message>
+    <message>
+        <source>no data arrived for %1 seconds</source>
+        <translation>no llegaron datos durante %1 segundos</translation>
+    </message>
+    <message>
+        <source>the archive arrived at less than %1 bytes a second</source>
+        <translation>el archivo comprimido llegó a menos de %1 bytes por segundo</translation>
+    </message>
+    <message>
+        <source>the archive arrived incomplete</source>
+        <translation>el archivo comprimido llegó incompleto</translation>
+    </message>
+    <message>
+        <source>what arrived is not a complete zip archive</source>
+        <translation>lo recibido no es un archivo zip completo</translation>
+    </message>
+    <message>
+        <source>the archive could not be named in %1</source>
+        <translation>no se pudo dar nombre al archivo comprimido en %1</translation>
+    </message>
+</context>
+</TS>
