@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "simulation/parameters.h"
 #include "simulation/systems.h"
@@ -75,18 +77,18 @@ std::vector<Parameter> modelParameters(const Module1::SpinModel &model, double w
 
 Module1::SpinModel fittedModel(Module1::SpinModel model, const Result &result)
 {
-    const std::vector<Parameter> parameters = modelParameters(model, 1.0);
-    for (const Estimate &estimate : result.estimates) {
-        const auto parameter = std::find_if(parameters.begin(), parameters.end(),
-                                            [&](const Parameter &p) { return p.name == estimate.name; });
-        if (parameter == parameters.end() || parameter->target.width)
-            continue;
-        for (const int group : parameter->target.groups)
-            model.groups[static_cast<std::size_t>(group)].ppm = estimate.value;
-        for (const auto &[a, b] : parameter->target.pairs)
-            model.setCoupling(a, b, estimate.value);
+    // The estimates by name, the others at their values in the model; put
+    // in as the fit puts in its values.
+    Problem problem;
+    problem.parameters = modelParameters(model, 1.0);
+    std::vector<double> values;
+    for (const Parameter &parameter : problem.parameters) {
+        const auto estimate = std::find_if(result.estimates.begin(), result.estimates.end(),
+                                           [&](const Estimate &e) { return e.name == parameter.name; });
+        values.push_back(estimate != result.estimates.end() ? estimate->value : parameter.value);
     }
-    return model;
+    problem.model = std::move(model);
+    return modelWith(problem, values);
 }
 
 std::vector<std::string> freeOnly(std::vector<Parameter> &parameters, const std::vector<std::string> &names)
