@@ -18,6 +18,10 @@
 #include <Eigen/Eigenvalues>
 #include <Eigen/SparseCore>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Module1 {
 
 namespace {
@@ -198,10 +202,12 @@ std::string label(const Problem &p, const Manifold &m, int s)
 }
 
 // A block diagonalised: its eigenvectors from the highest energy down, in
-// the basis of Layout::blocks, and the index of its first level.
+// the basis of Layout::blocks, their energies, and its levels in that order
+// (until they join the solution).
 struct Block {
     Eigen::MatrixXd vectors;
-    int first = 0;
+    std::vector<double> energies;
+    std::vector<EnergyLevel> levels;
 };
 
 // One transition as found, before the merging (small: a large system has
@@ -213,12 +219,18 @@ struct RawTransition {
     int lower;
 };
 
-// The solution as it grows: levels in the order of the blocks, transitions
-// as they come, and the sum of every transition's intensity.
-struct Work {
-    std::vector<EnergyLevel> levels;
+// The transitions found as they come, and the sum of every transition's
+// intensity (those too weak to keep too).
+struct Transitions {
     std::vector<RawTransition> raw;
     double total = 0;
+};
+
+// The solution as it grows: levels in the order of the blocks, transitions
+// as they come.
+struct Work {
+    std::vector<EnergyLevel> levels;
+    Transitions found;
 };
 
 // Eigenvalues (ascending) and eigenvectors of a block's H: small blocks (all
@@ -234,7 +246,7 @@ bool eigen(const Eigen::MatrixXd &H, Eigen::VectorXd &values, Eigen::MatrixXd &v
     return solver.info() == Eigen::Success;
 }
 
-bool diagonalise(const Problem &p, const Manifold &m, const Layout &layout, size_t b, Block &block, Work &work)
+bool diagonalise(const Problem &p, const Manifold &m, const Layout &layout, size_t b, Block &block)
 {
     Eigen::VectorXd values;
     Eigen::MatrixXd vectors;
@@ -242,22 +254,25 @@ bool diagonalise(const Problem &p, const Manifold &m, const Layout &layout, size
         return false;
     // The eigenvalues come ascending; the levels run from the highest.
     block.vectors = vectors.rowwise().reverse();
-    block.first = static_cast<int>(work.levels.size());
     const Eigen::Index k = block.vectors.cols();
     const double mTotal = 0.5 * std::accumulate(m.twoS.begin(), m.twoS.end(), 0) - static_cast<double>(b);
+    block.energies.resize(static_cast<size_t>(k));
+    block.levels.reserve(static_cast<size_t>(k));
     for (Eigen::Index c = 0; c < k; ++c) {
         Eigen::Index dominant = 0;
         block.vectors.col(c).cwiseAbs2().maxCoeff(&dominant);
         const int state = layout.blocks[b][static_cast<size_t>(dominant)];
-        work.levels.push_back({values(k - 1 - c), mTotal, label(p, m, state), static_cast<int>(m.weight)});
+        block.energies[static_cast<size_t>(c)] = values(k - 1 - c);
+        block.levels.push_back({values(k - 1 - c), mTotal, label(p, m, state), static_cast<int>(m.weight)});
     }
     return true;
 }
 
 // <lower|F-|upper> between block b (upper) and b + 1 (lower), in the
-// eigenbases: F- applied as a sparse matrix, then projected.
+// eigenbases: F- applied as a sparse matrix, then projected. The levels of
+// the two blocks are numbered from upperFirst and lowerFirst.
 void addTransitions(const Problem &p, const Manifold &m, const Layout &layout, size_t b, const Block &upper,
-                    const Block &lower, Work &work)
+                    const Block &lower, int upperFirst, int lowerFirst, Transitions &found)
 {
     const std::vector<int> &upperStates = layout.blocks[b];
     const auto rows = static_cast<Eigen::Index>(layout.blocks[b + 1].size());
@@ -281,13 +296,11 @@ void addTransitions(const Problem &p, const Manifold &m, const Layout &layout, s
             const double intensity = T(r, c) * T(r, c) * norm * m.weight;
             if (!(intensity > 0))
                 continue;
-            work.total += intensity;
+            found.total += intensity;
             if (intensity < kept)
                 continue;
-            const int u = upper.first + static_cast<int>(c);
-            const int l = lower.first + static_cast<int>(r);
-            work.raw.push_back({work.levels[static_cast<size_t>(u)].energy - work.levels[static_cast<size_t>(l)].energy,
-                                intensity, u, l});
+            found.raw.push_back({upper.energies[static_cast<size_t>(c)] - lower.energies[static_cast<size_t>(r)],
+                                 intensity, upperFirst + static_cast<int>(c), lowerFirst + static_cast<int>(r)});
         }
     }
 }
@@ -341,7 +354,7 @@ void sortLevels(Work &work)
         sorted.push_back(std::move(work.levels[static_cast<size_t>(order[k])]));
     }
     work.levels = std::move(sorted);
-    for (RawTransition &t : work.raw) {
+    for (RawTransition &t : work.found.raw) {
         t.upper = renamed[static_cast<size_t>(t.upper)];
         t.lower = renamed[static_cast<size_t>(t.lower)];
     }
@@ -351,7 +364,7 @@ void sortLevels(Work &work)
 // out, and the transitions of each line kept.
 void mergeLines(Work &work, double tolerance, SpinSpectrum &result)
 {
-    std::vector<RawTransition> &raw = work.raw;
+    std::vector<RawTransition> &raw = work.found.raw;
     std::sort(raw.begin(), raw.end(), [](const RawTransition &a, const RawTransition &b) { return a.hz < b.hz; });
     double strongest = 0;
     double previous = 0;
@@ -375,7 +388,7 @@ void mergeLines(Work &work, double tolerance, SpinSpectrum &result)
         lineOf.push_back(static_cast<int>(result.lines.size()) - 1);
         previous = t.hz;
     }
-    const auto weak = [total = work.total](double intensity) { return intensity < 1e-9 * total; };
+    const auto weak = [total = work.found.total](double intensity) { return intensity < 1e-9 * total; };
     std::vector<int> kept(result.lines.size(), -1);  // a merged line's index among the kept ones
     int keptLines = 0;
     for (size_t k = 0; k < result.lines.size(); ++k)
@@ -405,15 +418,20 @@ Outcome solveManifold(const Problem &p, const Manifold &m, const Stop &stop, con
 {
     const Layout layout = layoutOf(m);
     Block upper;
+    int upperFirst = 0;
     for (size_t b = 0; b < layout.blocks.size(); ++b) {
         if (stop())
             return Outcome::Cancelled;
         Block lower;
-        if (!diagonalise(p, m, layout, b, lower, work))
+        if (!diagonalise(p, m, layout, b, lower))
             return Outcome::NotConverged;
+        const int lowerFirst = static_cast<int>(work.levels.size());
         if (b > 0)
-            addTransitions(p, m, layout, b - 1, upper, lower, work);
+            addTransitions(p, m, layout, b - 1, upper, lower, upperFirst, lowerFirst, work.found);
+        work.levels.insert(work.levels.end(), std::make_move_iterator(lower.levels.begin()),
+                           std::make_move_iterator(lower.levels.end()));
         upper = std::move(lower);
+        upperFirst = lowerFirst;
         blockDone(layout.blocks[b].size());
     }
     return Outcome::Solved;
@@ -437,71 +455,167 @@ Outcome solveInTurn(const Problem &p, const std::vector<Manifold> &manifolds, do
     return Outcome::Solved;
 }
 
-// Systems with equivalent groups fall into many manifolds that share
-// nothing: two threads take them in turn, each into a work of its own, and
-// the works are joined in the manifolds' order, so the result does not
-// depend on which thread solved what. Only the calling thread reports the
-// progress.
-Outcome solveOnTwoThreads(const Problem &p, const std::vector<Manifold> &manifolds, double all,
-                          const SolveControl &control, Work &work)
+// A manifold solved block by block, in any order: its blocks, and the
+// transitions between each block and the next, numbered within the blocks.
+struct Pieces {
+    Layout layout;
+    std::vector<Block> blocks;
+    std::vector<Transitions> pairs;  // pairs[b]: from block b down to b + 1
+};
+
+// One step of the work on two threads: a block to diagonalise, or the
+// transitions of a pair of blocks already diagonalised.
+struct Task {
+    size_t manifold;
+    size_t block;
+    double cost;
+};
+
+// Runs every task on two threads, the costliest first, the calling thread
+// reporting its share after each of its own. Stops at the first failure or
+// stop request; an exception (out of memory) reaches the caller.
+template <typename Run>
+Outcome runOnTwoThreads(std::vector<Task> tasks, const Run &run, const SolveControl &control, double all,
+                        std::atomic<double> &done)
 {
-    std::vector<Work> parts(manifolds.size());
+    std::stable_sort(tasks.begin(), tasks.end(), [](const Task &a, const Task &b) { return a.cost > b.cost; });
     std::atomic<size_t> next{0};
-    std::atomic<double> done{0};
     std::atomic<int> failed{static_cast<int>(Outcome::Solved)};
     std::exception_ptr error;
-    const auto stop = [&] {
-        return control.stop.stop_requested() || failed.load() != static_cast<int>(Outcome::Solved);
-    };
-    const auto run = [&](bool reports) {
-        const auto blockDone = [&](size_t k) {
-            const double now = done.fetch_add(cost(k)) + cost(k);
-            if (reports && control.progress)
-                control.progress(now / all);
-        };
-        for (size_t i = next++; i < manifolds.size(); i = next++) {
-            const Outcome outcome = solveManifold(p, manifolds[i], stop, blockDone, parts[i]);
-            if (outcome != Outcome::Solved) {
+    const auto work = [&](bool reports) {
+        for (size_t i = next++; i < tasks.size(); i = next++) {
+            if (control.stop.stop_requested() || failed.load() != static_cast<int>(Outcome::Solved))
+                return;
+            if (!run(tasks[i])) {
                 int expected = static_cast<int>(Outcome::Solved);
-                failed.compare_exchange_strong(expected, static_cast<int>(outcome));
+                failed.compare_exchange_strong(expected, static_cast<int>(Outcome::NotConverged));
                 return;
             }
+            const double now = done.fetch_add(tasks[i].cost) + tasks[i].cost;
+            if (reports && control.progress)
+                control.progress(std::min(1.0, now / all));
         }
     };
     {
         std::jthread helper([&] {
             try {
-                run(false);
+                work(false);
             } catch (...) {  // out of memory: handed to the caller below
                 error = std::current_exception();
                 failed = static_cast<int>(Outcome::Cancelled);
             }
         });
         try {
-            run(true);
+            work(true);
         } catch (...) {
             failed = static_cast<int>(Outcome::Cancelled);
-            throw;  // the helper stops at its next block and is joined on the way out
+            throw;  // the helper stops at its next task and is joined on the way out
         }
     }
     if (error)
         std::rethrow_exception(error);
-    if (failed.load() != static_cast<int>(Outcome::Solved))
-        return control.stop.stop_requested() ? Outcome::Cancelled : static_cast<Outcome>(failed.load());
-    for (Work &part : parts) {
-        const int base = static_cast<int>(work.levels.size());
-        work.levels.insert(work.levels.end(), std::make_move_iterator(part.levels.begin()),
-                           std::make_move_iterator(part.levels.end()));
-        work.raw.reserve(work.raw.size() + part.raw.size());
-        for (RawTransition t : part.raw) {
-            t.upper += base;
-            t.lower += base;
-            work.raw.push_back(t);
+    if (control.stop.stop_requested())
+        return Outcome::Cancelled;
+    return static_cast<Outcome>(failed.load());
+}
+
+// Large systems on two threads, block by block: first every block of every
+// manifold is diagonalised, then the transitions of each pair of
+// neighbouring blocks are found, each task by either thread. The pieces are
+// joined in the order solveInTurn takes them, so the levels, transitions
+// and lines do not depend on which thread solved what.
+Outcome solveOnTwoThreads(const Problem &p, const std::vector<Manifold> &manifolds, double all,
+                          const SolveControl &control, Work &work)
+{
+    std::vector<Pieces> pieces(manifolds.size());
+    std::vector<Task> diagonalisations;
+    std::vector<Task> products;
+    for (size_t i = 0; i < manifolds.size(); ++i) {
+        pieces[i].layout = layoutOf(manifolds[i]);
+        const std::vector<size_t> &sizes = manifolds[i].blockSizes;
+        pieces[i].blocks.resize(sizes.size());
+        pieces[i].pairs.resize(sizes.size() > 0 ? sizes.size() - 1 : 0);
+        for (size_t b = 0; b < sizes.size(); ++b) {
+            const auto k = static_cast<double>(sizes[b]);
+            diagonalisations.push_back({i, b, k * k * k});
+            if (b + 1 < sizes.size()) {
+                const auto l = static_cast<double>(sizes[b + 1]);
+                products.push_back({i, b, k * l * (k + l)});
+            }
         }
-        work.total += part.total;
-        part = Work();
+    }
+    // The progress counts each block's cost (cost()) over the two steps.
+    double steps = 0;
+    for (const Task &t : diagonalisations)
+        steps += t.cost;
+    for (const Task &t : products)
+        steps += t.cost;
+    const double scale = steps > 0 ? all / steps : 1;
+    for (std::vector<Task> *list : {&diagonalisations, &products})
+        for (Task &t : *list)
+            t.cost *= scale;
+
+    std::atomic<double> done{0};
+    const auto diagonaliseOne = [&](const Task &t) {
+        return diagonalise(p, manifolds[t.manifold], pieces[t.manifold].layout, t.block,
+                           pieces[t.manifold].blocks[t.block]);
+    };
+    if (const Outcome outcome = runOnTwoThreads(diagonalisations, diagonaliseOne, control, all, done);
+        outcome != Outcome::Solved)
+        return outcome;
+    const auto multiplyOne = [&](const Task &t) {
+        Pieces &m = pieces[t.manifold];
+        addTransitions(p, manifolds[t.manifold], m.layout, t.block, m.blocks[t.block], m.blocks[t.block + 1], 0, 0,
+                       m.pairs[t.block]);
+        return true;
+    };
+    if (const Outcome outcome = runOnTwoThreads(products, multiplyOne, control, all, done);
+        outcome != Outcome::Solved)
+        return outcome;
+
+    size_t found = work.found.raw.size();
+    for (const Pieces &m : pieces)
+        for (const Transitions &pair : m.pairs)
+            found += pair.raw.size();
+    work.found.raw.reserve(found);
+    for (Pieces &m : pieces) {
+        std::vector<int> first(m.blocks.size());
+        for (size_t b = 0; b < m.blocks.size(); ++b) {
+            first[b] = static_cast<int>(work.levels.size());
+            work.levels.insert(work.levels.end(), std::make_move_iterator(m.blocks[b].levels.begin()),
+                               std::make_move_iterator(m.blocks[b].levels.end()));
+            m.blocks[b] = Block();
+        }
+        for (size_t b = 0; b < m.pairs.size(); ++b) {
+            Transitions &pair = m.pairs[b];
+            for (RawTransition t : pair.raw) {
+                t.upper += first[b];
+                t.lower += first[b + 1];
+                work.found.raw.push_back(t);
+            }
+            work.found.total += pair.total;
+            pair = Transitions();
+        }
     }
     return Outcome::Solved;
+}
+
+// A large solution allocates and frees matrices of megabytes hundreds of
+// times. glibc by default maps each from the kernel afresh and trims the
+// freed top of its heap again, so their pages fault in anew every time: a
+// 16-nucleus solution spent as long in page faults as in its arithmetic.
+// Before the first large solution the process keeps up to 64 MB of freed
+// memory for reuse and takes blocks below 32 MB from its heap.
+void keepFreedMemory()
+{
+#if defined(__GLIBC__)
+    static const bool kept = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        return true;
+    }();
+    (void)kept;
+#endif
 }
 
 SpinSpectrum stopped(SpinSpectrum::Status status, std::string error)
@@ -524,8 +638,10 @@ SpinSpectrum solveSpins(const SpinModel &model, const SolveControl &control)
     for (const Manifold &m : manifolds)
         for (const size_t k : m.blockSizes)
             all += cost(k);
+    if (all >= kTwoThreadCost)
+        keepFreedMemory();
     Work work;
-    const Outcome outcome = control.threads >= 2 && manifolds.size() >= 2 && all >= kTwoThreadCost
+    const Outcome outcome = control.threads >= 2 && all >= kTwoThreadCost
                                 ? solveOnTwoThreads(p, manifolds, all, control, work)
                                 : solveInTurn(p, manifolds, all, control, work);
     if (outcome == Outcome::Cancelled)

@@ -81,8 +81,8 @@ struct SpinSpectrum {
 struct SolveControl {
     std::stop_token stop;                  // a stop request ends the solution (Status::Cancelled)
     std::function<void(double)> progress;  // the share done, 0..1, after each block; may be empty
-    // A large system with equivalent groups is solved on up to this many
-    // threads (1 or 2); the result is the same either way.
+    // A large system is solved on up to this many threads (1 or 2); the
+    // result is the same either way.
     int threads = 2;
 };
 

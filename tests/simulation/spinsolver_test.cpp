@@ -550,45 +550,59 @@ TEST(SpinSolverControl, StopsBetweenBlocksAndReportsProgress)
     EXPECT_TRUE(s.levels.empty() && s.lines.empty());
 }
 
-// A large system with equivalent groups is solved on two threads: the same
-// lines, transitions and levels as on one, to the bit; stopping still stops it.
+// A large system is solved on two threads, block by block: the same lines,
+// transitions and levels as on one, to the bit, whether its blocks come from
+// many manifolds (equivalent groups) or from one (separate nuclei); stopping
+// still stops it.
 TEST(SpinSolverControl, TwoThreadsGiveWhatOneGives)
 {
-    SpinModel model;
-    model.mhz = 300;
-    const char *names[] = {"A", "B", "C", "D", "E", "F"};
+    SpinModel pairs;
+    pairs.mhz = 300;
+    const char *names[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I"};
     for (int g = 0; g < 6; ++g)
-        model.addGroup({names[g], 1.20 + 0.01 * g, 2});
+        pairs.addGroup({names[g], 1.20 + 0.01 * g, 2});
     for (int g = 0; g + 1 < 6; ++g)
-        model.setCoupling(g, g + 1, 7.0 - 0.3 * g);
-    model.setCoupling(0, 2, 1.5);
-    Module1::SolveControl one;
-    one.threads = 1;
-    const SpinSpectrum alone = Module1::solveSpins(model, one);
-    std::vector<double> shares;
-    Module1::SolveControl two;
-    two.progress = [&shares](double share) { shares.push_back(share); };
-    const SpinSpectrum both = Module1::solveSpins(model, two);
-    ASSERT_EQ(both.status, SpinSpectrum::Status::Solved);
-    ASSERT_GT(alone.lines.size(), 1000u);
-    EXPECT_TRUE(sameLines(linesOf(both), linesOf(alone), 0, 0));
-    ASSERT_EQ(both.transitions.size(), alone.transitions.size());
-    for (std::size_t i = 0; i < both.transitions.size(); ++i) {
-        EXPECT_EQ(both.transitions[i].upper, alone.transitions[i].upper);
-        EXPECT_EQ(both.transitions[i].lower, alone.transitions[i].lower);
-    }
-    ASSERT_EQ(both.levels.size(), alone.levels.size());
-    for (std::size_t i = 0; i < both.levels.size(); ++i)
-        EXPECT_EQ(both.levels[i].energy, alone.levels[i].energy);
-    ASSERT_FALSE(shares.empty());
-    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
-    EXPECT_LE(shares.back(), 1.0);
+        pairs.setCoupling(g, g + 1, 7.0 - 0.3 * g);
+    pairs.setCoupling(0, 2, 1.5);
+    SpinModel separate;
+    separate.mhz = 60;
+    for (int g = 0; g < 9; ++g)
+        separate.addGroup({names[g], 2.0 + 0.03 * g, 1});
+    for (int g = 0; g < 9; ++g)
+        for (int h = g + 1; h < 9; ++h)
+            separate.setCoupling(g, h, 1.0 + 0.7 * ((g * 5 + h * 3) % 11));
 
-    std::stop_source source;
-    Module1::SolveControl stopping;
-    stopping.stop = source.get_token();
-    stopping.progress = [&](double) { source.request_stop(); };
-    EXPECT_EQ(Module1::solveSpins(model, stopping).status, SpinSpectrum::Status::Cancelled);
+    for (const SpinModel &model : {pairs, separate}) {
+        Module1::SolveControl one;
+        one.threads = 1;
+        const SpinSpectrum alone = Module1::solveSpins(model, one);
+        std::vector<double> shares;
+        Module1::SolveControl two;
+        two.progress = [&shares](double share) { shares.push_back(share); };
+        const SpinSpectrum both = Module1::solveSpins(model, two);
+        ASSERT_EQ(both.status, SpinSpectrum::Status::Solved);
+        ASSERT_GT(alone.lines.size(), 1000u);
+        EXPECT_TRUE(sameLines(linesOf(both), linesOf(alone), 0, 0));
+        ASSERT_EQ(both.transitions.size(), alone.transitions.size());
+        for (std::size_t i = 0; i < both.transitions.size(); ++i) {
+            EXPECT_EQ(both.transitions[i].upper, alone.transitions[i].upper);
+            EXPECT_EQ(both.transitions[i].lower, alone.transitions[i].lower);
+        }
+        ASSERT_EQ(both.levels.size(), alone.levels.size());
+        for (std::size_t i = 0; i < both.levels.size(); ++i) {
+            EXPECT_EQ(both.levels[i].energy, alone.levels[i].energy);
+            EXPECT_EQ(both.levels[i].label, alone.levels[i].label);
+        }
+        ASSERT_FALSE(shares.empty());
+        EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+        EXPECT_LE(shares.back(), 1.0);
+
+        std::stop_source source;
+        Module1::SolveControl stopping;
+        stopping.stop = source.get_token();
+        stopping.progress = [&](double) { source.request_stop(); };
+        EXPECT_EQ(Module1::solveSpins(model, stopping).status, SpinSpectrum::Status::Cancelled);
+    }
 }
 
 TEST(SpinSolverControl, SolutionsSideBySideAgree)
