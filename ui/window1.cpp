@@ -81,15 +81,19 @@ void fitOnScreen(QWidget &window)
     const QRect area = screen->availableGeometry();
     // The title bar counts; a thin border may reach past the screen's edge.
     QSize frame(0, window.frameGeometry().height() - window.height());
-    if (window.width() <= area.width() && window.height() + frame.height() <= area.height())
-        return;
     // Before the window manager has framed the window, a title bar's worth.
     if (frame.height() <= 0)
         frame.setHeight(window.fontMetrics().height() + 16);
-    const QSize fitted = fittedSize(window.size(), frame, area);
-    if (fitted != window.size())
-        window.resize(fitted.boundedTo(window.maximumSize()).expandedTo(window.minimumSize()));
+    if (window.width() > area.width() || window.height() + frame.height() > area.height()) {
+        const QSize fitted = fittedSize(window.size(), frame, area);
+        if (fitted != window.size())
+            window.resize(fitted.boundedTo(window.maximumSize()).expandedTo(window.minimumSize()));
+    }
+    // A window that fits may still have been placed past an edge (beside
+    // another near the screen's bottom or right): it moves onto the screen.
     const QSize outer = window.size() + frame;
+    if (QRect(window.pos(), outer).intersected(area) == QRect(window.pos(), outer))
+        return;
     window.move(std::clamp(window.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
                 std::clamp(window.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
 }

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -132,7 +133,11 @@ WindowFit::WindowFit(Window1 &plot) : QDialog(&plot, Qt::Window), plot_(plot), m
     // Tall enough for every row of a four-nucleus system without scrolling.
     Table->setMinimumHeight(Table->verticalHeader()->defaultSectionSize() * 11 +
                             Table->horizontalHeader()->sizeHint().height() + 4);
-    resize(sizeHint().expandedTo(QSize(460, 0)));
+    // Wide enough for every column, at a large font too, without scrolling.
+    const QMargins margins = layout->contentsMargins();
+    const int columns = Table->horizontalHeader()->length() + Table->verticalScrollBar()->sizeHint().width() +
+                        2 * Table->frameWidth() + margins.left() + margins.right();
+    resize(sizeHint().expandedTo(QSize(std::max(460, columns), 0)));
 }
 
 WindowFit::~WindowFit() { stopWorker(); }

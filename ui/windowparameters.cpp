@@ -37,6 +37,7 @@
 #include "simulation/module1.h"
 #include "simulation/systems.h"
 #include "ui/documentmodel.h"
+#include "ui/fieldcolours.h"
 #include "ui/numbers.h"
 #include "ui/sweep.h"
 #include "ui/window1.h"
@@ -49,22 +50,6 @@ QString text(std::string_view utf8) { return coreText(utf8); }
 
 QString hintText() { return text(Module1::kSystems[0].hint); }
 QString couplingCaption() { return QCoreApplication::translate("Ui::WindowParameters", "Coupling constant (Hz)?"); }
-
-// A field's text and how the program reads it: white, or marked with a
-// warning colour and a tooltip saying what it reads.
-const QColor kFieldWarning(255, 214, 214);
-const QColor kDarkFieldWarning(110, 28, 28);
-
-// A desktop whose windows are dark: the fields take its colours too.
-bool darkDesktop() { return QApplication::palette().color(QPalette::Window).lightness() < 128; }
-
-// A field's background: the designed white, or the dark desktop's own.
-QColor fieldBase(bool warning)
-{
-    if (darkDesktop())
-        return warning ? kDarkFieldWarning : QApplication::palette().color(QPalette::Base);
-    return warning ? kFieldWarning : QColor(Qt::white);
-}
 
 // Why a value read from a field gives no spectrum, or "".
 QString valueNote(const QLineEdit *field, double value)
@@ -130,7 +115,7 @@ QLineEdit *makeField(QWidget *parent, const char *name, int left, int top, bool 
     field->setGeometry(left, top, 80, 22);
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, fieldBase(false));
-    palette.setColor(QPalette::Text, darkDesktop() ? QApplication::palette().color(QPalette::Text) : QColor(Qt::black));
+    palette.setColor(QPalette::Text, fieldText());
     field->setPalette(palette);
     field->setVisible(visible);
     return field;
@@ -959,7 +944,7 @@ void WindowParameters::updateExactReadout()
     const QString problem = problemText(model_.document().inputs);
     QPalette palette = Label23->palette();
     palette.setColor(QPalette::WindowText, problem.isEmpty() ? Label15->palette().color(QPalette::WindowText)
-                                                             : QColor(0xC0, 0x00, 0x00));
+                                                             : problemText());
     Label23->setPalette(palette);
     if (!problem.isEmpty()) {
         Label23->setText(problem);

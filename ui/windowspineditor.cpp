@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -27,16 +28,13 @@
 #include "simulation/systems.h"
 #include "ui/backgroundsolve.h"
 #include "ui/documentmodel.h"
+#include "ui/fieldcolours.h"
 #include "ui/numbers.h"
 #include "ui/window1.h"
 #include "ui/windowparameters.h"
 
 namespace Ui {
 namespace {
-
-// As the parameter window marks a field it cannot take.
-const QColor kFieldWarning(255, 214, 214);
-const QColor kProblemText(0xC0, 0x00, 0x00);
 
 QString number(double value) { return QString::fromStdString(Files::doubleText(value)); }
 
@@ -68,7 +66,7 @@ Entry readEntry(const QString &typed, bool emptyIsZero)
 // a tooltip saying what is wrong, under what the entry is.
 void mark(QTableWidgetItem *item, const QString &note)
 {
-    item->setBackground(note.isEmpty() ? QBrush() : QBrush(kFieldWarning));
+    item->setBackground(note.isEmpty() ? QBrush() : QBrush(fieldBase(true)));
     const QString role = item->data(Qt::AccessibleTextRole).toString();
     item->setToolTip(note.isEmpty() ? role : role + QLatin1Char('\n') + note);
     item->setData(Qt::AccessibleDescriptionRole, note);
@@ -77,7 +75,8 @@ void mark(QTableWidgetItem *item, const QString &note)
 void markField(QLineEdit *field, const QString &note)
 {
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, note.isEmpty() ? QColor(Qt::white) : kFieldWarning);
+    palette.setColor(QPalette::Base, fieldBase(!note.isEmpty()));
+    palette.setColor(QPalette::Text, fieldText());
     field->setPalette(palette);
     field->setToolTip(note.isEmpty() ? field->accessibleName() : field->accessibleName() + QLatin1Char('\n') + note);
     field->setAccessibleDescription(note);
@@ -117,7 +116,7 @@ QTableWidgetItem *diagonalCell()
 {
     QTableWidgetItem *item = cell(QStringLiteral("\u2014"), false);
     item->setTextAlignment(Qt::AlignCenter);
-    item->setBackground(QColor(0xEE, 0xEE, 0xEE));
+    item->setBackground(inertCell());
     return item;
 }
 
@@ -374,7 +373,16 @@ void WindowSpinEditor::layOut()
     layout->addWidget(couplingsCaption);
     layout->addWidget(Couplings, 1);
     layout->addWidget(Status);
-    resize(520, 600);
+    // Wide enough for every heading of the groups in full, at a large font
+    // and in every language too.
+    int widest = 0;
+    for (int c = 0; c < Groups->columnCount(); ++c)
+        widest = std::max(widest, Groups->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                      Groups->horizontalHeaderItem(c)->text()));
+    const QMargins margins = layout->contentsMargins();
+    const int headings = Groups->columnCount() * (widest + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 8) +
+                         2 * Groups->frameWidth() + margins.left() + margins.right();
+    resize(std::max(520, headings), 600);
 }
 
 void WindowSpinEditor::showSystem(const Module1::SpinModel &system)
@@ -573,7 +581,7 @@ void WindowSpinEditor::showProblem()
 {
     QPalette palette = Status->palette();
     palette.setColor(QPalette::WindowText,
-                     problem_.isEmpty() ? PopleName->palette().color(QPalette::WindowText) : kProblemText);
+                     problem_.isEmpty() ? PopleName->palette().color(QPalette::WindowText) : problemText());
     Status->setPalette(palette);
     if (!problem_.isEmpty())
         Status->setText(tr("Not applied: ") + problem_);

@@ -4,6 +4,7 @@
 // POINTS 0 keeps the desktop's font; "dark" sets a dark palette (the Fusion
 // style's, as a dark desktop gives); "all" opens every other window of the
 // document too, and the About box. Quits by itself after SECONDS (default 20).
+// The windows speak the desktop's language (LANGUAGE, LANG), as the program's.
 #include <QAction>
 #include <QApplication>
 #include <QPalette>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include "ui/program.h"
+#include "ui/translations.h"
 #include "ui/window1.h"
 #include "ui/windowfit.h"
 #include "ui/windowspineditor.h"
@@ -44,9 +46,13 @@ int main(int argc, char **argv)
         palette.setColor(QPalette::HighlightedText, Qt::white);
         palette.setColor(QPalette::ToolTipBase, QColor(55, 55, 58));
         palette.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+        // A dark desktop greys what is disabled, as a light one does.
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(QPalette::Disabled, role, QColor(120, 120, 124));
         QApplication::setPalette(palette);
     }
 
+    Ui::useDesktopLanguage();
     Ui::Program program;
     Ui::Window1 &plot = program.newDocument();
     plot.show();

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -17,6 +18,7 @@
 #include "ui/window1.h"
 #include "ui/windowintro.h"
 #include "ui/windowparameters.h"
+#include "ui/windowspineditor.h"
 
 class ScreenFitTest : public QObject {
     Q_OBJECT
@@ -126,9 +128,17 @@ void ScreenFitTest::plotWindowShrinksToAShortScreen()
     Ui::fitOnScreen(plot);
     QVERIFY(plot.frameGeometry().height() <= area.height());
     QVERIFY(area.contains(plot.frameGeometry().topLeft()));
+
+    // One that fits but was placed past the bottom right corner (beside
+    // another window) moves onto the screen, keeping its size.
+    plot.resize(designed);
+    plot.move(area.right() - designed.width() / 2, area.bottom() - designed.height() / 3);
+    Ui::fitOnScreen(plot);
+    QCOMPARE(plot.size(), designed);
+    QVERIFY(area.contains(QRect(plot.pos(), plot.size())));
 }
 
-// On a dark desktop the fields take its colours (a warning mark stays
+// On a dark desktop the fields (of the spin-system editor too) take its colours (a warning mark stays
 // readable, dark red) and the sliders' handles stand out; the plot stays
 // black on white.
 void ScreenFitTest::fieldsAndSlidersFollowADarkDesktop()
@@ -146,6 +156,7 @@ void ScreenFitTest::fieldsAndSlidersFollowADarkDesktop()
     Ui::WindowParameters &window = plot.parameters();
     window.textfield2->setText(QStringLiteral("x"));
     const QImage slider = window.Slider1->grab().toImage();
+    const QPointer<Ui::WindowSpinEditor> editor = &Ui::showSpinEditor(plot);
     plot.show();
     const QImage canvas = plot.canvas()->grab().toImage();
     QApplication::setPalette(QPalette());
@@ -153,6 +164,8 @@ void ScreenFitTest::fieldsAndSlidersFollowADarkDesktop()
     QCOMPARE(window.textfield1->palette().color(QPalette::Text), QColor(230, 230, 230));
     QVERIFY(window.textfield2->palette().color(QPalette::Base).lightness() < 128);
     QVERIFY(window.textfield2->palette().color(QPalette::Base) != QColor(30, 30, 32));
+    QCOMPARE(editor->Frequency->palette().color(QPalette::Base), QColor(30, 30, 32));
+    QCOMPARE(editor->Frequency->palette().color(QPalette::Text), QColor(230, 230, 230));
     int light = 0;
     for (int y = 0; y < slider.height(); ++y)
         for (int x = 0; x < slider.width(); ++x)
