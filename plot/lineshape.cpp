@@ -412,21 +412,36 @@ public:
             addFromTable(targets, out, weight);
             return;
         }
-        std::size_t begin = 0;
-        for (std::size_t i = 0; i < targets.size(); ++i) {
+        forEachInReach(targets, [&](std::size_t i, std::size_t begin, std::size_t end) {
             const double x = targets[i];
-            while (begin < lines_.size() && lines_[begin].hz < x - reach_)
-                ++begin;
             double sum = 0;
-            for (std::size_t j = begin; j < lines_.size() && lines_[j].hz <= x + reach_; ++j) {
+            for (std::size_t j = begin; j < end; ++j) {
                 const double t = x - lines_[j].hz;
                 sum += lines_[j].intensity * std::exp(-t * t * halfInvVariance_);
             }
             out[i] += weight * norm_ * sum;
-        }
+        });
     }
 
 private:
+    // For each of the ascending targets, the lines within reach of it: those
+    // in [begin, end) of lines_ (sorted by position), found by one walk.
+    template <typename Visit>
+    void forEachInReach(std::span<const double> targets, const Visit &visit) const
+    {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const double x = targets[i];
+            while (begin < lines_.size() && lines_[begin].hz < x - reach_)
+                ++begin;
+            end = std::max(end, begin);
+            while (end < lines_.size() && lines_[end].hz <= x + reach_)
+                ++end;
+            visit(i, begin, end);
+        }
+    }
+
     // A grid much finer than sigma takes the sum on a grid of stride times
     // the step, at most sigma / 6, and interpolates it with the polynomial
     // of the 12 nearest coarse points (degree 11): the Gaussian's twelfth
@@ -536,16 +551,7 @@ private:
             if (!(cells >= 0 && cells <= static_cast<double>(kMaxTable)))
                 return false;
             std::size_t pairs = 0;
-            std::size_t begin = 0;
-            std::size_t end = 0;
-            for (const double x : targets) {
-                while (begin < lines_.size() && lines_[begin].hz < x - reach_)
-                    ++begin;
-                end = std::max(end, begin);
-                while (end < lines_.size() && lines_[end].hz <= x + reach_)
-                    ++end;
-                pairs += end - begin;
-            }
+            forEachInReach(targets, [&pairs](std::size_t, std::size_t begin, std::size_t end) { pairs += end - begin; });
             const double tableCost = cells + static_cast<double>(lines_.size()) * 2.0 * reach_ / step +
                                      2.0 * static_cast<double>(kStencil * targets.size());
             if (!(tableCost < kExpCost * kRounds * static_cast<double>(pairs)))
