@@ -23,6 +23,7 @@
 
 #include "plot/renderer.h"
 #include "simulation/module1.h"
+#include "tests/support/scenepicture.h"
 
 namespace {
 
@@ -745,11 +746,4 @@ TEST(Renderer, WidePenCoversPixelFactorColumns)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char **argv) { return TestSupport::runPixelTests(argc, argv); }

@@ -13,19 +13,12 @@
 
 #include "plot/renderer.h"
 #include "plot/scene.h"
+#include "tests/support/scenepicture.h"
 
 namespace {
 
-QImage pictureOf(const Plot::Scene &scene)
-{
-    QImage image(static_cast<int>(scene.view.canvaswidth), static_cast<int>(scene.view.canvasheight),
-                 QImage::Format_RGB32);
-    QPainter painter(&image);
-    Plot::paintScene(painter, scene);
-    return image;
-}
-
-bool dark(const QImage &image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+using TestSupport::dark;
+using TestSupport::pictureOf;
 
 // Ink within a pixel of (x, y).
 bool inkNear(const QImage &image, int x, int y)
@@ -195,11 +188,4 @@ TEST(SceneShape, MeasuredTraceOverTheLines)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char **argv) { return TestSupport::runPixelTests(argc, argv); }

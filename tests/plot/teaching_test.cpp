@@ -16,19 +16,13 @@
 #include "simulation/linegroups.h"
 #include "simulation/splittingtree.h"
 #include "simulation/systems.h"
+#include "tests/support/scenepicture.h"
 
 namespace {
 
-QImage render(const Plot::Scene &scene)
-{
-    QImage image(static_cast<int>(scene.view.canvaswidth), static_cast<int>(scene.view.canvasheight),
-                 QImage::Format_RGB32);
-    QPainter painter(&image);
-    Plot::paintScene(painter, scene);
-    return image;
-}
+QImage render(const Plot::Scene &scene) { return TestSupport::pictureOf(scene); }
 
-bool ink(const QImage &image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+bool ink(const QImage &image, int x, int y) { return TestSupport::dark(image, x, y); }
 
 Doc::Document documentOf(Module1::SpinSystem system)
 {
@@ -286,11 +280,4 @@ TEST(SplittingTree, NotFirstOrderSaysWhere)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char **argv) { return TestSupport::runPixelTests(argc, argv); }
