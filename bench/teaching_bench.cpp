@@ -43,6 +43,21 @@ std::int64_t fieldAt(std::size_t step)
     return std::llround(40.0 * std::pow(30.0, static_cast<double>(step % 200) / 199.0));
 }
 
+// One step of a played sweep, again and again: the document solved at the
+// next field and its scene painted on a 1920 x 1080 image.
+void sweep(benchmark::State &state, Doc::Document &document)
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    std::size_t step = 0;
+    for (auto _ : state) {
+        document.inputs.parameters.MHZ = fieldAt(step++);
+        const auto solution = std::make_shared<const Doc::Solution>(Doc::solve(document));
+        QPainter painter(&image);
+        Plot::paintScene(painter, Plot::sceneOf(document, solution, Plot::Surface{1920, 1080, 1}));
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+
 void BM_SweepStep(benchmark::State &state)
 {
     Doc::Document document = benzene();
@@ -54,15 +69,7 @@ void BM_SweepStep(benchmark::State &state)
         }
         document.overlays.stacked = true;
     }
-    QImage image(1920, 1080, QImage::Format_RGB32);
-    std::size_t step = 0;
-    for (auto _ : state) {
-        document.inputs.parameters.MHZ = fieldAt(step++);
-        const auto solution = std::make_shared<const Doc::Solution>(Doc::solve(document));
-        QPainter painter(&image);
-        Plot::paintScene(painter, Plot::sceneOf(document, solution, Plot::Surface{1920, 1080, 1}));
-    }
-    benchmark::DoNotOptimize(image.constBits());
+    sweep(state, document);
 }
 
 void BM_SweepSolveEightNuclei(benchmark::State &state)
@@ -84,15 +91,7 @@ void BM_SweepStepEightNuclei(benchmark::State &state)
     Doc::Document document;
     document.inputs.custom = BenchSystems::separate(8);
     document.overlays.colourGroups = state.range(0) == 1;
-    QImage image(1920, 1080, QImage::Format_RGB32);
-    std::size_t step = 0;
-    for (auto _ : state) {
-        document.inputs.parameters.MHZ = fieldAt(step++);
-        const auto solution = std::make_shared<const Doc::Solution>(Doc::solve(document));
-        QPainter painter(&image);
-        Plot::paintScene(painter, Plot::sceneOf(document, solution, Plot::Surface{1920, 1080, 1}));
-    }
-    benchmark::DoNotOptimize(image.constBits());
+    sweep(state, document);
 }
 
 }  // namespace
