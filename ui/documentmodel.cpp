@@ -138,6 +138,16 @@ void DocumentModel::setCustomSystem(const Module1::SpinModel &model)
     replaceInputs(inputs, !document_.inputs.custom || !commanded_);
 }
 
+void DocumentModel::applyToCustomSystem(std::int64_t mhz, float scanWidth)
+{
+    if (!document_.inputs.custom)
+        return;
+    Doc::Inputs inputs = document_.inputs;
+    inputs.parameters.MHZ = mhz;
+    inputs.scanWidth = scanWidth;
+    replaceInputs(inputs, false);
+}
+
 void DocumentModel::clearCustomSystem()
 {
     if (!document_.inputs.custom)
@@ -380,6 +390,10 @@ QString DocumentModel::linesDescription() const
 
 QString DocumentModel::ratioText() const
 {
+    // A system of the user's own has no one ratio: its Pople name stands
+    // there.
+    if (document_.inputs.custom)
+        return QString::fromStdString(Module1::popleName(Doc::customModel(document_.inputs)).text);
     const Module1::SystemInfo &info = Module1::systemInfo(document_.inputs.system);
     const float difference =
         static_cast<float>(std::fabs(static_cast<double>(entries_.CSA) - static_cast<double>(entries_.*info.comparedShift)));

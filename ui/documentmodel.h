@@ -76,6 +76,10 @@ public:
     // command (runCommand) or clearCustomSystem() returns to the named system.
     void setCustomSystem(const Module1::SpinModel &model);
     void clearCustomSystem();
+    // What the parameter window applies to a custom system (its shifts and
+    // couplings are the editor's): the field and the scan width, the system
+    // and the zoom kept.
+    void applyToCustomSystem(std::int64_t mhz, float scanWidth);
     void setEntries(const Module1::Parameters &entries);
     void setScanWidth(float scanWidth);
     void setLineWidth(std::int64_t lineWidth);

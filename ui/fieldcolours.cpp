@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace Ui {
 
@@ -24,6 +25,19 @@ QColor fieldBase(bool warning)
 QColor fieldText() { return darkDesktop() ? QApplication::palette().color(QPalette::Text) : QColor(Qt::black); }
 
 QColor problemText() { return darkDesktop() ? QColor(255, 120, 120) : QColor(0xC0, 0x00, 0x00); }
+
+void colourField(QWidget &field, bool warning)
+{
+    QPalette palette = field.palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, fieldBase(warning));
+        palette.setColor(group, QPalette::Text, fieldText());
+    }
+    const QPalette &desktop = QApplication::palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, desktop.color(QPalette::Disabled, QPalette::Window));
+    palette.setColor(QPalette::Disabled, QPalette::Text, desktop.color(QPalette::Disabled, QPalette::Text));
+    field.setPalette(palette);
+}
 
 QColor inertCell()
 {

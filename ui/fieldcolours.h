@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+class QWidget;
+
 namespace Ui {
 
 // Whether the desktop's windows are dark (its palette's window colour).
@@ -17,6 +19,10 @@ QColor fieldBase(bool warning);
 
 // A field's text: the designed black, or the dark desktop's own.
 QColor fieldText();
+
+// Gives a field its colours (warning or not); a disabled field keeps the
+// desktop's greyed ones.
+void colourField(QWidget &field, bool warning);
 
 // The words that say why there is no spectrum: the designed dark red, or a
 // light red that stands out on a dark desktop.

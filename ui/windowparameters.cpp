@@ -113,10 +113,7 @@ QLineEdit *makeField(QWidget *parent, const char *name, int left, int top, bool 
     auto *field = new QLineEdit(parent);
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(left, top, 80, 22);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, fieldBase(false));
-    palette.setColor(QPalette::Text, fieldText());
-    field->setPalette(palette);
+    colourField(*field, false);
     field->setVisible(visible);
     return field;
 }
@@ -685,9 +682,7 @@ void WindowParameters::fitFonts()
 void WindowParameters::checkField(QLineEdit *field)
 {
     const QString note = readingNote(field);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, fieldBase(!note.isEmpty()));
-    field->setPalette(palette);
+    colourField(*field, !note.isEmpty());
 
     const Module1::SystemInfo &info = Module1::systemInfo(model_.document().inputs.system);
     QString role;
@@ -779,12 +774,23 @@ void WindowParameters::arrange()
         return;
     const Module1::SystemInfo &info = Module1::systemInfo(model_.document().inputs.system);
     Label4->setText(text(info.couplingCaption));
-    // The system's button is the default one, with its hint.
+    // The system's button is the default one, with its hint; a custom system
+    // has none of them.
+    const bool custom = model_.document().inputs.custom.has_value();
     for (const Module1::SystemInfo &each : Module1::kSystems) {
         const auto [button, hint] = controlsOf(each.system);
-        button->setDefault(each.system == info.system);
-        hint->setVisible(each.system == info.system);
+        button->setDefault(!custom && each.system == info.system);
+        hint->setVisible(!custom && each.system == info.system);
     }
+    // A custom system's shifts and couplings are the editor's: the fields of
+    // the named system stay as typed, greyed, and say where to go.
+    const QString elsewhere =
+        custom ? tr("The spectrum is of a spin system of your own: its shifts and couplings are set in the "
+                    "Spin System Editor (Ctrl+E). A system's button here returns to that system.")
+               : QString();
+    const QList<QLineEdit *> named = {textfield1, textfield8, textfield9, textfield2, TextField5, TextField6, TextField7};
+    for (QLineEdit *field : named)
+        field->setEnabled(!custom);
     // The fields and captions of the system; a hidden caption keeps its text.
     Label11->setVisible(info.usesX);
     const std::array<QLabel *, 3> captions = {Label12, Label13, Label14};
@@ -798,6 +804,9 @@ void WindowParameters::arrange()
     textfield8->setVisible(info.usesB);
     textfield9->setVisible(info.usesX);
     checkFields();  // the shift fields' tooltips name the system's nuclei
+    if (custom)
+        for (QLineEdit *field : named)
+            field->setToolTip(elsewhere);
 }
 
 std::pair<QPushButton *, QLabel *> WindowParameters::controlsOf(Module1::SpinSystem system) const
@@ -1046,8 +1055,18 @@ void WindowParameters::closeEvent(QCloseEvent *event)
 void WindowParameters::keyPressEvent(QKeyEvent *event)
 {
     // There is no cancel button: Escape does nothing. Return and Enter press
-    // the default button (QDialog), from any field.
+    // the default button (QDialog), from any field; with a custom system
+    // shown they apply the field and the scan width to it, and the system
+    // stays (a system's button still replaces it).
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && model_.document().inputs.custom &&
+        (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)) {
+        const QScopedValueRollback<bool> own(commanding_, true);
+        model_.applyToCustomSystem(readInteger(textfield3->text()), readSingle(textfield4->text()));
         event->accept();
         return;
     }

@@ -74,10 +74,7 @@ void mark(QTableWidgetItem *item, const QString &note)
 
 void markField(QLineEdit *field, const QString &note)
 {
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, fieldBase(!note.isEmpty()));
-    palette.setColor(QPalette::Text, fieldText());
-    field->setPalette(palette);
+    colourField(*field, !note.isEmpty());
     field->setToolTip(note.isEmpty() ? field->accessibleName() : field->accessibleName() + QLatin1Char('\n') + note);
     field->setAccessibleDescription(note);
 }

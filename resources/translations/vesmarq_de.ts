@@ -1049,6 +1049,10 @@ zeichnet das Spektrum neu.</translation>
         <source>The plot window&apos;s menus (Alt+F, Alt+E, Alt+V, Alt+T)</source>
         <translation>Die Menüs des Spektrumfensters (Alt+D, Alt+B, Alt+A, Alt+X)</translation>
     </message>
+    <message>
+        <source>The spectrum is of a spin system of your own: its shifts and couplings are set in the Spin System Editor (Ctrl+E). A system&apos;s button here returns to that system.</source>
+        <translation>Das Spektrum gehört zu einem eigenen Spinsystem: Seine Verschiebungen und Kopplungen werden im Spinsystem-Editor (Strg+E) eingestellt. Eine Systemtaste hier kehrt zu diesem System zurück.</translation>
+    </message>
 </context>
 <context>
     <name>Ui::WindowSpinEditor</name>

@@ -1049,6 +1049,10 @@ para actualizar el gráfico.</translation>
         <source>The plot window&apos;s menus (Alt+F, Alt+E, Alt+V, Alt+T)</source>
         <translation>Los menús de la ventana del espectro (Alt+A, Alt+E, Alt+V, Alt+H)</translation>
     </message>
+    <message>
+        <source>The spectrum is of a spin system of your own: its shifts and couplings are set in the Spin System Editor (Ctrl+E). A system&apos;s button here returns to that system.</source>
+        <translation>El espectro es de un sistema de espín propio: sus desplazamientos y acoplamientos se fijan en el editor del sistema de espín (Ctrl+E). Un botón de sistema aquí vuelve a ese sistema.</translation>
+    </message>
 </context>
 <context>
     <name>Ui::WindowSpinEditor</name>

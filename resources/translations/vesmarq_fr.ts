@@ -1049,6 +1049,10 @@ pour mettre à jour le tracé.</translation>
         <source>The plot window&apos;s menus (Alt+F, Alt+E, Alt+V, Alt+T)</source>
         <translation>Les menus de la fenêtre du spectre (Alt+F, Alt+D, Alt+A, Alt+O)</translation>
     </message>
+    <message>
+        <source>The spectrum is of a spin system of your own: its shifts and couplings are set in the Spin System Editor (Ctrl+E). A system&apos;s button here returns to that system.</source>
+        <translation>Le spectre est celui d’un système de spins personnalisé : ses déplacements et couplages se règlent dans l’éditeur de système de spins (Ctrl+E). Un bouton de système ici revient à ce système.</translation>
+    </message>
 </context>
 <context>
     <name>Ui::WindowSpinEditor</name>

@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -19,6 +22,7 @@
 #include "ui/window1.h"
 #include "ui/windowlevels.h"
 #include "ui/windowlinelist.h"
+#include "ui/windowparameters.h"
 
 namespace {
 
@@ -52,6 +56,7 @@ private slots:
     void initTestCase();
     void plotAndLineListFollow();
     void tooManyLevelsGiveANote();
+    void parameterWindowKeepsTheSystem();
 };
 
 void CustomSystemWindowTest::initTestCase()
@@ -124,6 +129,41 @@ void CustomSystemWindowTest::tooManyLevelsGiveANote()
     spectrum.transitions = solved.transitions;
     const Ui::LevelLayout drawn = Ui::drawLevels(painter, QRectF(0, 0, 600, 400), spectrum, std::nullopt, {});
     QCOMPARE(drawn.bars.size(), std::size_t{32});
+}
+
+// Return in the parameter window applies its field and scan width to a
+// custom system and keeps it (it once replaced the system with AB, the
+// default button); the named system's fields are greyed, the readout names
+// the system; a system's button still returns to a named system.
+void CustomSystemWindowTest::parameterWindowKeepsTheSystem()
+{
+    Ui::Program program;
+    Ui::Window1 &window = program.newDocument();
+    Ui::DocumentModel &model = window.model();
+    Ui::WindowParameters &parameters = window.parameters();
+    parameters.show();
+    model.setCustomSystem(Module1::modelOf(*Module1::presetNamed("ethyl")));
+    model.setZoom(Doc::PpmRange{3.8, 3.1});
+    QVERIFY(!parameters.textfield1->isEnabled() && !parameters.textfield2->isEnabled());
+    QVERIFY(!parameters.PushButton1->isDefault());
+    QCOMPARE(parameters.Label15->text(), QStringLiteral("A3X2"));
+
+    parameters.textfield3->setText(QStringLiteral("400"));
+    parameters.textfield4->setText(QStringLiteral("6"));
+    parameters.textfield3->setFocus();
+    QTest::keyClick(parameters.textfield3, Qt::Key_Return);
+    const Doc::Inputs &inputs = model.document().inputs;
+    QVERIFY(inputs.custom);
+    QCOMPARE(inputs.parameters.MHZ, std::int64_t{400});
+    QCOMPARE(inputs.scanWidth, 6.0f);
+    QVERIFY(model.document().zoom);
+    QCOMPARE(window.windowTitle(), QStringLiteral("A3X2 NMR spectrum"));
+    QCOMPARE(parameters.textfield3->text(), QStringLiteral("400"));
+
+    parameters.PushButton1->click();
+    QVERIFY(!model.document().inputs.custom);
+    QCOMPARE(window.windowTitle(), QStringLiteral("AB NMR spectrum"));
+    QVERIFY(parameters.textfield1->isEnabled() && parameters.PushButton1->isDefault());
 }
 
 QTEST_MAIN(CustomSystemWindowTest)
