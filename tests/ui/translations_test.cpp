@@ -18,7 +18,12 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "files/parameterfile.h"
+#include "fit/documentfit.h"
+#include "measured/spectrum.h"
 #include "simulation/examples.h"
+#include "simulation/spinsystem.h"
+#include "ui/coretexts.h"
 #include "ui/documentmodel.h"
 #include "ui/program.h"
 #include "ui/translations.h"
@@ -117,6 +122,8 @@ private slots:
     void noEnglishLeft();
     void desktopLanguageOrEnglish_data();
     void desktopLanguageOrEnglish();
+    void coreSentencesInTheLanguage_data();
+    void coreSentencesInTheLanguage();
 
 private:
     std::unique_ptr<Ui::Program> program_;
@@ -230,6 +237,65 @@ void TranslationsTest::desktopLanguageOrEnglish()
     QFETCH(QString, used);
     QCOMPARE(Ui::useLanguage(desktop), used);
     QCOMPARE(QCoreApplication::translate("Ui::Window1", "&File") != QStringLiteral("&File"), used != u"en");
+}
+
+// One sentence of each kind the core builds: a measured file's refusal, a
+// parameter file's error, a custom system's problem and a fit's reason, with
+// the numbers and names the core put in them.
+void TranslationsTest::coreSentencesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("sentences");
+    QTest::newRow("en") << "en"
+                        << QStringList{"the line 3 is not a pair of numbers (ppm, intensity)",
+                                       "\"parameters\" is not an object.",
+                                       "The group \u201cCH3\u201d has 20 nuclei; a group holds 1 to 12.",
+                                       "The AB system has no parameter Q (it has "};
+    QTest::newRow("de") << "de"
+                        << QStringList{"die Zeile 3 ist kein Zahlenpaar (ppm, Intensität)",
+                                       "\"parameters\" ist kein Objekt.",
+                                       "Die Gruppe \u201cCH3\u201d hat 20 Kerne; eine Gruppe umfasst 1 bis 12.",
+                                       "Das System AB hat keinen Parameter Q (es hat "};
+    QTest::newRow("fr") << "fr"
+                        << QStringList{"la ligne 3 n’est pas une paire de nombres (ppm, intensité)",
+                                       "\"parameters\" n’est pas un objet.",
+                                       "Le groupe \u201cCH3\u201d compte 20 noyaux ; un groupe en contient de 1 à 12.",
+                                       "Le système AB n’a pas de paramètre Q (il a "};
+    QTest::newRow("es") << "es"
+                        << QStringList{"la línea 3 no es un par de números (ppm, intensidad)",
+                                       "\"parameters\" no es un objeto.",
+                                       "El grupo \u201cCH3\u201d tiene 20 núcleos; un grupo contiene de 1 a 12.",
+                                       "El sistema AB no tiene el parámetro Q (tiene "};
+}
+
+void TranslationsTest::coreSentencesInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, sentences);
+    QCOMPARE(Ui::useLanguage({language}), language);
+
+    const Measured::ReadResult refused = Measured::readSpectrum("ppm intensity\n1 2\nthree four\n");
+    QVERIFY(!refused.spectrum);
+    QCOMPARE(Ui::coreMessage(refused.message), sentences[0]);
+    QCOMPARE(refused.error, "the line 3 is not a pair of numbers (ppm, intensity)");
+
+    const Files::ParameterRead read =
+        Files::readParameterSet(R"({"format": "vesmarq-parameters", "version": 1, "parameters": []})");
+    QVERIFY(!read.set);
+    QCOMPARE(Ui::coreMessage(read.message), sentences[1]);
+    QCOMPARE(read.error, QStringLiteral("\"parameters\" is not an object."));
+
+    Module1::SpinModel model;
+    model.mhz = 400;
+    model.addGroup({"CH3", 1.2, 20});
+    QCOMPARE(Ui::coreMessage(Module1::problemMessage(model)), sentences[2]);
+    QCOMPARE(QString::fromStdString(Module1::problemOf(model)),
+             QStringLiteral("The group \u201cCH3\u201d has 20 nuclei; a group holds 1 to 12."));
+
+    const Fit::DocumentProblem posed = Fit::documentProblem(Doc::Inputs{}, Plot::lorentzian(1), {}, {"Q"});
+    QVERIFY(!posed.error.empty());
+    QVERIFY2(Ui::coreMessage(posed.message).startsWith(sentences[3]), qPrintable(Ui::coreMessage(posed.message)));
+    QVERIFY(QString::fromStdString(posed.error).startsWith(QStringLiteral("The AB system has no parameter Q (it has ")));
 }
 
 QTEST_MAIN(TranslationsTest)
