@@ -317,6 +317,54 @@
         <source>%1 is out of range.</source>
         <translation>%1 liegt außerhalb des zulässigen Bereichs.</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it exists and is not a regular file (a device, a pipe or a socket)</source>
+        <translation>Sie existiert und ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket)</translation>
+    </message>
+    <message>
+        <source>The file can only be opened once, for writing.</source>
+        <translation>Die Datei kann nur einmal geöffnet werden, zum Schreiben.</translation>
+    </message>
+    <message>
+        <source>It cannot be replaced: %1.</source>
+        <translation>Sie kann nicht ersetzt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn.</source>
+        <translation>Das Bild konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>The spectrometer frequency must be above 0 MHz.</source>
+        <translation>Die Spektrometerfrequenz muss über 0 MHz liegen.</translation>
+    </message>
+    <message>
+        <source>The range must run from a higher to a lower ppm.</source>
+        <translation>Der Bereich muss von einem höheren zu einem niedrigeren ppm-Wert verlaufen.</translation>
+    </message>
+    <message>
+        <source>The line width must be 0.01 to 100 Hz and the mix 0 to 1.</source>
+        <translation>Die Linienbreite muss 0.01 bis 100 Hz betragen und die Mischung 0 bis 1.</translation>
+    </message>
+    <message>
+        <source>The curve needs 2 to %1 points.</source>
+        <translation>Die Kurve braucht 2 bis %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>The curve could not be sampled.</source>
+        <translation>Die Kurve konnte nicht abgetastet werden.</translation>
+    </message>
+    <message>
+        <source>The curve cannot be written as CSV.</source>
+        <translation>Die Kurve kann nicht als CSV geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>Fit</name>
@@ -851,6 +899,14 @@
     <message>
         <source>%1 ppm   %2 Hz   height %3</source>
         <translation>%1 ppm   %2 Hz   Höhe %3</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels cannot be written.</source>
+        <translation>Ein Bild von %1 x %2 Pixeln kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,54 @@
         <source>%1 is out of range.</source>
         <translation>%1 está fuera de rango.</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it exists and is not a regular file (a device, a pipe or a socket)</source>
+        <translation>existe y no es un archivo normal (un dispositivo, una tubería o un socket)</translation>
+    </message>
+    <message>
+        <source>The file can only be opened once, for writing.</source>
+        <translation>El archivo solo se puede abrir una vez, para escritura.</translation>
+    </message>
+    <message>
+        <source>It cannot be replaced: %1.</source>
+        <translation>No se puede reemplazar: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn.</source>
+        <translation>No se pudo dibujar la imagen.</translation>
+    </message>
+    <message>
+        <source>The spectrometer frequency must be above 0 MHz.</source>
+        <translation>La frecuencia del espectrómetro debe ser mayor que 0 MHz.</translation>
+    </message>
+    <message>
+        <source>The range must run from a higher to a lower ppm.</source>
+        <translation>El intervalo debe ir de un ppm mayor a uno menor.</translation>
+    </message>
+    <message>
+        <source>The line width must be 0.01 to 100 Hz and the mix 0 to 1.</source>
+        <translation>La anchura de línea debe ser de 0.01 a 100 Hz y la mezcla de 0 a 1.</translation>
+    </message>
+    <message>
+        <source>The curve needs 2 to %1 points.</source>
+        <translation>La curva necesita de 2 a %1 puntos.</translation>
+    </message>
+    <message>
+        <source>The curve could not be sampled.</source>
+        <translation>No se pudo muestrear la curva.</translation>
+    </message>
+    <message>
+        <source>The curve cannot be written as CSV.</source>
+        <translation>La curva no se puede escribir como CSV.</translation>
+    </message>
 </context>
 <context>
     <name>Fit</name>
@@ -851,6 +899,14 @@
     <message>
         <source>%1 ppm   %2 Hz   height %3</source>
         <translation>%1 ppm   %2 Hz   altura %3</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels cannot be written.</source>
+        <translation>No se puede escribir una imagen de %1 x %2 píxeles.</translation>
     </message>
 </context>
 <context>

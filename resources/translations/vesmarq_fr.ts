@@ -317,6 +317,54 @@
         <source>%1 is out of range.</source>
         <translation>%1 est hors limites.</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it exists and is not a regular file (a device, a pipe or a socket)</source>
+        <translation>il existe et n’est pas un fichier ordinaire (un périphérique, un tube ou un socket)</translation>
+    </message>
+    <message>
+        <source>The file can only be opened once, for writing.</source>
+        <translation>Le fichier ne peut être ouvert qu’une fois, en écriture.</translation>
+    </message>
+    <message>
+        <source>It cannot be replaced: %1.</source>
+        <translation>Il ne peut pas être remplacé : %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn.</source>
+        <translation>L’image n’a pas pu être dessinée.</translation>
+    </message>
+    <message>
+        <source>The spectrometer frequency must be above 0 MHz.</source>
+        <translation>La fréquence du spectromètre doit être supérieure à 0 MHz.</translation>
+    </message>
+    <message>
+        <source>The range must run from a higher to a lower ppm.</source>
+        <translation>La plage doit aller d’un ppm plus élevé à un ppm plus bas.</translation>
+    </message>
+    <message>
+        <source>The line width must be 0.01 to 100 Hz and the mix 0 to 1.</source>
+        <translation>La largeur de raie doit être de 0.01 à 100 Hz et le mélange de 0 à 1.</translation>
+    </message>
+    <message>
+        <source>The curve needs 2 to %1 points.</source>
+        <translation>La courbe nécessite de 2 à %1 points.</translation>
+    </message>
+    <message>
+        <source>The curve could not be sampled.</source>
+        <translation>La courbe n’a pas pu être échantillonnée.</translation>
+    </message>
+    <message>
+        <source>The curve cannot be written as CSV.</source>
+        <translation>La courbe ne peut pas être écrite en CSV.</translation>
+    </message>
 </context>
 <context>
     <name>Fit</name>
@@ -851,6 +899,14 @@
     <message>
         <source>%1 ppm   %2 Hz   height %3</source>
         <translation>%1 ppm   %2 Hz   hauteur %3</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels cannot be written.</source>
+        <translation>Une image de %1 x %2 pixels ne peut pas être écrite.</translation>
     </message>
 </context>
 <context>
