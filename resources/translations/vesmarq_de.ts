@@ -1919,5 +1919,73 @@ Team</translation>
         <source>the archive could not be named in %1</source>
         <translation>das Archiv konnte in %1 nicht benannt werden</translation>
     </message>
+    <message>
+        <source>Web connection was unsuccessful.</source>
+        <translation>Die Internetverbindung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Please check network or use a browser to access link.</source>
+        <translation>Bitte prüfen Sie das Netzwerk oder öffnen Sie den Link im Browser.</translation>
+    </message>
+    <message>
+        <source>There is a problem with the update link.</source>
+        <translation>Mit dem Aktualisierungslink stimmt etwas nicht.</translation>
+    </message>
+    <message>
+        <source>Please use a browser to access link.</source>
+        <translation>Bitte öffnen Sie den Link im Browser.</translation>
+    </message>
+    <message>
+        <source>Downloading to desktop...</source>
+        <translation>Wird auf den Schreibtisch heruntergeladen …</translation>
+    </message>
+    <message>
+        <source>This window will close when finished.</source>
+        <translation>Dieses Fenster schließt sich danach.</translation>
+    </message>
+    <message>
+        <source>The newest version is %1.</source>
+        <translation>Die neueste Version ist %1.</translation>
+    </message>
+    <message>
+        <source>You are running version %1.</source>
+        <translation>Sie verwenden Version %1.</translation>
+    </message>
+    <message>
+        <source>Download latest version to desktop?</source>
+        <translation>Neueste Version auf den Schreibtisch herunterladen?</translation>
+    </message>
+    <message>
+        <source>You are running version %1</source>
+        <translation>Sie verwenden Version %1,</translation>
+    </message>
+    <message>
+        <source>which is newer than online %1.</source>
+        <translation>die neuer ist als die online verfügbare %1.</translation>
+    </message>
+    <message>
+        <source>This 64 bit version of Vesmarq is up to date.</source>
+        <translation>Diese 64-Bit-Version von Vesmarq ist aktuell.</translation>
+    </message>
+    <message>
+        <source>Currently running in dark mode.</source>
+        <translation>Läuft derzeit im dunklen Modus.</translation>
+    </message>
+    <message>
+        <source>Downloading to home folder...</source>
+        <translation>Wird in den persönlichen Ordner heruntergeladen …</translation>
+    </message>
+    <message>
+        <source>The archive was saved as %1</source>
+        <translation>Das Archiv wurde als %1 gespeichert,</translation>
+    </message>
+    <message>
+        <source>but could not be opened.</source>
+        <translation>konnte aber nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The download failed: %1.</source>
+        <translation>Der Download ist fehlgeschlagen: %1.</translation>
+    </message>
 </context>
 </TS>

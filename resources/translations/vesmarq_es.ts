@@ -1919,5 +1919,73 @@ de Vesmarq</translation>
         <source>the archive could not be named in %1</source>
         <translation>no se pudo dar nombre al archivo comprimido en %1</translation>
     </message>
+    <message>
+        <source>Web connection was unsuccessful.</source>
+        <translation>La conexión a Internet ha fallado.</translation>
+    </message>
+    <message>
+        <source>Please check network or use a browser to access link.</source>
+        <translation>Compruebe la red o abra el enlace en un navegador.</translation>
+    </message>
+    <message>
+        <source>There is a problem with the update link.</source>
+        <translation>Hay un problema con el enlace de actualización.</translation>
+    </message>
+    <message>
+        <source>Please use a browser to access link.</source>
+        <translation>Abra el enlace en un navegador.</translation>
+    </message>
+    <message>
+        <source>Downloading to desktop...</source>
+        <translation>Descargando en el escritorio...</translation>
+    </message>
+    <message>
+        <source>This window will close when finished.</source>
+        <translation>Esta ventana se cerrará al terminar.</translation>
+    </message>
+    <message>
+        <source>The newest version is %1.</source>
+        <translation>La versión más reciente es %1.</translation>
+    </message>
+    <message>
+        <source>You are running version %1.</source>
+        <translation>Está usando la versión %1.</translation>
+    </message>
+    <message>
+        <source>Download latest version to desktop?</source>
+        <translation>¿Descargar la última versión en el escritorio?</translation>
+    </message>
+    <message>
+        <source>You are running version %1</source>
+        <translation>Está usando la versión %1,</translation>
+    </message>
+    <message>
+        <source>which is newer than online %1.</source>
+        <translation>más reciente que la %1 disponible en línea.</translation>
+    </message>
+    <message>
+        <source>This 64 bit version of Vesmarq is up to date.</source>
+        <translation>Esta versión de 64 bits de Vesmarq está actualizada.</translation>
+    </message>
+    <message>
+        <source>Currently running in dark mode.</source>
+        <translation>Funciona ahora en modo oscuro.</translation>
+    </message>
+    <message>
+        <source>Downloading to home folder...</source>
+        <translation>Descargando en la carpeta personal...</translation>
+    </message>
+    <message>
+        <source>The archive was saved as %1</source>
+        <translation>El archivo comprimido se guardó como %1</translation>
+    </message>
+    <message>
+        <source>but could not be opened.</source>
+        <translation>pero no se pudo abrir.</translation>
+    </message>
+    <message>
+        <source>The download failed: %1.</source>
+        <translation>La descarga ha fallado: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1919,5 +1919,73 @@ Vesmarq</translation>
         <source>the archive could not be named in %1</source>
         <translation>l’archive n’a pas pu être nommée dans %1</translation>
     </message>
+    <message>
+        <source>Web connection was unsuccessful.</source>
+        <translation>La connexion Internet a échoué.</translation>
+    </message>
+    <message>
+        <source>Please check network or use a browser to access link.</source>
+        <translation>Vérifiez le réseau ou ouvrez le lien dans un navigateur.</translation>
+    </message>
+    <message>
+        <source>There is a problem with the update link.</source>
+        <translation>Le lien de mise à jour pose problème.</translation>
+    </message>
+    <message>
+        <source>Please use a browser to access link.</source>
+        <translation>Ouvrez le lien dans un navigateur.</translation>
+    </message>
+    <message>
+        <source>Downloading to desktop...</source>
+        <translation>Téléchargement sur le bureau…</translation>
+    </message>
+    <message>
+        <source>This window will close when finished.</source>
+        <translation>Cette fenêtre se fermera à la fin.</translation>
+    </message>
+    <message>
+        <source>The newest version is %1.</source>
+        <translation>La version la plus récente est %1.</translation>
+    </message>
+    <message>
+        <source>You are running version %1.</source>
+        <translation>Vous utilisez la version %1.</translation>
+    </message>
+    <message>
+        <source>Download latest version to desktop?</source>
+        <translation>Télécharger la dernière version sur le bureau ?</translation>
+    </message>
+    <message>
+        <source>You are running version %1</source>
+        <translation>Vous utilisez la version %1,</translation>
+    </message>
+    <message>
+        <source>which is newer than online %1.</source>
+        <translation>plus récente que la version %1 en ligne.</translation>
+    </message>
+    <message>
+        <source>This 64 bit version of Vesmarq is up to date.</source>
+        <translation>Cette version 64 bits de Vesmarq est à jour.</translation>
+    </message>
+    <message>
+        <source>Currently running in dark mode.</source>
+        <translation>Fonctionne actuellement en mode sombre.</translation>
+    </message>
+    <message>
+        <source>Downloading to home folder...</source>
+        <translation>Téléchargement dans le dossier personnel…</translation>
+    </message>
+    <message>
+        <source>The archive was saved as %1</source>
+        <translation>L’archive a été enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>but could not be opened.</source>
+        <translation>mais n’a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>The download failed: %1.</source>
+        <translation>Le téléchargement a échoué : %1.</translation>
+    </message>
 </context>
 </TS>
