@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +18,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "files/parameterfile.h"
@@ -124,6 +127,7 @@ private slots:
     void desktopLanguageOrEnglish();
     void coreSentencesInTheLanguage_data();
     void coreSentencesInTheLanguage();
+    void placesKeptInEveryTranslation();
 
 private:
     std::unique_ptr<Ui::Program> program_;
@@ -296,6 +300,48 @@ void TranslationsTest::coreSentencesInTheLanguage()
     QVERIFY(!posed.error.empty());
     QVERIFY2(Ui::coreMessage(posed.message).startsWith(sentences[3]), qPrintable(Ui::coreMessage(posed.message)));
     QVERIFY(QString::fromStdString(posed.error).startsWith(QStringLiteral("The AB system has no parameter Q (it has ")));
+}
+
+// The %1, %2 ... of a text, each once, sorted.
+QStringList placesOf(const QString &text)
+{
+    QStringList places;
+    for (auto it = QRegularExpression(QStringLiteral("%[1-9]")).globalMatch(text); it.hasNext();)
+        places << it.next().captured();
+    places.removeDuplicates();
+    places.sort();
+    return places;
+}
+
+// A translation that drops or adds a %n would lose a number or a name the
+// program puts in, or show a bare %n.
+void TranslationsTest::placesKeptInEveryTranslation()
+{
+    const QStringList files = QDir(QStringLiteral(VESMARQ_TS_DIR)).entryList({QStringLiteral("*.ts")}, QDir::Files);
+    QCOMPARE(files.size(), 3);
+    QStringList wrong;
+    int checked = 0;
+    for (const QString &name : files) {
+        QFile file(QStringLiteral(VESMARQ_TS_DIR "/") + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString source;
+        while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == u"source") {
+                source = xml.readElementText();
+            } else if (xml.name() == u"translation") {
+                const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                ++checked;
+                if (placesOf(source) != placesOf(translation))
+                    wrong << name + QStringLiteral(": ") + source;
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    }
+    QVERIFY(checked > 1000);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(TranslationsTest)
