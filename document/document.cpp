@@ -19,9 +19,11 @@ Module1::SpinModel customModel(const Inputs &inputs)
     return model;
 }
 
-std::string systemProblem(const Inputs &inputs)
+std::string systemProblem(const Inputs &inputs) { return systemProblemMessage(inputs).english(); }
+
+Text::Message systemProblemMessage(const Inputs &inputs)
 {
-    return inputs.custom ? Module1::problemOf(customModel(inputs)) : std::string();
+    return inputs.custom ? Module1::problemMessage(customModel(inputs)) : Text::Message{};
 }
 
 namespace {

@@ -159,6 +159,8 @@ Problem problemOf(const Inputs &inputs);
 // Why the solver refuses the custom system of inputs, as a sentence for the
 // user (Module1::problemOf); empty for a named system or one it takes.
 std::string systemProblem(const Inputs &inputs);
+// The same sentence, for a window to word in the reader's language.
+Text::Message systemProblemMessage(const Inputs &inputs);
 
 // Solves the document's inputs. Reads nothing but its arguments: safe on any
 // thread, for any values. A custom system's solution looks at control

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -74,8 +75,8 @@ QString outputProblem(const QString &path)
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
         return {};
     return S_ISDIR(status.st_mode)
-               ? QStringLiteral("it is a folder")
-               : QStringLiteral("it exists and is not a regular file (a device, a pipe or a socket)");
+               ? QCoreApplication::translate("Files", "it is a folder")
+               : QCoreApplication::translate("Files", "it exists and is not a regular file (a device, a pipe or a socket)");
 }
 
 AtomicFile::AtomicFile(const QString &path) : path_(path) {}
@@ -85,11 +86,11 @@ AtomicFile::~AtomicFile() { discard(); }
 bool AtomicFile::open(OpenMode mode)
 {
     if (isOpen() || (mode & ~(QIODevice::Unbuffered | QIODevice::Truncate)) != QIODevice::WriteOnly) {
-        setErrorString(QStringLiteral("The file can only be opened once, for writing."));
+        setErrorString(QCoreApplication::translate("Files", "The file can only be opened once, for writing."));
         return false;
     }
     if (const QString problem = outputProblem(path_); !problem.isEmpty()) {
-        setErrorString(QStringLiteral("It cannot be replaced: %1.").arg(problem));
+        setErrorString(QCoreApplication::translate("Files", "It cannot be replaced: %1.").arg(problem));
         return false;
     }
     struct stat status {};

@@ -1,6 +1,7 @@
 #include "files/customsystem.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -11,52 +12,59 @@
 namespace Files {
 namespace {
 
-QString quotedName(const std::string &name) { return u'"' + QString::fromStdString(name) + u'"'; }
+std::string quotedName(const std::string &name) { return '"' + name + '"'; }
 
-// "spins" entry 2 ("X")
-QString spinEntry(std::size_t index, const std::string &name)
-{
-    return QStringLiteral("\"spins\" entry %1 (%2)").arg(index + 1).arg(quotedName(name));
-}
-
-QString groupProblem(const Module1::SpinModel &model)
+Text::Message groupProblem(const Module1::SpinModel &model)
 {
     for (std::size_t i = 0; i < model.groups.size(); ++i) {
         const Module1::SpinGroup &group = model.groups[i];
+        const std::string name = quotedName(group.name);
         if (!spinNameValid(group.name))
-            return spinEntry(i, group.name) +
-                   QStringLiteral(": a name is 1 to %1 characters, letters, digits and primes (').").arg(kMaxSpinName);
+            return VESMARQ_TR("Files",
+                              "\"spins\" entry %1 (%2): a name is 1 to %3 characters, letters, digits and primes (').")
+                .arg(i + 1)
+                .arg(name)
+                .arg(kMaxSpinName);
         for (std::size_t j = 0; j < i; ++j)
             if (model.groups[j].name == group.name)
-                return spinEntry(i, group.name) + QStringLiteral(": the name is used twice.");
+                return VESMARQ_TR("Files", "\"spins\" entry %1 (%2): the name is used twice.").arg(i + 1).arg(name);
         if (group.count < 1 || group.count > Module1::kMaxGroupCount)
-            return spinEntry(i, group.name) +
-                   QStringLiteral(": \"count\" must be a whole number from 1 to %1.").arg(Module1::kMaxGroupCount);
+            return VESMARQ_TR("Files", "\"spins\" entry %1 (%2): \"count\" must be a whole number from 1 to %3.")
+                .arg(i + 1)
+                .arg(name)
+                .arg(Module1::kMaxGroupCount);
         if (!std::isfinite(group.ppm))
-            return spinEntry(i, group.name) + QStringLiteral(": \"ppm\" is not a finite number.");
+            return VESMARQ_TR("Files", "\"spins\" entry %1 (%2): \"ppm\" is not a finite number.").arg(i + 1).arg(name);
     }
     return {};
 }
 
-QString couplingProblem(const Module1::SpinModel &model)
+Text::Message couplingProblem(const Module1::SpinModel &model)
 {
     const auto groups = static_cast<int>(model.groups.size());
     for (std::size_t k = 0; k < model.couplings.size(); ++k) {
         const Module1::SpinCoupling &c = model.couplings[k];
-        const QString entry = QStringLiteral("\"couplings\" entry %1").arg(k + 1);
         if (c.a < 0 || c.b < 0 || c.a >= groups || c.b >= groups)
-            return entry + QStringLiteral(": it names a spin that is not in \"spins\".");
-        const QString pair = QStringLiteral(" (%1, %2)")
-                                 .arg(quotedName(model.groups[static_cast<std::size_t>(c.a)].name),
-                                      quotedName(model.groups[static_cast<std::size_t>(c.b)].name));
+            return VESMARQ_TR("Files", "\"couplings\" entry %1: it names a spin that is not in \"spins\".").arg(k + 1);
+        const std::string a = quotedName(model.groups[static_cast<std::size_t>(c.a)].name);
+        const std::string b = quotedName(model.groups[static_cast<std::size_t>(c.b)].name);
         if (c.a == c.b)
-            return entry + pair + QStringLiteral(": a spin does not couple with itself.");
+            return VESMARQ_TR("Files", "\"couplings\" entry %1 (%2, %3): a spin does not couple with itself.")
+                .arg(k + 1)
+                .arg(a)
+                .arg(b);
         if (!std::isfinite(c.hz))
-            return entry + pair + QStringLiteral(": \"hz\" is not a finite number.");
+            return VESMARQ_TR("Files", "\"couplings\" entry %1 (%2, %3): \"hz\" is not a finite number.")
+                .arg(k + 1)
+                .arg(a)
+                .arg(b);
         for (std::size_t l = 0; l < k; ++l) {
             const Module1::SpinCoupling &d = model.couplings[l];
             if ((d.a == c.a && d.b == c.b) || (d.a == c.b && d.b == c.a))
-                return entry + pair + QStringLiteral(": the pair is listed twice.");
+                return VESMARQ_TR("Files", "\"couplings\" entry %1 (%2, %3): the pair is listed twice.")
+                    .arg(k + 1)
+                    .arg(a)
+                    .arg(b);
         }
     }
     return {};
@@ -71,11 +79,11 @@ int groupNamed(const Module1::SpinModel &model, const QString &name)
     return -1;
 }
 
-bool readSpin(const QJsonValue &value, std::size_t index, Module1::SpinModel &model, QString &error)
+bool readSpin(const QJsonValue &value, std::size_t index, Module1::SpinModel &model, Text::Message &error)
 {
-    const QString entry = QStringLiteral("\"spins\" entry %1").arg(index + 1);
+    const std::size_t entry = index + 1;
     if (!value.isObject()) {
-        error = entry + QStringLiteral(" is not an object.");
+        error = VESMARQ_TR("Files", "\"spins\" entry %1 is not an object.").arg(entry);
         return false;
     }
     const QJsonObject spin = value.toObject();
@@ -83,40 +91,45 @@ bool readSpin(const QJsonValue &value, std::size_t index, Module1::SpinModel &mo
     const QJsonValue ppm = spin.value(QStringLiteral("ppm"));
     const QJsonValue count = spin.value(QStringLiteral("count"));
     if (!name.isString())
-        error = entry + QStringLiteral(": \"name\" is not a text.");
+        error = VESMARQ_TR("Files", "\"spins\" entry %1: \"name\" is not a text.").arg(entry);
     else if (!ppm.isDouble())
-        error = entry + QStringLiteral(": \"ppm\" is not a number.");
+        error = VESMARQ_TR("Files", "\"spins\" entry %1: \"ppm\" is not a number.").arg(entry);
     else if (!count.isUndefined() &&
              !(count.isDouble() && count.toDouble() >= 1 && count.toDouble() <= Module1::kMaxGroupCount &&
                count.toDouble() == std::trunc(count.toDouble())))
-        error = entry + QStringLiteral(": \"count\" must be a whole number from 1 to %1.").arg(Module1::kMaxGroupCount);
-    if (!error.isEmpty())
+        error = VESMARQ_TR("Files", "\"spins\" entry %1: \"count\" must be a whole number from 1 to %2.")
+                    .arg(entry)
+                    .arg(Module1::kMaxGroupCount);
+    if (!error.empty())
         return false;
     model.groups.push_back(
         {name.toString().toStdString(), ppm.toDouble(), count.isUndefined() ? 1 : static_cast<int>(count.toDouble())});
     return true;
 }
 
-bool readCoupling(const QJsonValue &value, std::size_t index, Module1::SpinModel &model, QString &error)
+bool readCoupling(const QJsonValue &value, std::size_t index, Module1::SpinModel &model, Text::Message &error)
 {
-    const QString entry = QStringLiteral("\"couplings\" entry %1").arg(index + 1);
+    const std::size_t entry = index + 1;
     const QJsonObject coupling = value.toObject();
     const QJsonValue between = coupling.value(QStringLiteral("between"));
     const QJsonValue hz = coupling.value(QStringLiteral("hz"));
     if (!value.isObject() || !between.isArray() || between.toArray().size() != 2 || !between.toArray()[0].isString() ||
         !between.toArray()[1].isString()) {
-        error = entry + QStringLiteral(": \"between\" must name two spins, [\"A\", \"X\"].");
+        error =
+            VESMARQ_TR("Files", "\"couplings\" entry %1: \"between\" must name two spins, [\"A\", \"X\"].").arg(entry);
         return false;
     }
     const QString a = between.toArray()[0].toString();
     const QString b = between.toArray()[1].toString();
     for (const QString &name : {a, b})
         if (groupNamed(model, name) < 0) {
-            error = entry + QStringLiteral(": \"%1\" is not the name of one of the \"spins\".").arg(name);
+            error = VESMARQ_TR("Files", "\"couplings\" entry %1: \"%2\" is not the name of one of the \"spins\".")
+                        .arg(entry)
+                        .arg(name.toStdString());
             return false;
         }
     if (!hz.isDouble()) {
-        error = entry + QStringLiteral(": \"hz\" is not a number.");
+        error = VESMARQ_TR("Files", "\"couplings\" entry %1: \"hz\" is not a number.").arg(entry);
         return false;
     }
     model.couplings.push_back({groupNamed(model, a), groupNamed(model, b), hz.toDouble()});
@@ -137,11 +150,16 @@ bool spinNameValid(std::string_view name)
 
 QString customSystemProblem(const Module1::SpinModel &model)
 {
+    return QString::fromStdString(customSystemMessage(model).english());
+}
+
+Text::Message customSystemMessage(const Module1::SpinModel &model)
+{
     if (model.groups.empty())
-        return QStringLiteral("\"spins\" is empty: a system has at least one spin.");
-    if (QString problem = groupProblem(model); !problem.isEmpty())
+        return VESMARQ_TR("Files", "\"spins\" is empty: a system has at least one spin.");
+    if (Text::Message problem = groupProblem(model); !problem.empty())
         return problem;
-    if (QString problem = couplingProblem(model); !problem.isEmpty())
+    if (Text::Message problem = couplingProblem(model); !problem.empty())
         return problem;
     // The size, at a field that every finite shift and coupling passes.
     Module1::SpinModel sized = model;
@@ -150,19 +168,21 @@ QString customSystemProblem(const Module1::SpinModel &model)
         group.ppm = 0;
     for (Module1::SpinCoupling &coupling : sized.couplings)
         coupling.hz = 0;
-    if (const std::string problem = Module1::problemOf(sized); !problem.empty())
-        return QStringLiteral("\"spins\": %1").arg(QString::fromStdString(problem));
+    if (Text::Message problem = Module1::problemMessage(sized); !problem.empty())
+        return VESMARQ_TR("Files", "\"spins\": %1").arg(std::move(problem));
     return {};
 }
 
-bool readCustomSystem(const QJsonValue &spins, const QJsonValue &couplings, Module1::SpinModel &model, QString &error)
+bool readCustomSystem(const QJsonValue &spins, const QJsonValue &couplings, Module1::SpinModel &model,
+                      Text::Message &error)
 {
     if (!spins.isArray()) {
-        error = QStringLiteral("\"spins\" must be a list of spins, [{\"name\": \"A\", \"ppm\": 1.2, \"count\": 3}].");
+        error =
+            VESMARQ_TR("Files", "\"spins\" must be a list of spins, [{\"name\": \"A\", \"ppm\": 1.2, \"count\": 3}].");
         return false;
     }
     if (!couplings.isUndefined() && !couplings.isArray()) {
-        error = QStringLiteral("\"couplings\" must be a list, [{\"between\": [\"A\", \"X\"], \"hz\": 7.1}].");
+        error = VESMARQ_TR("Files", "\"couplings\" must be a list, [{\"between\": [\"A\", \"X\"], \"hz\": 7.1}].");
         return false;
     }
     // More entries than any system holds are refused before they are read.
@@ -170,9 +190,9 @@ bool readCustomSystem(const QJsonValue &spins, const QJsonValue &couplings, Modu
     const QJsonArray couplingList = couplings.toArray();
     const auto most = static_cast<qsizetype>(Module1::kMaxNuclei);
     if (spinList.size() > most || couplingList.size() > most * (most - 1) / 2) {
-        error = QStringLiteral("\"%1\" has too many entries for a system of at most %2 nuclei.")
-                    .arg(spinList.size() > most ? QStringLiteral("spins") : QStringLiteral("couplings"))
-                    .arg(most);
+        error = VESMARQ_TR("Files", "\"%1\" has too many entries for a system of at most %2 nuclei.")
+                    .arg(spinList.size() > most ? "spins" : "couplings")
+                    .arg(Module1::kMaxNuclei);
         return false;
     }
     model.groups.clear();
@@ -181,15 +201,15 @@ bool readCustomSystem(const QJsonValue &spins, const QJsonValue &couplings, Modu
         if (!readSpin(spinList[i], static_cast<std::size_t>(i), model, error))
             return false;
     // Names checked before the couplings look them up.
-    if (QString problem = groupProblem(model); !problem.isEmpty()) {
-        error = problem;
+    if (Text::Message problem = groupProblem(model); !problem.empty()) {
+        error = std::move(problem);
         return false;
     }
     for (qsizetype k = 0; k < couplingList.size(); ++k)
         if (!readCoupling(couplingList[k], static_cast<std::size_t>(k), model, error))
             return false;
-    error = customSystemProblem(model);
-    return error.isEmpty();
+    error = customSystemMessage(model);
+    return error.empty();
 }
 
 std::string customSystemJson(const Module1::SpinModel &model, std::string_view indent)

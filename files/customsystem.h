@@ -31,10 +31,13 @@ bool spinNameValid(std::string_view name);
 // unknown or equal groups or listed twice, more nuclei than the solver
 // takes); empty when it can. The model's frequency is not looked at.
 QString customSystemProblem(const Module1::SpinModel &model);
+// The same sentence, for a window to word in the reader's language.
+Text::Message customSystemMessage(const Module1::SpinModel &model);
 
 // Reads "spins" and "couplings" into model (groups and couplings; its mhz is
 // left alone); false with a sentence naming the entry in error.
-bool readCustomSystem(const QJsonValue &spins, const QJsonValue &couplings, Module1::SpinModel &model, QString &error);
+bool readCustomSystem(const QJsonValue &spins, const QJsonValue &couplings, Module1::SpinModel &model,
+                      Text::Message &error);
 
 // The "spins" and "couplings" entries of a file, each on its own line after
 // the indent, joined by ",\n" + indent; the model must pass

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include "files/customsystem.h"
@@ -156,7 +157,7 @@ QString writeLineListCsv(QIODevice &device, const Module1::LineList &lines, std:
     });
     if (csvRows(out, lines, mhz, exact, measured))
         return {};
-    return device.errorString().isEmpty() ? QStringLiteral("The file could not be written.") : device.errorString();
+    return device.errorString().isEmpty() ? QCoreApplication::translate("Files", "The file could not be written.") : device.errorString();
 }
 
 QByteArray lineListJson(Module1::SpinSystem system, const Module1::Parameters &parameters,

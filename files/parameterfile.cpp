@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QFile>
@@ -36,40 +37,71 @@ QString quoted(std::string_view key)
     return quoted(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
 }
 
+// A number as QString::arg writes it, for a sentence.
+std::string numberArg(double value) { return QStringLiteral("%1").arg(value).toStdString(); }
+
+Text::Message notANumber(const QString &key)
+{
+    return VESMARQ_TR("Files", "%1 is not a number.").arg(key.toStdString());
+}
+Text::Message notFinite(const QString &key)
+{
+    return VESMARQ_TR("Files", "%1 is not a finite number.").arg(key.toStdString());
+}
+Text::Message notWhole(const QString &key, std::int64_t lo, std::int64_t hi)
+{
+    return VESMARQ_TR("Files", "%1 must be a whole number from %2 to %3.")
+        .arg(key.toStdString())
+        .arg(std::to_string(lo))
+        .arg(std::to_string(hi));
+}
+Text::Message notInRange(const QString &key, double lo, double hi)
+{
+    return VESMARQ_TR("Files", "%1 must be a number from %2 to %3.")
+        .arg(key.toStdString())
+        .arg(numberArg(lo))
+        .arg(numberArg(hi));
+}
+
 // A JSON number as a float: finite, and inside the float range once rounded.
-std::optional<float> floatOf(const QJsonValue &value, const QString &key, QString &error)
+std::optional<float> floatOf(const QJsonValue &value, const QString &key, Text::Message &error)
 {
     if (!value.isDouble()) {
-        error = key + QStringLiteral(" is not a number.");
+        error = notANumber(key);
         return std::nullopt;
     }
     const double number = value.toDouble();
     const auto single = static_cast<float>(number);
     if (!std::isfinite(number) || !std::isfinite(single)) {
-        error = key + QStringLiteral(" is not a finite number.");
+        error = notFinite(key);
         return std::nullopt;
     }
     return single;
 }
 
 // A JSON number as a whole number in lo..hi.
-std::optional<std::int64_t> wholeOf(const QJsonValue &value, const QString &key, double lo, double hi, QString &error)
+std::optional<std::int64_t> wholeOf(const QJsonValue &value, const QString &key, double lo, double hi,
+                                    Text::Message &error)
 {
     if (!value.isDouble()) {
-        error = key + QStringLiteral(" is not a number.");
+        error = notANumber(key);
         return std::nullopt;
     }
     const double number = value.toDouble();
     if (!(number >= lo && number <= hi) || number != std::trunc(number)) {
-        error = key + QStringLiteral(" must be a whole number from %1 to %2.")
-                          .arg(static_cast<qint64>(lo))
-                          .arg(static_cast<qint64>(hi));
+        error = notWhole(key, static_cast<std::int64_t>(lo), static_cast<std::int64_t>(hi));
         return std::nullopt;
     }
     return static_cast<std::int64_t>(number);
 }
 
-ParameterRead refused(const QString &reason) { return {std::nullopt, reason}; }
+ParameterRead refused(Text::Message reason)
+{
+    ParameterRead read;
+    read.error = QString::fromStdString(reason.english());
+    read.message = std::move(reason);
+    return read;
+}
 
 // A JSON string's text from its opening quote at `at`, escapes decoded (a
 // character beyond ASCII as 0x80, which no key of a parameter file holds);
@@ -162,7 +194,7 @@ float signedZero(float value, const std::map<std::string, bool> &signs, std::str
 // The entries of "parameters" into parameters, each key checked; false with
 // the reason in error.
 bool readParameters(const QJsonObject &values, const std::map<std::string, bool> &signs,
-                    Module1::Parameters &parameters, QString &error)
+                    Module1::Parameters &parameters, Text::Message &error)
 {
     for (const Module1::ParameterField &field : Module1::kParameterFields) {
         const QString name = QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size()));
@@ -213,10 +245,10 @@ QString keyBefore(QByteArrayView bytes, qsizetype offset)
 }
 
 // A number in lo..hi (a double, not NaN).
-std::optional<double> numberIn(const QJsonValue &value, const QString &key, double lo, double hi, QString &error)
+std::optional<double> numberIn(const QJsonValue &value, const QString &key, double lo, double hi, Text::Message &error)
 {
     if (!value.isDouble() || !(value.toDouble() >= lo && value.toDouble() <= hi)) {
-        error = key + QStringLiteral(" must be a number from %1 to %2.").arg(lo).arg(hi);
+        error = notInRange(key, lo, hi);
         return std::nullopt;
     }
     return value.toDouble();
@@ -224,12 +256,12 @@ std::optional<double> numberIn(const QJsonValue &value, const QString &key, doub
 
 // The line shape and its width and mix; files without them (every file of
 // the designed shape) keep the defaults.
-bool readLineShape(const QJsonObject &json, ParameterSet &set, QString &error)
+bool readLineShape(const QJsonObject &json, ParameterSet &set, Text::Message &error)
 {
     if (const QJsonValue shape = json.value(QStringLiteral("lineShape")); !shape.isUndefined()) {
         const auto named = shape.isString() ? Doc::lineShapeNamed(shape.toString().toStdString()) : std::nullopt;
         if (!named) {
-            error = QStringLiteral("\"lineShape\" must be one of designed, lorentzian, gaussian and voigt.");
+            error = VESMARQ_TR("Files", "\"lineShape\" must be one of designed, lorentzian, gaussian and voigt.");
             return false;
         }
         set.lineShape = *named;
@@ -255,10 +287,10 @@ namespace {
 
 // A custom system's spins and couplings, at the set's field; only in a file
 // of version 2.
-bool readCustom(const QJsonObject &json, double version, ParameterSet &set, QString &error)
+bool readCustom(const QJsonObject &json, double version, ParameterSet &set, Text::Message &error)
 {
     if (version < 2) {
-        error = QStringLiteral("\"system\" \"%1\" needs \"version\" 2.").arg(QLatin1String(kCustomSystemName));
+        error = VESMARQ_TR("Files", "\"system\" \"%1\" needs \"version\" 2.").arg(kCustomSystemName);
         return false;
     }
     Module1::SpinModel model;
@@ -269,15 +301,15 @@ bool readCustom(const QJsonObject &json, double version, ParameterSet &set, QStr
     return true;
 }
 
-bool readSystem(const QJsonObject &json, ParameterSet &set, QString &error)
+bool readSystem(const QJsonObject &json, ParameterSet &set, Text::Message &error)
 {
     if (const QJsonValue system = json.value(QStringLiteral("system"));
         !system.isUndefined() && system.toString() != QLatin1String(kCustomSystemName)) {
         const auto named = system.isString() ? Module1::systemNamed(system.toString().toStdString()) : std::nullopt;
         if (!named) {
-            error = QStringLiteral("\"system\" must be one of %1 and %2.")
-                        .arg(QString::fromStdString(Module1::systemList(&Module1::SystemInfo::name, ", ", ", ")),
-                             QLatin1String(kCustomSystemName));
+            error = VESMARQ_TR("Files", "\"system\" must be one of %1 and %2.")
+                        .arg(Module1::systemList(&Module1::SystemInfo::name, ", ", ", "))
+                        .arg(kCustomSystemName);
             return false;
         }
         set.system = *named;
@@ -290,31 +322,35 @@ bool readSystem(const QJsonObject &json, ParameterSet &set, QString &error)
 ParameterRead readParameterSet(QByteArrayView bytes)
 {
     if (bytes.size() > kMaxParameterFileBytes)
-        return refused(QStringLiteral("The file is too large to be a parameter file."));
+        return refused(VESMARQ_TR("Files", "The file is too large to be a parameter file."));
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         // A number JSON cannot hold (1e400) stops the parser at its key.
         const QString key = keyBefore(bytes, parseError.offset);
-        return refused(QStringLiteral("The file is damaged: %1 at character %2%3.")
-                           .arg(parseError.errorString())
-                           .arg(parseError.offset)
-                           .arg(key.isEmpty() ? QString() : QStringLiteral(", in the value of ") + key));
+        Text::Message damaged =
+            key.isEmpty() ? VESMARQ_TR("Files", "The file is damaged: %1 at character %2.")
+                          : VESMARQ_TR("Files", "The file is damaged: %1 at character %2, in the value of %3.");
+        return refused(std::move(damaged)
+                           .arg(parseError.errorString().toStdString())
+                           .arg(std::to_string(parseError.offset))
+                           .arg(key.toStdString()));
     }
     if (!document.isObject())
-        return refused(QStringLiteral("The file is not a parameter file: it holds no JSON object."));
+        return refused(VESMARQ_TR("Files", "The file is not a parameter file: it holds no JSON object."));
     const QJsonObject json = document.object();
 
     const QJsonValue format = json.value(QStringLiteral("format"));
     if (format.toString() != QLatin1String(kParameterFormat))
-        return refused(QStringLiteral("The file is not a parameter file: \"format\" is not \"%1\".")
-                           .arg(QLatin1String(kParameterFormat)));
-    QString error;
+        return refused(
+            VESMARQ_TR("Files", "The file is not a parameter file: \"format\" is not \"%1\".").arg(kParameterFormat));
+    Text::Message error;
     const QJsonValue versionValue = json.value(QStringLiteral("version"));
     if (versionValue.isDouble() && versionValue.toDouble() > kParameterVersion)
-        return refused(QStringLiteral("The file was written by a newer program (\"version\" %1; this one reads %2).")
-                           .arg(versionValue.toDouble())
-                           .arg(kParameterVersion));
+        return refused(
+            VESMARQ_TR("Files", "The file was written by a newer program (\"version\" %1; this one reads %2).")
+                .arg(numberArg(versionValue.toDouble()))
+                .arg(std::to_string(kParameterVersion)));
     if (!wholeOf(versionValue, QStringLiteral("\"version\""), 1, kParameterVersion, error))
         return refused(error);
 
@@ -324,7 +360,7 @@ ParameterRead readParameterSet(QByteArrayView bytes)
         return refused(error);
     if (const QJsonValue parameters = json.value(QStringLiteral("parameters")); !parameters.isUndefined()) {
         if (!parameters.isObject())
-            return refused(QStringLiteral("\"parameters\" is not an object."));
+            return refused(VESMARQ_TR("Files", "\"parameters\" is not an object."));
         if (!readParameters(parameters.toObject(), signs.parameters, set.parameters, error))
             return refused(error);
     }
@@ -345,29 +381,32 @@ ParameterRead readParameterSet(QByteArrayView bytes)
     }
     if (!readLineShape(json, set, error))
         return refused(error);
-    return {set, {}};
+    ParameterRead read;
+    read.set = set;
+    return read;
 }
 
 ParameterRead readParameterFile(const QString &path)
 {
-    const auto cannot = [&path](const QString &reason) {
-        return refused(QStringLiteral("\"%1\" cannot be read: %2").arg(path, reason));
+    const auto cannot = [&path](Text::Message reason) {
+        return refused(VESMARQ_TR("Files", "\"%1\" cannot be read: %2").arg(path.toStdString()).arg(std::move(reason)));
     };
+    const auto systemError = [](int code) { return Text::Message::plainText(systemReason(code).toStdString()); };
     // Looked at before it is opened: opening a FIFO would wait for a writer.
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
     if (::stat(name.constData(), &status) != 0)
-        return cannot(systemReason(errno));
+        return cannot(systemError(errno));
     if (!S_ISREG(status.st_mode))
         return cannot(S_ISDIR(status.st_mode)
-                          ? QStringLiteral("it is a folder, not a file.")
-                          : QStringLiteral("it is not a regular file (a device, a pipe or a socket)."));
+                          ? VESMARQ_TR("Files", "it is a folder, not a file.")
+                          : VESMARQ_TR("Files", "it is not a regular file (a device, a pipe or a socket)."));
     if (status.st_size > kMaxParameterFileBytes)
-        return refused(QStringLiteral("\"%1\" is too large to be a parameter file.").arg(path));
+        return refused(VESMARQ_TR("Files", "\"%1\" is too large to be a parameter file.").arg(path.toStdString()));
     // Opened without waiting, in case it was replaced by a FIFO meanwhile.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return cannot(systemReason(errno));
+        return cannot(systemError(errno));
     QByteArray bytes;
     int error = ::fstat(fd, &status) != 0 ? errno : S_ISREG(status.st_mode) ? 0 : EINVAL;
     char piece[1 << 14];
@@ -382,29 +421,34 @@ ParameterRead readParameterFile(const QString &path)
     }
     ::close(fd);
     if (error != 0)
-        return cannot(systemReason(error));
+        return cannot(systemError(error));
     return readParameterSet(bytes);
 }
 
 QString checkParameterSet(const ParameterSet &set)
 {
+    return QString::fromStdString(parameterSetProblem(set).english());
+}
+
+Text::Message parameterSetProblem(const ParameterSet &set)
+{
     if (set.custom)
-        if (QString problem = customSystemProblem(*set.custom); !problem.isEmpty())
+        if (Text::Message problem = customSystemMessage(*set.custom); !problem.empty())
             return problem;
     for (const Module1::ParameterField &field : Module1::kParameterFields) {
         if (field.single && !std::isfinite(set.parameters.*field.single))
-            return quoted(field.name) + QStringLiteral(" is not a finite number.");
+            return notFinite(quoted(field.name));
         if (field.integer && (set.parameters.*field.integer > kMaxMhz || set.parameters.*field.integer < -kMaxMhz))
-            return quoted(field.name) + QStringLiteral(" is out of range.");
+            return VESMARQ_TR("Files", "%1 is out of range.").arg(quoted(field.name).toStdString());
     }
     if (!std::isfinite(set.scanWidth))
-        return QStringLiteral("\"scanWidth\" is not a finite number.");
+        return notFinite(QStringLiteral("\"scanWidth\""));
     if (set.lineWidth < 0 || set.lineWidth > 100)
-        return QStringLiteral("\"lineWidth\" must be a whole number from 0 to 100.");
+        return notWhole(QStringLiteral("\"lineWidth\""), 0, 100);
     if (set.lineShape != Doc::LineShape::Designed && !Doc::widthHzValid(set.widthHz))
-        return QStringLiteral("\"widthHz\" must be a number from 0.01 to 100.");
+        return notInRange(QStringLiteral("\"widthHz\""), 0.01, 100);
     if (set.lineShape != Doc::LineShape::Designed && !Doc::voigtMixValid(set.voigtMix))
-        return QStringLiteral("\"voigtMix\" must be a number from 0 to 1.");
+        return notInRange(QStringLiteral("\"voigtMix\""), 0, 1);
     return {};
 }
 

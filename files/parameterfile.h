@@ -53,6 +53,7 @@ using ParameterSet = Doc::Inputs;
 struct ParameterRead {
     std::optional<ParameterSet> set;
     QString error;
+    Text::Message message{};  // the same sentence, for a window to word in the reader's language
 };
 
 // Reads the text of a parameter file. Never throws; safe for any bytes.
@@ -67,5 +68,7 @@ QByteArray parameterSetText(const ParameterSet &set);
 // Why a set cannot be written (a non-finite number, a line width outside
 // 0..100, |MHZ| above kMaxMhz), naming the key; empty when it can.
 QString checkParameterSet(const ParameterSet &set);
+// The same sentence, for a window to word in the reader's language.
+Text::Message parameterSetProblem(const ParameterSet &set);
 
 }  // namespace Files

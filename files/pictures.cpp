@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QPageLayout>
@@ -79,7 +80,7 @@ QString writePicture(const QString &path, PictureFormat format, const Plot::Scen
         if (format == PictureFormat::Svg)
             writeSvg(file, scene, decoration);
         else if (!writePdf(file, scene, decoration))
-            return QStringLiteral("The picture could not be drawn.");
+            return QCoreApplication::translate("Files", "The picture could not be drawn.");
         return QString();
     });
 }

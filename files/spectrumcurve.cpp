@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "files/jcampdx.h"
@@ -28,13 +29,13 @@ namespace {
 QString curveProblem(const Doc::Inputs &inputs, Doc::PpmRange range, std::size_t points)
 {
     if (inputs.parameters.MHZ <= 0)
-        return QStringLiteral("The spectrometer frequency must be above 0 MHz.");
+        return QCoreApplication::translate("Files", "The spectrometer frequency must be above 0 MHz.");
     if (!std::isfinite(range.low) || !std::isfinite(range.high) || !(range.high > range.low))
-        return QStringLiteral("The range must run from a higher to a lower ppm.");
+        return QCoreApplication::translate("Files", "The range must run from a higher to a lower ppm.");
     if (!Plot::isValid(curveShape(inputs)))
-        return QStringLiteral("The line width must be 0.01 to 100 Hz and the mix 0 to 1.");
+        return QCoreApplication::translate("Files", "The line width must be 0.01 to 100 Hz and the mix 0 to 1.");
     if (points < 2 || points > kMaxJcampPoints)
-        return QStringLiteral("The curve needs 2 to %1 points.").arg(static_cast<qulonglong>(kMaxJcampPoints));
+        return QCoreApplication::translate("Files", "The curve needs 2 to %1 points.").arg(static_cast<qulonglong>(kMaxJcampPoints));
     return {};
 }
 
@@ -67,12 +68,12 @@ CurveFile spectrumCurveFile(const Doc::Document &document, const Doc::Solution &
     const double lastHz = range.low * mhz;
     const std::vector<double> intensity = Plot::sampleCurve(lines, curveShape(inputs), firstHz, lastHz, points);
     if (intensity.size() != points)
-        return {{}, QStringLiteral("The curve could not be sampled.")};
+        return {{}, QCoreApplication::translate("Files", "The curve could not be sampled.")};
     const CurvePoints curve{intensity, firstHz, lastHz};
     if (format == CurveFormat::Csv) {
         std::ostringstream out;
         if (!writeCurveCsv(out, curve, mhz))
-            return {{}, QStringLiteral("The curve cannot be written as CSV.")};
+            return {{}, QCoreApplication::translate("Files", "The curve cannot be written as CSV.")};
         return {QByteArray::fromStdString(out.str()), {}};
     }
     const JcampText text = jcampDx(curve, mhz, headerOf(inputs), JcampForm::Compressed);

@@ -40,8 +40,9 @@ DocumentProblem documentProblem(const Doc::Inputs &inputs, const Plot::LineShape
     // inputs (CSA, JCOUPLE).
     problem.model = inputs.custom ? Doc::customModel(inputs) : info.spinModel(inputs.parameters);
     problem.shape = shape;
-    if (std::string why = Module1::problemOf(problem.model); !why.empty()) {
-        out.error = why;
+    if (Text::Message why = Module1::problemMessage(problem.model); !why.empty()) {
+        out.error = why.english();
+        out.message = std::move(why);
         return out;
     }
     problem.parameters = inputs.custom ? modelParameters(problem.model, shape.fwhmHz)
@@ -49,9 +50,12 @@ DocumentProblem documentProblem(const Doc::Inputs &inputs, const Plot::LineShape
     if (!freeNames.empty()) {
         const std::vector<std::string> unknown = freeOnly(problem.parameters, freeNames);
         if (!unknown.empty()) {
-            const std::string system = inputs.custom ? "custom" : std::string(info.label);
-            out.error = "The " + system + " system has no parameter " + unknown.front() + " (it has " +
-                        joined(problem.parameters) + ").";
+            out.message =
+                inputs.custom
+                    ? VESMARQ_TR("Fit", "The custom system has no parameter %1 (it has %2).")
+                    : VESMARQ_TR("Fit", "The %1 system has no parameter %2 (it has %3).").arg(std::string(info.label));
+            out.message = std::move(out.message).arg(unknown.front()).arg(joined(problem.parameters));
+            out.error = out.message.english();
             return out;
         }
     }

@@ -15,6 +15,7 @@ namespace Fit {
 struct DocumentProblem {
     Problem problem;    // when error is empty
     std::string error;  // otherwise one sentence: why the document cannot be fitted
+    Text::Message message{};  // the same sentence, for a window to word in the reader's language
 };
 
 // The fit of the document's system from its inputs in shape (whose FWHM is

@@ -363,23 +363,24 @@ bool targetValid(const Target &target, const Module1::SpinModel &model)
 }
 
 // Why the problem cannot be fitted, or an empty text.
-std::string problemOf(const Problem &problem, const detail::Points &points, std::size_t freeCount)
+Text::Message problemOf(const Problem &problem, const detail::Points &points, std::size_t freeCount)
 {
-    if (std::string why = Module1::problemOf(problem.model); !why.empty())
+    if (Text::Message why = Module1::problemMessage(problem.model); !why.empty())
         return why;
     if (!Plot::isValid(problem.shape))
-        return "The line width must be 0.01 to 100 Hz and the Lorentzian fraction 0 to 1.";
+        return VESMARQ_TR("Fit", "The line width must be 0.01 to 100 Hz and the Lorentzian fraction 0 to 1.");
     for (const Parameter &parameter : problem.parameters) {
         if (!targetValid(parameter.target, problem.model))
-            return "The parameter " + parameter.name +
-                   " sets nothing in the spin system, or more than one kind of value.";
+            return VESMARQ_TR("Fit",
+                              "The parameter %1 sets nothing in the spin system, or more than one kind of value.")
+                .arg(parameter.name);
         if (!std::isfinite(parameter.value) || (isWidth(parameter) && !(parameter.value > 0)))
-            return "The parameter " + parameter.name + " has no usable start value.";
+            return VESMARQ_TR("Fit", "The parameter %1 has no usable start value.").arg(parameter.name);
     }
     if (problem.ranges.empty())
-        return "No range of the spectrum is chosen to fit.";
+        return VESMARQ_TR("Fit", "No range of the spectrum is chosen to fit.");
     if (points.size < freeCount + 3)
-        return "The chosen ranges hold too few measured points for the free parameters.";
+        return VESMARQ_TR("Fit", "The chosen ranges hold too few measured points for the free parameters.");
     return {};
 }
 
@@ -494,17 +495,18 @@ void setOutcome(Result &result, Outcome outcome, int maxIterations)
             break;
         case Outcome::Going:
             result.status = Result::Status::NotConverged;
-            result.reason = "The fit did not converge within " + std::to_string(maxIterations) + " iterations.";
+            result.message = VESMARQ_TR("Fit", "The fit did not converge within %1 iterations.").arg(maxIterations);
             break;
         case Outcome::Failed:
             result.status = Result::Status::NotConverged;
-            result.reason = "The fit ran to values the spin system cannot take.";
+            result.message = VESMARQ_TR("Fit", "The fit ran to values the spin system cannot take.");
             break;
         case Outcome::Cancelled:
             result.status = Result::Status::Cancelled;
-            result.reason = "The fit was cancelled.";
+            result.message = VESMARQ_TR("Fit", "The fit was cancelled.");
             break;
     }
+    result.reason = result.message.english();
 }
 
 }  // namespace
@@ -522,8 +524,9 @@ Result fit(const Problem &problem, const Measured::Spectrum &measured, const Con
     Result result = startResult(problem, start);
     result.points = work.points.size;
     work.free = freeParameters(problem, false);
-    if (std::string why = problemOf(problem, work.points, work.free.size()); !why.empty()) {
-        result.reason = std::move(why);
+    if (Text::Message why = problemOf(problem, work.points, work.free.size()); !why.empty()) {
+        result.reason = why.english();
+        result.message = std::move(why);
         return result;
     }
     Place place;

@@ -91,6 +91,7 @@ struct Result {
     enum class Status { Converged, NotConverged, Cancelled, Refused };
     Status status = Status::Refused;
     std::string reason;  // why not converged, cancelled or refused: one sentence
+    Text::Message message{};  // the same sentence, for a window to word in the reader's language
 
     std::vector<Estimate> estimates;        // one per parameter, in the problem's order
     std::vector<std::string> undetermined;  // the free parameters the data cannot tell apart or fix

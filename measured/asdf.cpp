@@ -195,9 +195,14 @@ public:
 private:
     enum class Last : std::uint8_t { None, Value, Difference };
 
-    bool fail(std::size_t number, std::string_view what)
+    // what is a sentence whose %1 is the line's number and %2, if any, the
+    // detail.
+    bool fail(std::size_t number, Text::Message what, std::string detail = {})
     {
-        out_.error = "the data line " + std::to_string(number) + " " + std::string(what);
+        out_.message = std::move(what).arg(number);
+        if (!detail.empty())
+            out_.message = std::move(out_.message).arg(std::move(detail));
+        out_.error = out_.message.english();
         return false;
     }
     bool badCharacter(std::size_t number, char c);
@@ -238,10 +243,12 @@ bool Decoder::badCharacter(std::size_t number, char c)
 {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x21 && byte < 0x7f)
-        return fail(number, std::string("holds the character '") + c + "', which no encoding allows");
+        return fail(number,
+                    VESMARQ_TR("Measured", "the data line %1 holds the character '%2', which no encoding allows"),
+                    std::string(1, c));
     static const char hex[] = "0123456789ABCDEF";
-    return fail(number,
-                std::string("holds the byte 0x") + hex[byte >> 4] + hex[byte & 15] + ", which no encoding allows");
+    return fail(number, VESMARQ_TR("Measured", "the data line %1 holds the byte 0x%2, which no encoding allows"),
+                std::string{hex[byte >> 4], hex[byte & 15]});
 }
 
 bool Decoder::checkX(double x) const
@@ -262,7 +269,7 @@ bool Decoder::value(double v, std::size_t number)
 {
     if (checkPending_) {
         if (!sameOrdinate(v, last_))
-            return fail(number, "fails its Y check");
+            return fail(number, VESMARQ_TR("Measured", "the data line %1 fails its Y check"));
         checkPending_ = false;
     } else {
         append(v);
@@ -277,12 +284,13 @@ bool Decoder::value(double v, std::size_t number)
 bool Decoder::difference(double d, std::size_t number)
 {
     if (checkPending_)
-        return fail(number, "fails its Y check");
+        return fail(number, VESMARQ_TR("Measured", "the data line %1 fails its Y check"));
     if (!haveLast_)
-        return fail(number, "is damaged: a difference (DIF) with no value before it");
+        return fail(number,
+                    VESMARQ_TR("Measured", "the data line %1 is damaged: a difference (DIF) with no value before it"));
     last_ += d;
     if (!std::isfinite(last_))
-        return fail(number, "holds a value too large to represent");
+        return fail(number, VESMARQ_TR("Measured", "the data line %1 holds a value too large to represent"));
     append(last_);
     lastDifference_ = d;
     lastToken_ = Last::Difference;
@@ -293,11 +301,13 @@ bool Decoder::difference(double d, std::size_t number)
 bool Decoder::repeat(std::uint64_t times, std::size_t number)
 {
     if (lastToken_ == Last::None)
-        return fail(number, "is damaged: a repeat count (DUP) with no value before it");
+        return fail(number, VESMARQ_TR("Measured",
+                                       "the data line %1 is damaged: a repeat count (DUP) with no value before it"));
     if (afterRepeat_)
-        return fail(number, "is damaged: a repeat count (DUP) follows another");
+        return fail(number,
+                    VESMARQ_TR("Measured", "the data line %1 is damaged: a repeat count (DUP) follows another"));
     if (times == 0)
-        return fail(number, "is damaged: a repeat count (DUP) of zero");
+        return fail(number, VESMARQ_TR("Measured", "the data line %1 is damaged: a repeat count (DUP) of zero"));
     afterRepeat_ = true;
     const std::uint64_t more = times - 1;
     // Only what is stored is computed one by one; the rest is counted, so a
@@ -312,7 +322,7 @@ bool Decoder::repeat(std::uint64_t times, std::size_t number)
     if (lastToken_ == Last::Difference && more > stored)
         last_ += lastDifference_ * static_cast<double>(more - stored);
     if (!std::isfinite(last_))
-        return fail(number, "holds a value too large to represent");
+        return fail(number, VESMARQ_TR("Measured", "the data line %1 holds a value too large to represent"));
     out_.count = saturatingAdd(out_.count, more);
     return true;
 }
@@ -409,12 +419,13 @@ bool Decoder::compressed(std::string_view s, std::size_t &pos, CharInfo info, st
     ++pos;
     while (pos < n && isDigit(s[pos])) {
         if (++digits > kMaxDigits)
-            return fail(number, "holds a number too long to read");
+            return fail(number, VESMARQ_TR("Measured", "the data line %1 holds a number too long to read"));
         magnitude = magnitude * 10 + static_cast<std::uint64_t>(s[pos] - '0');
         ++pos;
     }
     if (pos < n && s[pos] == '.')
-        return fail(number, "is damaged: a decimal point in a compressed (ASDF) value");
+        return fail(number, VESMARQ_TR("Measured",
+                                       "the data line %1 is damaged: a decimal point in a compressed (ASDF) value"));
     const double signedValue = info.digit < 0 ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
     return info.kind == Kind::Sqz   ? value(signedValue, number)
            : info.kind == Kind::Dif ? difference(signedValue, number)
@@ -424,7 +435,7 @@ bool Decoder::compressed(std::string_view s, std::size_t &pos, CharInfo info, st
 bool Decoder::endLine(std::size_t number)
 {
     if (checkPending_)
-        return fail(number, "fails its Y check");
+        return fail(number, VESMARQ_TR("Measured", "the data line %1 fails its Y check"));
     if (lastToken_ != Last::None)
         endedInDifference_ = lastToken_ == Last::Difference;
     return true;
@@ -443,10 +454,10 @@ bool Decoder::line(std::string_view s, std::size_t &pos, std::size_t number)
     }
     double x = 0;
     if (kChars[static_cast<unsigned char>(s[pos])].kind != Kind::Affn || !readAffn(s, pos, x))
-        return fail(number, "does not begin with its X value");
+        return fail(number, VESMARQ_TR("Measured", "the data line %1 does not begin with its X value"));
     checkPending_ = endedInDifference_;
     if (!checkX(x))
-        return fail(number, "fails its X check");
+        return fail(number, VESMARQ_TR("Measured", "the data line %1 fails its X check"));
     lastToken_ = Last::None;
     afterRepeat_ = false;
     while (pos < n) {
@@ -459,7 +470,7 @@ bool Decoder::line(std::string_view s, std::size_t &pos, std::size_t number)
             case Kind::Affn: {
                 double v = 0;
                 if (!readAffn(s, pos, v) || (pos < n && s[pos] == '.'))
-                    return fail(number, "holds a number that cannot be read");
+                    return fail(number, VESMARQ_TR("Measured", "the data line %1 holds a number that cannot be read"));
                 if (!value(v, number))
                     return false;
                 continue;
@@ -482,7 +493,7 @@ bool Decoder::line(std::string_view s, std::size_t &pos, std::size_t number)
                 pos = lineEndFrom(s, pos);
                 break;
             case Kind::Missing:
-                return fail(number, "has a missing value (?)");
+                return fail(number, VESMARQ_TR("Measured", "the data line %1 has a missing value (?)"));
             case Kind::Invalid:
                 return badCharacter(number, c);
         }

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/message.h"
+
 namespace Measured::detail {
 
 // The abscissa of point i is first + i * step, in the file's X unit; a line's
@@ -27,6 +29,7 @@ struct Ordinates {
     std::vector<double> values;  // the first `expected` ordinates, times the scale
     std::uint64_t count = 0;     // how many the table holds (saturates near 2^62)
     std::string error;           // set when a line is damaged; values and count are then partial
+    Text::Message message{};     // the same sentence, for the windows to word
     bool tooLarge = false;       // a stored value times the scale is not finite
 };
 

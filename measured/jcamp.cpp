@@ -93,10 +93,10 @@ enum class Verdict { Spectrum, Fid, MultiDimensional, OtherNucleus, NoPoints, No
 
 struct Classified {
     Verdict verdict = Verdict::Container;
-    std::string reason;
+    Text::Message reason;
 };
 
-ReadResult refuse(std::string reason) { return ReadResult{std::nullopt, std::move(reason)}; }
+ReadResult refuse(Text::Message reason) { return refusal(std::move(reason)); }
 
 std::string normaliseLabel(std::string_view raw)
 {
@@ -162,7 +162,7 @@ bool recordAt(std::string_view bytes, std::size_t hash, std::size_t &lineStart)
 // The records are found by their "##" alone (a search for '#' that skips
 // data lines whole); the lines between them are counted only for their
 // numbers.
-bool splitRecords(std::string_view bytes, std::vector<Record> &records, std::string &error)
+bool splitRecords(std::string_view bytes, std::vector<Record> &records, Text::Message &error)
 {
     std::size_t bodyStart = 0;
     std::size_t counted = 0;  // line ends before it are in lineNumber
@@ -178,8 +178,9 @@ bool splitRecords(std::string_view bytes, std::vector<Record> &records, std::str
         if (!recordAt(bytes, hash, start))
             continue;
         if (records.size() == kMaxRecords) {
-            error = "the file holds more than " + std::to_string(kMaxRecords) +
-                    " labelled data records, more than a spectrum file has";
+            error = VESMARQ_TR("Measured",
+                               "the file holds more than %1 labelled data records, more than a spectrum file has")
+                        .arg(kMaxRecords);
             return false;
         }
         lineNumber += lineEndsIn(bytes, counted, start);
@@ -209,10 +210,10 @@ bool splitRecords(std::string_view bytes, std::vector<Record> &records, std::str
 
 // Blocks from ##TITLE to ##END; a compound (LINK) block holds blocks of its
 // own, and JCAMP-DX nests no deeper than that.
-bool findBlocks(const std::vector<Record> &records, std::vector<Block> &blocks, std::string &error)
+bool findBlocks(const std::vector<Record> &records, std::vector<Block> &blocks, Text::Message &error)
 {
     if (records.empty() || records.front().label != "TITLE") {
-        error = "not a JCAMP-DX file: it does not begin with ##TITLE=";
+        error = VESMARQ_TR("Measured", "not a JCAMP-DX file: it does not begin with ##TITLE=");
         return false;
     }
     std::vector<std::size_t> open;
@@ -220,8 +221,8 @@ bool findBlocks(const std::vector<Record> &records, std::vector<Block> &blocks, 
         const std::string &label = records[i].label;
         if (label == "TITLE") {
             if (open.size() >= 2) {
-                error = "the file nests blocks more deeply than JCAMP-DX allows (line " +
-                        std::to_string(records[i].line) + ")";
+                error = VESMARQ_TR("Measured", "the file nests blocks more deeply than JCAMP-DX allows (line %1)")
+                            .arg(records[i].line);
                 return false;
             }
             if (!open.empty())
@@ -230,8 +231,8 @@ bool findBlocks(const std::vector<Record> &records, std::vector<Block> &blocks, 
             blocks.push_back(Block{i, i, false});
         } else if (label == "END") {
             if (open.empty()) {
-                error =
-                    "the file is damaged: the ##END= on line " + std::to_string(records[i].line) + " closes no block";
+                error = VESMARQ_TR("Measured", "the file is damaged: the ##END= on line %1 closes no block")
+                            .arg(records[i].line);
                 return false;
             }
             blocks[open.back()].end = i + 1;
@@ -239,7 +240,7 @@ bool findBlocks(const std::vector<Record> &records, std::vector<Block> &blocks, 
         }
     }
     if (!open.empty()) {
-        error = "the file is truncated: it ends before ##END=";
+        error = VESMARQ_TR("Measured", "the file is truncated: it ends before ##END=");
         return false;
     }
     return true;
@@ -364,16 +365,17 @@ View viewOf(const std::vector<Record> &records, const Block &block)
 // cap keeps a list's memory bounded for any input.
 constexpr std::size_t kMaxListItems = std::size_t{1} << 16;
 
-std::string tooManyItems(std::string_view name)
+Text::Message tooManyItems(std::string_view name)
 {
-    return std::string(name) + " lists more than " + std::to_string(kMaxListItems) +
-           " items, more than a spectrum file has";
+    return VESMARQ_TR("Measured", "%1 lists more than %2 items, more than a spectrum file has")
+        .arg(std::string(name))
+        .arg(kMaxListItems);
 }
 
 // text split at commas and trimmed, at most kMaxListItems pieces; the pieces
 // view text.
 bool splitAtCommas(std::string_view text, std::string_view name, std::vector<std::string_view> &items,
-                   std::string &error)
+                   Text::Message &error)
 {
     items.clear();
     std::size_t start = 0;
@@ -393,7 +395,7 @@ bool splitAtCommas(std::string_view text, std::string_view name, std::vector<std
 // A list value (##SYMBOL= X, R, I) with its continuation lines, split at
 // commas and trimmed; no record gives no items. name is the label as the
 // file's reader knows it, for the refusal of an overlong list.
-bool listOf(const Record *record, std::string_view name, std::vector<std::string> &items, std::string &error)
+bool listOf(const Record *record, std::string_view name, std::vector<std::string> &items, Text::Message &error)
 {
     items.clear();
     if (!record)
@@ -416,7 +418,7 @@ bool listOf(const Record *record, std::string_view name, std::vector<std::string
 }
 
 // Every list of a block's header, each read once.
-bool readLists(View &view, std::string &error)
+bool readLists(View &view, Text::Message &error)
 {
     Lists &l = view.lists;
     const Record *nucleus = view.observeNucleus ? view.observeNucleus : view.nucleus;
@@ -483,14 +485,16 @@ Classified classify(const View &view, bool hasChildren)
     if (hasChildren || type == "LINK")
         return {Verdict::Container, {}};
     if (isFid(view))
-        return {Verdict::Fid, "not a spectrum: this is a free induction decay (FID)"};
+        return {Verdict::Fid, VESMARQ_TR("Measured", "not a spectrum: this is a free induction decay (FID)")};
     if (!view.dataType)
-        return {Verdict::NotNmr, "not an NMR spectrum: the file gives no ##DATA TYPE"};
+        return {Verdict::NotNmr, VESMARQ_TR("Measured", "not an NMR spectrum: the file gives no ##DATA TYPE")};
     if (!contains(type, "NMR"))
-        return {Verdict::NotNmr, "not an NMR spectrum: ##DATA TYPE is " + std::string(view.dataType->value)};
+        return {
+            Verdict::NotNmr,
+            VESMARQ_TR("Measured", "not an NMR spectrum: ##DATA TYPE is %1").arg(std::string(view.dataType->value))};
     if (const int dimensions = dimensionsOf(view); dimensions > 1)
         return {Verdict::MultiDimensional,
-                "not a one-dimensional spectrum: this is a " + std::to_string(dimensions) + "D spectrum"};
+                VESMARQ_TR("Measured", "not a one-dimensional spectrum: this is a %1D spectrum").arg(dimensions)};
     if (const std::vector<std::string> &names = view.lists.nucleus; !names.empty()) {
         if (!names.front().empty() && !isProton(names.front())) {
             std::string shown;
@@ -498,13 +502,14 @@ Classified classify(const View &view, bool hasChildren)
                 if (c != '^')
                     shown += c;
             }
-            return {Verdict::OtherNucleus, "not a ¹H spectrum: the nucleus is " + shown};
+            return {Verdict::OtherNucleus, VESMARQ_TR("Measured", "not a ¹H spectrum: the nucleus is %1").arg(shown)};
         }
     }
     if (contains(type, "PEAK") || contains(type, "ASSIGNMENT") || (view.xyData.empty() && !view.ntuples && view.peaks))
-        return {Verdict::NoPoints, "not a spectrum: the file holds only a peak table"};
+        return {Verdict::NoPoints, VESMARQ_TR("Measured", "not a spectrum: the file holds only a peak table")};
     if (view.xyData.empty() && !view.ntuples)
-        return {Verdict::NoPoints, "the file holds no spectrum data (no ##XYDATA or ##NTUPLES)"};
+        return {Verdict::NoPoints,
+                VESMARQ_TR("Measured", "the file holds no spectrum data (no ##XYDATA or ##NTUPLES)")};
     return {Verdict::Spectrum, {}};
 }
 
@@ -530,35 +535,37 @@ Axis axisFor(std::size_t fileBytes)
     return axis;
 }
 
-bool numberOf(const Record *record, std::string_view label, double &out, std::string &error)
+bool numberOf(const Record *record, std::string_view label, double &out, Text::Message &error)
 {
     if (!record) {
-        error = "the file gives no " + std::string(label);
+        error = VESMARQ_TR("Measured", "the file gives no %1").arg(std::string(label));
         return false;
     }
     const std::optional<double> value = parseNumber(record->value);
     if (!value) {
-        error = std::string(label) + " is not a number";
+        error = VESMARQ_TR("Measured", "%1 is not a number").arg(std::string(label));
         return false;
     }
     out = *value;
     return true;
 }
 
-bool countOf(std::string_view text, std::string_view label, std::size_t &out, std::string &error)
+bool countOf(std::string_view text, std::string_view label, std::size_t &out, Text::Message &error)
 {
     const std::optional<double> value = parseNumber(text);
     if (!value || *value < 0 || std::floor(*value) != *value) {
-        error = std::string(label) + " is not a count of points";
+        error = VESMARQ_TR("Measured", "%1 is not a count of points").arg(std::string(label));
         return false;
     }
     if (*value > static_cast<double>(kMaxPoints)) {
-        error = "the file gives " + std::string(text) + " points in " + std::string(label) + ", more than the " +
-                std::to_string(kMaxPoints) + " that can be read";
+        error = VESMARQ_TR("Measured", "the file gives %1 points in %2, more than the %3 that can be read")
+                    .arg(std::string(text))
+                    .arg(std::string(label))
+                    .arg(kMaxPoints);
         return false;
     }
     if (*value < 2) {
-        error = "the file gives fewer than two points in " + std::string(label);
+        error = VESMARQ_TR("Measured", "the file gives fewer than two points in %1").arg(std::string(label));
         return false;
     }
     out = static_cast<std::size_t>(*value);
@@ -566,7 +573,7 @@ bool countOf(std::string_view text, std::string_view label, std::size_t &out, st
 }
 
 // ##.SHIFT REFERENCE= kind, compound, point (1-based), ppm.
-bool shiftReferenceOf(const Record &record, std::size_t count, std::size_t &point, double &ppm, std::string &error)
+bool shiftReferenceOf(const Record &record, std::size_t count, std::size_t &point, double &ppm, Text::Message &error)
 {
     std::string_view text = record.value;
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')')
@@ -577,12 +584,15 @@ bool shiftReferenceOf(const Record &record, std::size_t count, std::size_t &poin
     const std::optional<double> index = fields.size() >= 4 ? parseNumber(fields[fields.size() - 2]) : std::nullopt;
     const std::optional<double> shift = fields.size() >= 4 ? parseNumber(fields.back()) : std::nullopt;
     if (!index || !shift || std::floor(*index) != *index) {
-        error = "##.SHIFT REFERENCE cannot be read: it should give the kind, the compound, a point and its ppm";
+        error =
+            VESMARQ_TR("Measured",
+                       "##.SHIFT REFERENCE cannot be read: it should give the kind, the compound, a point and its ppm");
         return false;
     }
     if (*index < 1 || *index > static_cast<double>(count)) {
-        error = "##.SHIFT REFERENCE names point " + std::string(fields[fields.size() - 2]) +
-                ", outside the spectrum's " + std::to_string(count) + " points";
+        error = VESMARQ_TR("Measured", "##.SHIFT REFERENCE names point %1, outside the spectrum's %2 points")
+                    .arg(std::string(fields[fields.size() - 2]))
+                    .arg(count);
         return false;
     }
     point = static_cast<std::size_t>(*index) - 1;
@@ -636,27 +646,27 @@ bool shiftsOf(const Placement &p, std::size_t count, std::vector<double> &ppm)
 
 ReadResult assemble(const View &view, const Axis &axis)
 {
-    std::string error;
+    Text::Message error;
     const std::string units = squeeze(axis.units);
     const bool hz = units == "HZ";
     if (!hz && units != "PPM")
-        return refuse("the X axis is in " + std::string(axis.units) + ", not in Hz or ppm");
+        return refuse(VESMARQ_TR("Measured", "the X axis is in %1, not in Hz or ppm").arg(std::string(axis.units)));
     double observe = 0;
     if (view.observeFrequency) {
         const std::optional<double> mhz = parseNumber(view.observeFrequency->value);
         if (!mhz || !(*mhz > 0))
-            return refuse("##.OBSERVE FREQUENCY is not a frequency in MHz");
+            return refuse(VESMARQ_TR("Measured", "##.OBSERVE FREQUENCY is not a frequency in MHz"));
         observe = *mhz;
     } else if (hz) {
-        return refuse("the file gives X in Hz but no ##.OBSERVE FREQUENCY to turn it into ppm");
+        return refuse(VESMARQ_TR("Measured", "the file gives X in Hz but no ##.OBSERVE FREQUENCY to turn it into ppm"));
     }
     if (!(axis.xFactor != 0))
-        return refuse("the X factor is zero");
+        return refuse(VESMARQ_TR("Measured", "the X factor is zero"));
     if (axis.first == axis.last)
-        return refuse("the X axis has no width: the first and last points have the same X");
+        return refuse(VESMARQ_TR("Measured", "the X axis has no width: the first and last points have the same X"));
     const double step = (axis.last - axis.first) / static_cast<double>(axis.count - 1);
     if (!std::isfinite(step))
-        return refuse("the X axis is too wide to represent");
+        return refuse(VESMARQ_TR("Measured", "the X axis is too wide to represent"));
     std::size_t referencePoint = 0;
     double referencePpm = 0;
     const bool referenced = hz && view.shiftReference;
@@ -667,16 +677,20 @@ ReadResult assemble(const View &view, const Axis &axis)
     Ordinates ordinates = decodeTable(axis.data->body, axis.data->bodyLine, std::min(axis.count, axis.allowed),
                                       XAxis{axis.first, step, axis.xFactor}, axis.yFactor);
     if (!ordinates.error.empty())
-        return refuse(ordinates.error);
+        return refuse(std::move(ordinates.message));
     if (ordinates.count != axis.count)
-        return refuse("the file gives " + std::to_string(axis.count) + " points in " + axis.countLabel + " but holds " +
-                      std::to_string(ordinates.count));
+        return refuse(VESMARQ_TR("Measured", "the file gives %1 points in %2 but holds %3")
+                          .arg(axis.count)
+                          .arg(axis.countLabel)
+                          .arg(std::to_string(ordinates.count)));
     if (axis.count > axis.allowed)
-        return refuse("the file's data expand to " + std::to_string(axis.count) + " points, more than the " +
-                      std::to_string(axis.allowed) + " a file of " + std::to_string(axis.fileBytes) +
-                      " bytes may hold");
+        return refuse(
+            VESMARQ_TR("Measured", "the file's data expand to %1 points, more than the %2 a file of %3 bytes may hold")
+                .arg(axis.count)
+                .arg(axis.allowed)
+                .arg(axis.fileBytes));
     if (ordinates.tooLarge)
-        return refuse("the spectrum holds an intensity too large to represent");
+        return refuse(VESMARQ_TR("Measured", "the spectrum holds an intensity too large to represent"));
 
     Spectrum spectrum;
     spectrum.observeMHz = observe;
@@ -685,7 +699,7 @@ ReadResult assemble(const View &view, const Axis &axis)
     const Placement placement{
         hz, referenced, axis.first, step, observe, referencePpm, static_cast<double>(referencePoint)};
     if (!shiftsOf(placement, axis.count, spectrum.ppm))
-        return refuse("the X axis is too wide to represent");
+        return refuse(VESMARQ_TR("Measured", "the X axis is too wide to represent"));
     return ReadResult{std::move(spectrum), {}};
 }
 
@@ -704,15 +718,16 @@ ReadResult readXyData(const View &view, Axis axis)
     }
     if (!data) {
         if (otherForm)
-            return refuse("the data form " + std::string(otherForm->value) + " of ##XYDATA is not read");
-        return refuse("the file holds only the imaginary part of the spectrum");
+            return refuse(
+                VESMARQ_TR("Measured", "the data form %1 of ##XYDATA is not read").arg(std::string(otherForm->value)));
+        return refuse(VESMARQ_TR("Measured", "the file holds only the imaginary part of the spectrum"));
     }
-    std::string error;
+    Text::Message error;
     if (!view.xUnits)
-        return refuse("the file gives no ##XUNITS");
+        return refuse(VESMARQ_TR("Measured", "the file gives no ##XUNITS"));
     axis.units = view.xUnits->value;
     if (!view.nPoints)
-        return refuse("the file gives no ##NPOINTS");
+        return refuse(VESMARQ_TR("Measured", "the file gives no ##NPOINTS"));
     axis.countLabel = "##NPOINTS";
     if (!countOf(view.nPoints->value, axis.countLabel, axis.count, error) ||
         !numberOf(view.firstX, "##FIRSTX", axis.first, error) || !numberOf(view.lastX, "##LASTX", axis.last, error))
@@ -776,8 +791,9 @@ ReadResult choosePage(const View &view, Chosen &chosen)
         const auto xi = index.find(x);
         const auto yi = index.find(y);
         if (xi == index.end() || yi == index.end())
-            return refuse("the data table on line " + std::to_string(page.table->line) +
-                          " names a variable that ##SYMBOL does not list");
+            return refuse(
+                VESMARQ_TR("Measured", "the data table on line %1 names a variable that ##SYMBOL does not list")
+                    .arg(page.table->line));
         const std::vector<std::string> &names = view.lists.names;
         const std::string name = yi->second < names.size() ? squeeze(names[yi->second]) : std::string();
         if (contains(name, "IMAG"))
@@ -793,8 +809,8 @@ ReadResult choosePage(const View &view, Chosen &chosen)
     if (chosen.page)
         return {};
     if (otherForm)
-        return refuse("the data table form " + std::string(otherForm->value) + " is not read");
-    return refuse("the file's ##NTUPLES holds no page with the spectrum's real part");
+        return refuse(VESMARQ_TR("Measured", "the data table form %1 is not read").arg(std::string(otherForm->value)));
+    return refuse(VESMARQ_TR("Measured", "the file's ##NTUPLES holds no page with the spectrum's real part"));
 }
 
 // Item index of a list, when the list has it and it is not empty.
@@ -815,7 +831,7 @@ struct PageLists {
     const std::vector<std::string> *factors = nullptr;
 };
 
-bool pageListsOf(const Page &page, const Lists &header, PageLists &lists, std::string &error)
+bool pageListsOf(const Page &page, const Lists &header, PageLists &lists, Text::Message &error)
 {
     const auto pick = [&error](const Record *record, std::string_view name, std::vector<std::string> &own,
                                const std::vector<std::string> &fallback, const std::vector<std::string> *&chosen) {
@@ -834,23 +850,23 @@ ReadResult axisOf(const View &view, const Chosen &chosen, const PageLists &lists
 {
     const std::string &xSymbol = view.lists.symbols[chosen.x];
     if (!itemOf(*lists.units, chosen.x))
-        return refuse("the file gives no ##UNITS for " + xSymbol);
+        return refuse(VESMARQ_TR("Measured", "the file gives no ##UNITS for %1").arg(xSymbol));
     axis.units = (*lists.units)[chosen.x];  // the lists outlive the axis
     const std::optional<std::string> first = itemOf(*lists.firsts, chosen.x);
     const std::optional<std::string> last = itemOf(*lists.lasts, chosen.x);
     if (!first || !last)
-        return refuse("the file gives no ##FIRST and ##LAST for " + xSymbol);
+        return refuse(VESMARQ_TR("Measured", "the file gives no ##FIRST and ##LAST for %1").arg(xSymbol));
     const std::optional<double> firstX = parseNumber(*first);
     const std::optional<double> lastX = parseNumber(*last);
     if (!firstX || !lastX)
-        return refuse("##FIRST or ##LAST of " + xSymbol + " is not a number");
+        return refuse(VESMARQ_TR("Measured", "##FIRST or ##LAST of %1 is not a number").arg(xSymbol));
     axis.first = *firstX;
     axis.last = *lastX;
     for (const auto &[index, target] : {std::pair{chosen.x, &axis.xFactor}, std::pair{chosen.y, &axis.yFactor}}) {
         if (const std::optional<std::string> factor = itemOf(*lists.factors, index)) {
             const std::optional<double> value = parseNumber(*factor);
             if (!value)
-                return refuse("##FACTOR of " + view.lists.symbols[index] + " is not a number");
+                return refuse(VESMARQ_TR("Measured", "##FACTOR of %1 is not a number").arg(view.lists.symbols[index]));
             *target = *value;
         }
     }
@@ -860,12 +876,12 @@ ReadResult axisOf(const View &view, const Chosen &chosen, const PageLists &lists
 ReadResult readNtuples(const View &view, Axis axis)
 {
     if (view.lists.symbols.empty())
-        return refuse("the file's ##NTUPLES gives no ##SYMBOL");
+        return refuse(VESMARQ_TR("Measured", "the file's ##NTUPLES gives no ##SYMBOL"));
     Chosen chosen;
     if (ReadResult refused = choosePage(view, chosen); !refused.error.empty())
         return refused;
     PageLists lists;
-    std::string error;
+    Text::Message error;
     if (!pageListsOf(*chosen.page, view.lists, lists, error))
         return refuse(error);
     if (ReadResult refused = axisOf(view, chosen, lists, axis); !refused.error.empty())
@@ -877,7 +893,8 @@ ReadResult readNtuples(const View &view, Axis axis)
     } else {
         const std::optional<std::string> dim = itemOf(view.lists.dims, chosen.y);
         if (!dim)
-            return refuse("the file gives no ##VAR_DIM for " + view.lists.symbols[chosen.y]);
+            return refuse(
+                VESMARQ_TR("Measured", "the file gives no ##VAR_DIM for %1").arg(view.lists.symbols[chosen.y]));
         axis.countLabel = "##VAR_DIM";
         if (!countOf(*dim, axis.countLabel, axis.count, error))
             return refuse(error);
@@ -892,7 +909,7 @@ ReadResult readJcamp(std::string_view bytes)
 {
     std::vector<Record> records;
     std::vector<Block> blocks;
-    std::string error;
+    Text::Message error;
     if (!splitRecords(bytes, records, error) || !findBlocks(records, blocks, error))
         return refuse(error);
     Classified best;
@@ -909,7 +926,7 @@ ReadResult readJcamp(std::string_view bytes)
             best = std::move(verdict);
     }
     if (best.verdict == Verdict::Container)
-        return refuse("the file holds no spectrum");
+        return refuse(VESMARQ_TR("Measured", "the file holds no spectrum"));
     return refuse(best.reason);
 }
 

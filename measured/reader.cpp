@@ -20,8 +20,6 @@ namespace Measured {
 
 namespace {
 
-ReadResult refuse(std::string reason) { return ReadResult{std::nullopt, std::move(reason)}; }
-
 // Text may hold tabs, line ends and form feeds (bytes 9 to 13); any other
 // control byte means binary data. Blocks without branches inside, which the
 // compiler turns into vector instructions.
@@ -66,7 +64,7 @@ bool looksLikeJcamp(std::string_view bytes)
 
 ReadResult outOfMemory()
 {
-    ReadResult result{std::nullopt, "there is not enough memory to read the file"};
+    ReadResult result = refusal(VESMARQ_TR("Measured", "there is not enough memory to read the file"));
     result.outOfMemory = true;
     return result;
 }
@@ -79,9 +77,9 @@ ReadResult readText(std::string_view bytes)
     while (!bytes.empty() && bytes.back() == 0x1A)
         bytes.remove_suffix(1);
     if (isEmpty(bytes))
-        return refuse("the file is empty");
+        return refusal(VESMARQ_TR("Measured", "the file is empty"));
     if (isBinary(bytes))
-        return refuse("the file is binary, not text");
+        return refusal(VESMARQ_TR("Measured", "the file is binary, not text"));
     return looksLikeJcamp(bytes) ? detail::readJcamp(bytes) : detail::readTwoColumns(bytes);
 }
 
@@ -114,23 +112,23 @@ ReadResult readFile(const std::string &path)
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (error || !fs::exists(status))
-        return refuse("the file does not exist");
+        return refusal(VESMARQ_TR("Measured", "the file does not exist"));
     if (!fs::is_regular_file(status))
-        return refuse("not a file that can be read: it is a folder or a device");
+        return refusal(VESMARQ_TR("Measured", "not a file that can be read: it is a folder or a device"));
     const std::uintmax_t size = fs::file_size(path, error);
     if (error)
-        return refuse("the file cannot be read");
+        return refusal(VESMARQ_TR("Measured", "the file cannot be read"));
     if (size > kMaxFileBytes)
-        return refuse("the file is larger than 512 MB");
+        return refusal(VESMARQ_TR("Measured", "the file is larger than 512 MB"));
     std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file)
-        return refuse("the file cannot be opened");
+        return refusal(VESMARQ_TR("Measured", "the file cannot be opened"));
     std::unique_ptr<char[]> buffer;
     std::size_t length = 0;
     if (!readAll(file.get(), static_cast<std::size_t>(size), buffer, length))
-        return refuse("the file cannot be read");
+        return refusal(VESMARQ_TR("Measured", "the file cannot be read"));
     if (length > kMaxFileBytes)
-        return refuse("the file is larger than 512 MB");
+        return refusal(VESMARQ_TR("Measured", "the file is larger than 512 MB"));
     const std::string_view bytes(buffer.get(), length);
     return readText(bytes);
 }

@@ -13,7 +13,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "text/message.h"
 
 namespace Measured {
 
@@ -39,8 +42,18 @@ struct Spectrum {
 struct ReadResult {
     std::optional<Spectrum> spectrum;  // set when the file was read
     std::string error;                 // otherwise one sentence: why it was refused
+    Text::Message message{};           // the same sentence, for the windows to word in the reader's language
     bool outOfMemory = false;          // the memory ran out while reading: not the file's fault
 };
+
+// The result that refuses a file for the reason given.
+inline ReadResult refusal(Text::Message reason)
+{
+    ReadResult result;
+    result.error = reason.english();
+    result.message = std::move(reason);
+    return result;
+}
 
 // Reads a spectrum from a file's contents: JCAMP-DX when its first line that
 // is not blank or a $$ comment begins with "##", two-column text otherwise.

@@ -65,20 +65,21 @@ ReadResult readTwoColumns(std::string_view bytes, std::size_t maxPoints)
                 headerAllowed = false;
                 continue;
             }
-            return ReadResult{std::nullopt,
-                              "the line " + std::to_string(line.number) + " is not a pair of numbers (ppm, intensity)"};
+            return refusal(
+                VESMARQ_TR("Measured", "the line %1 is not a pair of numbers (ppm, intensity)").arg(line.number));
         }
         headerAllowed = false;
         if (spectrum.ppm.size() == maxPoints)
-            return ReadResult{std::nullopt,
-                              "the text holds more than the " + std::to_string(maxPoints) + " points that can be read"};
+            return refusal(
+                VESMARQ_TR("Measured", "the text holds more than the %1 points that can be read").arg(maxPoints));
         spectrum.ppm.push_back(ppm);
         spectrum.intensity.push_back(intensity);
     }
     if (spectrum.ppm.empty())
-        return ReadResult{std::nullopt, "not a spectrum: the text holds no lines of two numbers (ppm, intensity)"};
+        return refusal(
+            VESMARQ_TR("Measured", "not a spectrum: the text holds no lines of two numbers (ppm, intensity)"));
     if (spectrum.ppm.size() == 1)
-        return ReadResult{std::nullopt, "the text holds only one point"};
+        return refusal(VESMARQ_TR("Measured", "the text holds only one point"));
     return ReadResult{std::move(spectrum), {}};
 }
 

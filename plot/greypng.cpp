@@ -134,7 +134,7 @@ QThreadPool &backgroundPool()
 
 QString failureOf(const QIODevice &device)
 {
-    return device.errorString().isEmpty() ? QStringLiteral("The file could not be written.") : device.errorString();
+    return device.errorString().isEmpty() ? QCoreApplication::translate("Plot", "The file could not be written.") : device.errorString();
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ QString writeGreyPng(QIODevice &device, const GreyPicture &picture)
     const int width = picture.pixels.width();
     const int height = picture.pixels.height();
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
-        return QStringLiteral("A picture of %1 x %2 pixels cannot be written.").arg(width).arg(height);
+        return QCoreApplication::translate("Plot", "A picture of %1 x %2 pixels cannot be written.").arg(width).arg(height);
     const double ratio = picture.devicePixelRatio > 0 ? picture.devicePixelRatio : 1.0;
 
     ChunkWriter chunks(device);

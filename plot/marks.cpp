@@ -23,6 +23,13 @@ std::string formatted(const char *format, double a, double b)
     return buffer;
 }
 
+std::string formatted(const char *format, double a)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, a);
+    return buffer;
+}
+
 double fieldOf(const Scene &scene) { return static_cast<double>(scene.parameters.MHZ); }
 
 // Where a mark sits: its columns (left <= right) and the row it was given.
@@ -130,13 +137,18 @@ double heightAt(const Scene &scene, double column)
     return spectrum.row[static_cast<std::size_t>(column)];
 }
 
-std::string readoutText(const Scene &scene, double column)
+Text::Message readoutMessage(const Scene &scene, double column)
 {
     const double ppm = ppmAtColumn(scene.view, column);
     char height[32];
     std::snprintf(height, sizeof height, "%.4g", heightAt(scene, column));
-    return formatted("%.4f ppm   %.2f Hz", ppm, ppm * fieldOf(scene)) + "   height " + height;
+    return VESMARQ_TR("Plot", "%1 ppm   %2 Hz   height %3")
+        .arg(formatted("%.4f", ppm))
+        .arg(formatted("%.2f", ppm * fieldOf(scene)))
+        .arg(std::string(height));
 }
+
+std::string readoutText(const Scene &scene, double column) { return readoutMessage(scene, column).english(); }
 
 void drawMarks(QPainter &painter, const Scene &scene, double baseline)
 {

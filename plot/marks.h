@@ -33,6 +33,8 @@ double heightAt(const Scene &scene, double column);
 
 // The pointer's reading: "1.2345 ppm   74.07 Hz   height 0.512".
 std::string readoutText(const Scene &scene, double column);
+// The same text, for a window to word in the reader's language.
+Text::Message readoutMessage(const Scene &scene, double column);
 
 // The scene's marks over the spectrum, each centred on its position, in rows
 // below the top so that none overlaps another.

@@ -76,70 +76,83 @@ namespace {
 
 std::string quoted(const SpinGroup &g) { return "\u201c" + g.name + "\u201d"; }
 
-std::string groupProblem(const SpinModel &model)
+Text::Message groupProblem(const SpinModel &model)
 {
     for (const SpinGroup &g : model.groups) {
         if (g.count < 1 || g.count > kMaxGroupCount)
-            return "The group " + quoted(g) + " has " + std::to_string(g.count) + " nuclei; a group holds 1 to " +
-                   std::to_string(kMaxGroupCount) + ".";
+            return VESMARQ_TR("Module1", "The group %1 has %2 nuclei; a group holds 1 to %3.")
+                .arg(quoted(g))
+                .arg(g.count)
+                .arg(kMaxGroupCount);
         if (!std::isfinite(g.ppm))
-            return "The shift of the group " + quoted(g) + " is not a number.";
+            return VESMARQ_TR("Module1", "The shift of the group %1 is not a number.").arg(quoted(g));
         if (!(std::fabs(g.ppm * model.mhz) <= kLimitHz))
-            return "The shift of the group " + quoted(g) + " is beyond 10^12 Hz at this frequency.";
+            return VESMARQ_TR("Module1", "The shift of the group %1 is beyond 10^12 Hz at this frequency.")
+                .arg(quoted(g));
     }
     return {};
 }
 
-std::string couplingProblem(const SpinModel &model)
+Text::Message couplingProblem(const SpinModel &model)
 {
     const int g = static_cast<int>(model.groups.size());
     for (std::size_t k = 0; k < model.couplings.size(); ++k) {
         const SpinCoupling &c = model.couplings[k];
         if (c.a < 0 || c.b < 0 || c.a >= g || c.b >= g || c.a == c.b)
-            return "A coupling joins groups " + std::to_string(c.a + 1) + " and " + std::to_string(c.b + 1) +
-                   ": it must join two different groups of the system.";
-        const std::string pair = quoted(model.groups[static_cast<std::size_t>(std::min(c.a, c.b))]) + " and " +
-                                 quoted(model.groups[static_cast<std::size_t>(std::max(c.a, c.b))]);
+            return VESMARQ_TR("Module1",
+                              "A coupling joins groups %1 and %2: it must join two different groups of the system.")
+                .arg(c.a + 1)
+                .arg(c.b + 1);
+        const std::string first = quoted(model.groups[static_cast<std::size_t>(std::min(c.a, c.b))]);
+        const std::string second = quoted(model.groups[static_cast<std::size_t>(std::max(c.a, c.b))]);
         if (!std::isfinite(c.hz) || !(std::fabs(c.hz) <= kLimitHz))
-            return "The coupling between " + pair + " is not a number or beyond 10^12 Hz.";
+            return VESMARQ_TR("Module1", "The coupling between %1 and %2 is not a number or beyond 10^12 Hz.")
+                .arg(first)
+                .arg(second);
         for (std::size_t l = 0; l < k; ++l) {
             const SpinCoupling &d = model.couplings[l];
             if ((d.a == c.a && d.b == c.b) || (d.a == c.b && d.b == c.a))
-                return "The coupling between " + pair + " is given twice.";
+                return VESMARQ_TR("Module1", "The coupling between %1 and %2 is given twice.").arg(first).arg(second);
         }
     }
     return {};
 }
 
-std::string sizeProblem(const SpinModel &model)
+Text::Message sizeProblem(const SpinModel &model)
 {
     const int n = model.nuclei();
     if (n > kMaxNuclei)
-        return "The system has " + std::to_string(n) + " nuclei; the exact solver takes at most " +
-               std::to_string(kMaxNuclei) + ".";
+        return VESMARQ_TR("Module1", "The system has %1 nuclei; the exact solver takes at most %2.")
+            .arg(n)
+            .arg(kMaxNuclei);
     const std::size_t block = largestBlock(model);
     if (block > static_cast<std::size_t>(kMaxBlockStates))
-        return "The system is too large for the exact solver: its largest block has " + std::to_string(block) +
-               " states, and at most " + std::to_string(kMaxBlockStates) + " are solved (" +
-               std::to_string(kMaxSeparateNuclei) +
-               " separate nuclei; nuclei in groups of equivalent ones go further, up to " + std::to_string(kMaxNuclei) +
-               ").";
+        return VESMARQ_TR(
+                   "Module1",
+                   "The system is too large for the exact solver: its largest block has %1 states, and at most %2 are "
+                   "solved (%3 separate nuclei; nuclei in groups of equivalent ones go further, up to %4).")
+            .arg(block)
+            .arg(kMaxBlockStates)
+            .arg(kMaxSeparateNuclei)
+            .arg(kMaxNuclei);
     return {};
 }
 
 }  // namespace
 
-std::string problemOf(const SpinModel &model)
+Text::Message problemMessage(const SpinModel &model)
 {
     if (model.groups.empty())
-        return "The system has no nuclei.";
+        return VESMARQ_TR("Module1", "The system has no nuclei.");
     if (!std::isfinite(model.mhz) || !(model.mhz > 0))
-        return "The spectrometer frequency must be above 0 MHz.";
-    if (std::string p = groupProblem(model); !p.empty())
+        return VESMARQ_TR("Module1", "The spectrometer frequency must be above 0 MHz.");
+    if (Text::Message p = groupProblem(model); !p.empty())
         return p;
-    if (std::string p = couplingProblem(model); !p.empty())
+    if (Text::Message p = couplingProblem(model); !p.empty())
         return p;
     return sizeProblem(model);
 }
+
+std::string problemOf(const SpinModel &model) { return problemMessage(model).english(); }
 
 }  // namespace Module1

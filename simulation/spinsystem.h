@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "text/message.h"
+
 namespace Module1 {
 
 struct SpinGroup {
@@ -56,6 +58,8 @@ inline constexpr double kLimitHz = 1e12;       // the largest Larmor frequency o
 // Larmor frequencies and couplings against kLimitHz, and the size: at most
 // kMaxNuclei nuclei and no block larger than kMaxBlockStates.
 std::string problemOf(const SpinModel &model);
+// The same sentence, for a window to word in the reader's language.
+Text::Message problemMessage(const SpinModel &model);
 
 // The number of states of the largest block the solver diagonalises: one
 // total spin per group and one total Fz. 2^n for n nuclei at most, often far

@@ -50,4 +50,31 @@ QString coreText(std::string_view utf8)
     return QCoreApplication::translate("Module1", source.constData());
 }
 
+QString coreMessage(const Text::Message &message)
+{
+    if (message.text == nullptr)
+        return QString::fromStdString(message.plain);
+    const QString form = QCoreApplication::translate(message.context, message.text);
+    // Each %n at once, as Text::Message::english() does: an arg that holds
+    // a % sign is never filled again.
+    QString out;
+    out.reserve(form.size());
+    for (qsizetype i = 0; i < form.size(); ++i) {
+        const std::size_t n =
+            Text::Message::argAt(form.utf16(), static_cast<std::size_t>(form.size()), static_cast<std::size_t>(i));
+        if (n < message.args.size()) {
+            out += coreMessage(message.args[n]);
+            ++i;
+        } else {
+            out += form[i];
+        }
+    }
+    return out;
+}
+
+QString coreMessage(const Text::Message &message, const std::string &fallback)
+{
+    return message.empty() ? QString::fromStdString(fallback) : coreMessage(message);
+}
+
 }  // namespace Ui

@@ -75,8 +75,10 @@ void savePicture(Window1 &window, Files::PictureFormat format)
 void saveParameterSet(Window1 &window)
 {
     const Files::ParameterSet set = currentParameterSet(window);
-    if (const QString invalid = Files::checkParameterSet(set); !invalid.isEmpty()) {
-        showMessage(&window, QCoreApplication::translate("Documents", "The parameters cannot be saved: %1").arg(invalid));
+    if (const Text::Message invalid = Files::parameterSetProblem(set); !invalid.empty()) {
+        showMessage(
+            &window,
+            QCoreApplication::translate("Documents", "The parameters cannot be saved: %1").arg(coreMessage(invalid)));
         return;
     }
     const QString fileName = askSaveFileName(&window, QCoreApplication::translate("Documents", "Save Parameters"),
@@ -238,7 +240,8 @@ bool openParameterFile(Window1 &window, const QString &path)
     const Files::ParameterRead read = Files::readParameterFile(path);
     if (!read.set) {
         showMessage(&window,
-                    QCoreApplication::translate("Documents", "\"%1\" could not be opened.\n\n%2").arg(QDir::toNativeSeparators(path), read.error));
+                    QCoreApplication::translate("Documents", "\"%1\" could not be opened.\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), coreMessage(read.message, read.error.toStdString())));
         return false;
     }
     showParameterSet(window, *read.set);

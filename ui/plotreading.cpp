@@ -13,6 +13,7 @@
 
 #include "plot/marks.h"
 #include "simulation/systems.h"
+#include "ui/coretexts.h"
 
 namespace Ui {
 namespace {
@@ -140,7 +141,7 @@ bool PlotReading::mouseEvent(QEvent::Type type, const QMouseEvent &event)
 void PlotReading::showReadout(double column)
 {
     const Plot::Scene scene = scene_();
-    QString shown = text(Plot::readoutText(scene, column));
+    QString shown = coreMessage(Plot::readoutMessage(scene, column));
     if (measuring_) {
         const Doc::Mark span{Plot::ppmAtColumn(scene.view, measuring_->x()), Plot::ppmAtColumn(scene.view, column)};
         shown = text(Plot::markText(span, static_cast<double>(scene.parameters.MHZ)));

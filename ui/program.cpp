@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPushButton>
 
+#include "ui/coretexts.h"
 #include "ui/dialogs.h"
 #include "ui/documentmodel.h"
 #include "ui/documents.h"
@@ -90,7 +91,8 @@ void Program::openStartDocument(const StartDocument &start)
         const Files::ParameterRead read = Files::readParameterFile(start.path);
         if (!read.set) {
             showMessage(plot, QCoreApplication::translate("Program", "\"%1\" could not be opened.\n\n%2")
-                                  .arg(QDir::toNativeSeparators(start.path), read.error));
+                                  .arg(QDir::toNativeSeparators(start.path),
+                                       coreMessage(read.message, read.error.toStdString())));
             return;
         }
         set = *read.set;

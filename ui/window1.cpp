@@ -30,6 +30,7 @@
 #include "measured/spectrum.h"
 #include "plot/renderer.h"
 #include "plot/teaching.h"
+#include "ui/coretexts.h"
 #include "ui/dialogs.h"
 #include "ui/documents.h"
 #include "ui/plotoutput.h"
@@ -527,7 +528,7 @@ bool Window1::openSpectrum(const QString &path)
     Measured::ReadResult result = Measured::readSpectrumFile(QFile::encodeName(path).toStdString());
     if (!result.spectrum) {
         showMessage(this, tr("The spectrum \"%1\" could not be opened: %2")
-                              .arg(QFileInfo(path).fileName(), QString::fromStdString(result.error)));
+                              .arg(QFileInfo(path).fileName(), coreMessage(result.message, result.error)));
         return false;
     }
     auto trace = std::make_shared<Doc::MeasuredTrace>();

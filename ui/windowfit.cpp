@@ -21,6 +21,7 @@
 
 #include "files/spectrumcurve.h"
 #include "fit/documentfit.h"
+#include "ui/coretexts.h"
 #include "ui/documentmodel.h"
 #include "ui/window1.h"
 
@@ -196,7 +197,7 @@ void WindowFit::fillParameters()
         Table->setItem(row, Unit, cell(QString::fromLatin1(unit)));
     }
     if (!posed.error.empty())
-        Status->setText(fromStd(posed.error));
+        Status->setText(coreMessage(posed.message, posed.error));
 }
 
 void WindowFit::setRunning(bool running)
@@ -239,7 +240,7 @@ bool WindowFit::start()
         ranges.push_back({range.low, range.high});
     Fit::DocumentProblem posed = Fit::documentProblem(start, shape, ranges, free);
     if (!posed.error.empty()) {
-        Status->setText(fromStd(posed.error));
+        Status->setText(coreMessage(posed.message, posed.error));
         return false;
     }
     start_ = model_.document().inputs;
@@ -368,7 +369,7 @@ void WindowFit::finish(const Fit::Result &result)
         case Fit::Result::Status::Refused:
             model_.showFitStep(start_);
             model_.setFitResidual(nullptr);
-            text = fromStd(result.reason) + tr(" The start values are kept.");
+            text = coreMessage(result.message, result.reason) + tr(" The start values are kept.");
             break;
     }
     if (ranges_.empty())
@@ -381,9 +382,9 @@ void WindowFit::finish(const Fit::Result &result)
         const int row = static_cast<int>(i);
         Table->item(row, Fitted)->setText(converged ? valueText(estimate.value, estimate.unit) : QString());
         Table->item(row, Error)
-            ->setText(!converged           ? QString()
-                      : !estimate.free       ? QStringLiteral("locked")
-                      : !estimate.determined ? QStringLiteral("undetermined")
+            ->setText(!converged             ? QString()
+                      : !estimate.free       ? tr("locked", "a parameter the fit does not change")
+                      : !estimate.determined ? tr("undetermined", "a parameter the data cannot fix")
                                              : QString::number(estimate.error, 'g', 2));
     }
     emit finished(result.status);

@@ -940,7 +940,8 @@ QString problemText(const Doc::Inputs &inputs)
         case Doc::Problem::ScanWidthNotAbove0:
             return QCoreApplication::translate("Ui::WindowParameters", "No spectrum: the scan width must be above 0 ppm.");
         case Doc::Problem::SystemNotSolvable:
-            return QCoreApplication::translate("Ui::WindowParameters", "No spectrum: %1").arg(QString::fromStdString(Doc::systemProblem(inputs)));
+            return QCoreApplication::translate("Ui::WindowParameters", "No spectrum: %1")
+                .arg(coreMessage(Doc::systemProblemMessage(inputs)));
     }
     return {};
 }

@@ -453,7 +453,7 @@ void WindowSpinEditor::recheck()
     if (note.isEmpty() && !mhzNote.isEmpty())
         note = tr("Spectrometer frequency: ") + mhzNote;
     if (note.isEmpty())
-        note = QString::fromStdString(Module1::problemOf(system));
+        note = coreMessage(Module1::problemMessage(system));
     problem_ = note;
     typed_.reset();
     if (note.isEmpty())

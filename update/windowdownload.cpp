@@ -26,6 +26,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <initializer_list>
 
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
@@ -56,14 +57,26 @@ constexpr int kNameTries = 100;
 
 std::string CR() { return std::string(Module1::kCR); }
 
+// A sentence of the window's messages in the reader's language, its %1, %2
+// filled with texts (UTF-8).
+std::string said(const char *english, std::initializer_list<std::string> texts = {})
+{
+    QString text = QCoreApplication::translate("Update::WindowDownload", english);
+    for (const std::string &filling : texts)
+        text = text.arg(QString::fromStdString(filling));
+    return text.toStdString();
+}
+
 std::string noNetworkMessage()
 {
-    return "Web connection was unsuccessful." + CR() + "Please check network or use a browser to access link.";
+    return said(QT_TRANSLATE_NOOP("Update::WindowDownload", "Web connection was unsuccessful.")) + CR() +
+           said(QT_TRANSLATE_NOOP("Update::WindowDownload", "Please check network or use a browser to access link."));
 }
 
 std::string markupMessage()
 {
-    return "There is a problem with the update link." + CR() + "Please use a browser to access link.";
+    return said(QT_TRANSLATE_NOOP("Update::WindowDownload", "There is a problem with the update link.")) + CR() +
+           said(QT_TRANSLATE_NOOP("Update::WindowDownload", "Please use a browser to access link."));
 }
 
 std::string archiveName() { return std::string(Module1::kAppName) + ".zip"; }
@@ -269,9 +282,11 @@ void WindowDownload::makeControls()
     StaticText1 = label("StaticText1", 17, 43, 341, 75, tr("You are running version"));
     StaticText1->setWordWrap(true);
 
-    StaticText2 = label("StaticText2", 18, 124, 248, 35,
-                        QString::fromStdString(Module1::withLineFeeds("Downloading to desktop..." + CR() +
-                                                                      "This window will close when finished.")));
+    StaticText2 =
+        label("StaticText2", 18, 124, 248, 35,
+              QString::fromStdString(Module1::withLineFeeds(
+                  said(QT_TRANSLATE_NOOP("Update::WindowDownload", "Downloading to desktop...")) + CR() +
+                  said(QT_TRANSLATE_NOOP("Update::WindowDownload", "This window will close when finished.")))));
     StaticText2->hide();
     makeButtons();
 }
@@ -395,17 +410,20 @@ void WindowDownload::showVersionResult(const std::string &online)
     const std::string &running = services().runningVersion;
     const int order = compareVersions(online, running);
     if (order > 0) {
-        setMessage("The newest version is " + online + "." + CR() + "You are running version " + running + "." + CR() +
-                   CR() + "Download latest version to desktop?");
+        setMessage(said(QT_TRANSLATE_NOOP("Update::WindowDownload", "The newest version is %1."), {online}) + CR() +
+                   said(QT_TRANSLATE_NOOP("Update::WindowDownload", "You are running version %1."), {running}) + CR() +
+                   CR() + said(QT_TRANSLATE_NOOP("Update::WindowDownload", "Download latest version to desktop?")));
         PushButton1->setText(tr("Later"));
         PushButton2->show();
     } else if (order < 0) {
-        setMessage("You are running version " + running + CR() + "which is newer than online " + online + ".");
+        setMessage(said(QT_TRANSLATE_NOOP("Update::WindowDownload", "You are running version %1"), {running}) + CR() +
+                   said(QT_TRANSLATE_NOOP("Update::WindowDownload", "which is newer than online %1."), {online}));
     } else {
         std::string text =
-            "You are running version " + running + "." + CR() + CR() + "This 64 bit version of Vesmarq is up to date.";
+            said(QT_TRANSLATE_NOOP("Update::WindowDownload", "You are running version %1."), {running}) + CR() + CR() +
+            said(QT_TRANSLATE_NOOP("Update::WindowDownload", "This 64 bit version of Vesmarq is up to date."));
         if (services().darkMode())
-            text += CR() + "Currently running in dark mode.";
+            text += CR() + said(QT_TRANSLATE_NOOP("Update::WindowDownload", "Currently running in dark mode."));
         setMessage(text);
     }
 }
@@ -434,8 +452,9 @@ void WindowDownload::PushButton2_Pressed()
     const bool home = folder.isEmpty() || !QFileInfo(folder).isDir();
     if (home) {
         folder = services().homeFolder();
-        StaticText2->setText(QString::fromStdString(
-            Module1::withLineFeeds("Downloading to home folder..." + CR() + "This window will close when finished.")));
+        StaticText2->setText(QString::fromStdString(Module1::withLineFeeds(
+            said(QT_TRANSLATE_NOOP("Update::WindowDownload", "Downloading to home folder...")) + CR() +
+            said(QT_TRANSLATE_NOOP("Update::WindowDownload", "This window will close when finished.")))));
     }
     ProgressBar1->show();
     StaticText2->show();
@@ -603,8 +622,9 @@ void WindowDownload::FileDownloader_FileReceived()
     }
 
     if (!services().openFile(target)) {
-        showDownloadResult("The archive was saved as " + QDir::toNativeSeparators(target).toStdString() + CR() +
-                           "but could not be opened.");
+        showDownloadResult(said(QT_TRANSLATE_NOOP("Update::WindowDownload", "The archive was saved as %1"),
+                                {QDir::toNativeSeparators(target).toStdString()}) +
+                           CR() + said(QT_TRANSLATE_NOOP("Update::WindowDownload", "but could not be opened.")));
         return;
     }
     close();
@@ -632,8 +652,9 @@ QString WindowDownload::nameArchive(QString *failure)
 void WindowDownload::downloadFailed(const QString &reason)
 {
     cancelTransfers();
-    showDownloadResult("The download failed: " + reason.toStdString() + "." + CR() +
-                       "Please check network or use a browser to access link.");
+    showDownloadResult(
+        said(QT_TRANSLATE_NOOP("Update::WindowDownload", "The download failed: %1."), {reason.toStdString()}) + CR() +
+        said(QT_TRANSLATE_NOOP("Update::WindowDownload", "Please check network or use a browser to access link.")));
 }
 
 void WindowDownload::showDownloadResult(const std::string &message)

@@ -160,6 +160,256 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>&quot;spins&quot; entry %1 (%2): a name is 1 to %3 characters, letters, digits and primes (&apos;).</source>
+        <translation>&quot;spins&quot;, Eintrag %1 (%2): Ein Name hat 1 bis %3 Zeichen: Buchstaben, Ziffern und Striche (&apos;).</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1 (%2): the name is used twice.</source>
+        <translation>&quot;spins&quot;, Eintrag %1 (%2): Der Name ist doppelt vergeben.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1 (%2): &quot;count&quot; must be a whole number from 1 to %3.</source>
+        <translation>&quot;spins&quot;, Eintrag %1 (%2): &quot;count&quot; muss eine ganze Zahl von 1 bis %3 sein.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1 (%2): &quot;ppm&quot; is not a finite number.</source>
+        <translation>&quot;spins&quot;, Eintrag %1 (%2): &quot;ppm&quot; ist keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1: it names a spin that is not in &quot;spins&quot;.</source>
+        <translation>&quot;couplings&quot;, Eintrag %1: Er nennt einen Spin, der nicht in &quot;spins&quot; steht.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1 (%2, %3): a spin does not couple with itself.</source>
+        <translation>&quot;couplings&quot;, Eintrag %1 (%2, %3): Ein Spin koppelt nicht mit sich selbst.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1 (%2, %3): &quot;hz&quot; is not a finite number.</source>
+        <translation>&quot;couplings&quot;, Eintrag %1 (%2, %3): &quot;hz&quot; ist keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1 (%2, %3): the pair is listed twice.</source>
+        <translation>&quot;couplings&quot;, Eintrag %1 (%2, %3): Das Paar steht zweimal in der Liste.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1 is not an object.</source>
+        <translation>&quot;spins&quot;, Eintrag %1 ist kein Objekt.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1: &quot;name&quot; is not a text.</source>
+        <translation>&quot;spins&quot;, Eintrag %1: &quot;name&quot; ist kein Text.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1: &quot;ppm&quot; is not a number.</source>
+        <translation>&quot;spins&quot;, Eintrag %1: &quot;ppm&quot; ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1: &quot;count&quot; must be a whole number from 1 to %2.</source>
+        <translation>&quot;spins&quot;, Eintrag %1: &quot;count&quot; muss eine ganze Zahl von 1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1: &quot;between&quot; must name two spins, [&quot;A&quot;, &quot;X&quot;].</source>
+        <translation>&quot;couplings&quot;, Eintrag %1: &quot;between&quot; muss zwei Spins nennen, [&quot;A&quot;, &quot;X&quot;].</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1: &quot;%2&quot; is not the name of one of the &quot;spins&quot;.</source>
+        <translation>&quot;couplings&quot;, Eintrag %1: &quot;%2&quot; ist nicht der Name eines der &quot;spins&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1: &quot;hz&quot; is not a number.</source>
+        <translation>&quot;couplings&quot;, Eintrag %1: &quot;hz&quot; ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; is empty: a system has at least one spin.</source>
+        <translation>&quot;spins&quot; ist leer: Ein System hat mindestens einen Spin.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot;: %1</source>
+        <translation>&quot;spins&quot;: %1</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; must be a list of spins, [{&quot;name&quot;: &quot;A&quot;, &quot;ppm&quot;: 1.2, &quot;count&quot;: 3}].</source>
+        <translation>&quot;spins&quot; muss eine Liste von Spins sein, [{&quot;name&quot;: &quot;A&quot;, &quot;ppm&quot;: 1.2, &quot;count&quot;: 3}].</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; must be a list, [{&quot;between&quot;: [&quot;A&quot;, &quot;X&quot;], &quot;hz&quot;: 7.1}].</source>
+        <translation>&quot;couplings&quot; muss eine Liste sein, [{&quot;between&quot;: [&quot;A&quot;, &quot;X&quot;], &quot;hz&quot;: 7.1}].</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has too many entries for a system of at most %2 nuclei.</source>
+        <translation>&quot;%1&quot; hat zu viele Einträge für ein System von höchstens %2 Kernen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a number.</source>
+        <translation>%1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 is not a finite number.</source>
+        <translation>%1 ist keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3.</source>
+        <translation>%1 muss eine Zahl von %2 bis %3 sein.</translation>
+    </message>
+    <message>
+        <source>&quot;lineShape&quot; must be one of designed, lorentzian, gaussian and voigt.</source>
+        <translation>&quot;lineShape&quot; muss designed, lorentzian, gaussian oder voigt sein.</translation>
+    </message>
+    <message>
+        <source>&quot;system&quot; &quot;%1&quot; needs &quot;version&quot; 2.</source>
+        <translation>&quot;system&quot; &quot;%1&quot; erfordert &quot;version&quot; 2.</translation>
+    </message>
+    <message>
+        <source>&quot;system&quot; must be one of %1 and %2.</source>
+        <translation>&quot;system&quot; muss eines von %1 und %2 sein.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a parameter file.</source>
+        <translation>Die Datei ist zu groß für eine Parameterdatei.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 at character %2.</source>
+        <translation>Die Datei ist beschädigt: %1 bei Zeichen %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 at character %2, in the value of %3.</source>
+        <translation>Die Datei ist beschädigt: %1 bei Zeichen %2, im Wert von %3.</translation>
+    </message>
+    <message>
+        <source>The file is not a parameter file: it holds no JSON object.</source>
+        <translation>Die Datei ist keine Parameterdatei: Sie enthält kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>The file is not a parameter file: &quot;format&quot; is not &quot;%1&quot;.</source>
+        <translation>Die Datei ist keine Parameterdatei: &quot;format&quot; ist nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer program (&quot;version&quot; %1; this one reads %2).</source>
+        <translation>Die Datei wurde von einer neueren Programmversion geschrieben (&quot;version&quot; %1; diese liest %2).</translation>
+    </message>
+    <message>
+        <source>&quot;parameters&quot; is not an object.</source>
+        <translation>&quot;parameters&quot; ist kein Objekt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1“ ist nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a socket).</source>
+        <translation>Es ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a parameter file.</source>
+        <translation>„%1“ ist zu groß für eine Parameterdatei.</translation>
+    </message>
+    <message>
+        <source>%1 is out of range.</source>
+        <translation>%1 liegt außerhalb des zulässigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it exists and is not a regular file (a device, a pipe or a socket)</source>
+        <translation>Sie existiert und ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket)</translation>
+    </message>
+    <message>
+        <source>The file can only be opened once, for writing.</source>
+        <translation>Die Datei kann nur einmal geöffnet werden, zum Schreiben.</translation>
+    </message>
+    <message>
+        <source>It cannot be replaced: %1.</source>
+        <translation>Sie kann nicht ersetzt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn.</source>
+        <translation>Das Bild konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>The spectrometer frequency must be above 0 MHz.</source>
+        <translation>Die Spektrometerfrequenz muss über 0 MHz liegen.</translation>
+    </message>
+    <message>
+        <source>The range must run from a higher to a lower ppm.</source>
+        <translation>Der Bereich muss von einem höheren zu einem niedrigeren ppm-Wert verlaufen.</translation>
+    </message>
+    <message>
+        <source>The line width must be 0.01 to 100 Hz and the mix 0 to 1.</source>
+        <translation>Die Linienbreite muss 0.01 bis 100 Hz betragen und die Mischung 0 bis 1.</translation>
+    </message>
+    <message>
+        <source>The curve needs 2 to %1 points.</source>
+        <translation>Die Kurve braucht 2 bis %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>The curve could not be sampled.</source>
+        <translation>Die Kurve konnte nicht abgetastet werden.</translation>
+    </message>
+    <message>
+        <source>The curve cannot be written as CSV.</source>
+        <translation>Die Kurve kann nicht als CSV geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Fit</name>
+    <message>
+        <source>The custom system has no parameter %1 (it has %2).</source>
+        <translation>Das eigene System hat keinen Parameter %1 (es hat %2).</translation>
+    </message>
+    <message>
+        <source>The %1 system has no parameter %2 (it has %3).</source>
+        <translation>Das System %1 hat keinen Parameter %2 (es hat %3).</translation>
+    </message>
+    <message>
+        <source>The line width must be 0.01 to 100 Hz and the Lorentzian fraction 0 to 1.</source>
+        <translation>Die Linienbreite muss 0.01 bis 100 Hz betragen und der Lorentz-Anteil 0 bis 1.</translation>
+    </message>
+    <message>
+        <source>The parameter %1 sets nothing in the spin system, or more than one kind of value.</source>
+        <translation>Der Parameter %1 setzt nichts im Spinsystem oder mehr als eine Art von Wert.</translation>
+    </message>
+    <message>
+        <source>The parameter %1 has no usable start value.</source>
+        <translation>Der Parameter %1 hat keinen brauchbaren Startwert.</translation>
+    </message>
+    <message>
+        <source>No range of the spectrum is chosen to fit.</source>
+        <translation>Es ist kein Bereich des Spektrums für die Anpassung gewählt.</translation>
+    </message>
+    <message>
+        <source>The chosen ranges hold too few measured points for the free parameters.</source>
+        <translation>Die gewählten Bereiche enthalten zu wenige Messpunkte für die freien Parameter.</translation>
+    </message>
+    <message>
+        <source>The fit did not converge within %1 iterations.</source>
+        <translation>Die Anpassung ist in %1 Iterationen nicht konvergiert.</translation>
+    </message>
+    <message>
+        <source>The fit ran to values the spin system cannot take.</source>
+        <translation>Die Anpassung lief zu Werten, die das Spinsystem nicht annehmen kann.</translation>
+    </message>
+    <message>
+        <source>The fit was cancelled.</source>
+        <translation>Die Anpassung wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
     <name>LineShapeMenu</name>
     <message>
         <source>Line &amp;Shape</source>
@@ -200,6 +450,285 @@
     <message>
         <source>&amp;Pseudo-Voigt</source>
         <translation>&amp;Pseudo-Voigt</translation>
+    </message>
+</context>
+<context>
+    <name>Measured</name>
+    <message>
+        <source>the data line %1 holds the character &apos;%2&apos;, which no encoding allows</source>
+        <translation>die Datenzeile %1 enthält das Zeichen „%2“, das keine Kodierung zulässt</translation>
+    </message>
+    <message>
+        <source>the data line %1 holds the byte 0x%2, which no encoding allows</source>
+        <translation>die Datenzeile %1 enthält das Byte 0x%2, das keine Kodierung zulässt</translation>
+    </message>
+    <message>
+        <source>the data line %1 fails its Y check</source>
+        <translation>die Datenzeile %1 besteht ihre Y-Prüfung nicht</translation>
+    </message>
+    <message>
+        <source>the data line %1 is damaged: a difference (DIF) with no value before it</source>
+        <translation>die Datenzeile %1 ist beschädigt: eine Differenz (DIF) ohne vorangehenden Wert</translation>
+    </message>
+    <message>
+        <source>the data line %1 holds a value too large to represent</source>
+        <translation>die Datenzeile %1 enthält einen Wert, der zu groß zum Darstellen ist</translation>
+    </message>
+    <message>
+        <source>the data line %1 is damaged: a repeat count (DUP) with no value before it</source>
+        <translation>die Datenzeile %1 ist beschädigt: eine Wiederholungszahl (DUP) ohne vorangehenden Wert</translation>
+    </message>
+    <message>
+        <source>the data line %1 is damaged: a repeat count (DUP) follows another</source>
+        <translation>die Datenzeile %1 ist beschädigt: eine Wiederholungszahl (DUP) folgt auf eine andere</translation>
+    </message>
+    <message>
+        <source>the data line %1 is damaged: a repeat count (DUP) of zero</source>
+        <translation>die Datenzeile %1 ist beschädigt: eine Wiederholungszahl (DUP) von null</translation>
+    </message>
+    <message>
+        <source>the data line %1 holds a number too long to read</source>
+        <translation>die Datenzeile %1 enthält eine Zahl, die zu lang zum Lesen ist</translation>
+    </message>
+    <message>
+        <source>the data line %1 is damaged: a decimal point in a compressed (ASDF) value</source>
+        <translation>die Datenzeile %1 ist beschädigt: ein Dezimalpunkt in einem komprimierten Wert (ASDF)</translation>
+    </message>
+    <message>
+        <source>the data line %1 does not begin with its X value</source>
+        <translation>die Datenzeile %1 beginnt nicht mit ihrem X-Wert</translation>
+    </message>
+    <message>
+        <source>the data line %1 fails its X check</source>
+        <translation>die Datenzeile %1 besteht ihre X-Prüfung nicht</translation>
+    </message>
+    <message>
+        <source>the data line %1 holds a number that cannot be read</source>
+        <translation>die Datenzeile %1 enthält eine Zahl, die nicht lesbar ist</translation>
+    </message>
+    <message>
+        <source>the data line %1 has a missing value (?)</source>
+        <translation>in der Datenzeile %1 fehlt ein Wert (?)</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 labelled data records, more than a spectrum file has</source>
+        <translation>die Datei enthält mehr als %1 beschriftete Datensätze, mehr als eine Spektrendatei hat</translation>
+    </message>
+    <message>
+        <source>not a JCAMP-DX file: it does not begin with ##TITLE=</source>
+        <translation>keine JCAMP-DX-Datei: Sie beginnt nicht mit ##TITLE=</translation>
+    </message>
+    <message>
+        <source>the file nests blocks more deeply than JCAMP-DX allows (line %1)</source>
+        <translation>die Datei verschachtelt Blöcke tiefer, als JCAMP-DX erlaubt (Zeile %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged: the ##END= on line %1 closes no block</source>
+        <translation>die Datei ist beschädigt: Das ##END= in Zeile %1 schließt keinen Block</translation>
+    </message>
+    <message>
+        <source>the file is truncated: it ends before ##END=</source>
+        <translation>die Datei ist abgeschnitten: Sie endet vor ##END=</translation>
+    </message>
+    <message>
+        <source>%1 lists more than %2 items, more than a spectrum file has</source>
+        <translation>%1 führt mehr als %2 Einträge auf, mehr als eine Spektrendatei enthält</translation>
+    </message>
+    <message>
+        <source>not a spectrum: this is a free induction decay (FID)</source>
+        <translation>kein Spektrum: Dies ist ein freier Induktionszerfall (FID)</translation>
+    </message>
+    <message>
+        <source>not an NMR spectrum: the file gives no ##DATA TYPE</source>
+        <translation>kein NMR-Spektrum: Die Datei gibt keinen ##DATA TYPE an</translation>
+    </message>
+    <message>
+        <source>not an NMR spectrum: ##DATA TYPE is %1</source>
+        <translation>kein NMR-Spektrum: ##DATA TYPE ist %1</translation>
+    </message>
+    <message>
+        <source>not a one-dimensional spectrum: this is a %1D spectrum</source>
+        <translation>kein eindimensionales Spektrum: Dies ist ein %1D-Spektrum</translation>
+    </message>
+    <message>
+        <source>not a ¹H spectrum: the nucleus is %1</source>
+        <translation>kein ¹H-Spektrum: Der Kern ist %1</translation>
+    </message>
+    <message>
+        <source>not a spectrum: the file holds only a peak table</source>
+        <translation>kein Spektrum: Die Datei enthält nur eine Peakliste</translation>
+    </message>
+    <message>
+        <source>the file holds no spectrum data (no ##XYDATA or ##NTUPLES)</source>
+        <translation>die Datei enthält keine Spektrendaten (kein ##XYDATA oder ##NTUPLES)</translation>
+    </message>
+    <message>
+        <source>the file gives no %1</source>
+        <translation>die Datei gibt kein %1 an</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not a count of points</source>
+        <translation>%1 ist keine Punktzahl</translation>
+    </message>
+    <message>
+        <source>the file gives %1 points in %2, more than the %3 that can be read</source>
+        <translation>die Datei gibt %1 Punkte in %2 an, mehr als die %3, die gelesen werden können</translation>
+    </message>
+    <message>
+        <source>the file gives fewer than two points in %1</source>
+        <translation>die Datei gibt weniger als zwei Punkte in %1 an</translation>
+    </message>
+    <message>
+        <source>##.SHIFT REFERENCE cannot be read: it should give the kind, the compound, a point and its ppm</source>
+        <translation>##.SHIFT REFERENCE ist nicht lesbar: Es sollte die Art, die Verbindung, einen Punkt und dessen ppm-Wert angeben</translation>
+    </message>
+    <message>
+        <source>##.SHIFT REFERENCE names point %1, outside the spectrum&apos;s %2 points</source>
+        <translation>##.SHIFT REFERENCE nennt den Punkt %1, außerhalb der %2 Punkte des Spektrums</translation>
+    </message>
+    <message>
+        <source>the X axis is in %1, not in Hz or ppm</source>
+        <translation>die X-Achse ist in %1, nicht in Hz oder ppm</translation>
+    </message>
+    <message>
+        <source>##.OBSERVE FREQUENCY is not a frequency in MHz</source>
+        <translation>##.OBSERVE FREQUENCY ist keine Frequenz in MHz</translation>
+    </message>
+    <message>
+        <source>the file gives X in Hz but no ##.OBSERVE FREQUENCY to turn it into ppm</source>
+        <translation>die Datei gibt X in Hz an, aber keine ##.OBSERVE FREQUENCY, um es in ppm umzurechnen</translation>
+    </message>
+    <message>
+        <source>the X factor is zero</source>
+        <translation>der X-Faktor ist null</translation>
+    </message>
+    <message>
+        <source>the X axis has no width: the first and last points have the same X</source>
+        <translation>die X-Achse hat keine Breite: Erster und letzter Punkt haben denselben X-Wert</translation>
+    </message>
+    <message>
+        <source>the X axis is too wide to represent</source>
+        <translation>die X-Achse ist zu breit, um sie darzustellen</translation>
+    </message>
+    <message>
+        <source>the file gives %1 points in %2 but holds %3</source>
+        <translation>die Datei gibt %1 Punkte in %2 an, enthält aber %3</translation>
+    </message>
+    <message>
+        <source>the file&apos;s data expand to %1 points, more than the %2 a file of %3 bytes may hold</source>
+        <translation>die Daten der Datei ergeben %1 Punkte, mehr als die %2, die eine Datei von %3 Bytes enthalten darf</translation>
+    </message>
+    <message>
+        <source>the spectrum holds an intensity too large to represent</source>
+        <translation>das Spektrum enthält eine Intensität, die zu groß zum Darstellen ist</translation>
+    </message>
+    <message>
+        <source>the data form %1 of ##XYDATA is not read</source>
+        <translation>die Datenform %1 von ##XYDATA wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the file holds only the imaginary part of the spectrum</source>
+        <translation>die Datei enthält nur den Imaginärteil des Spektrums</translation>
+    </message>
+    <message>
+        <source>the file gives no ##XUNITS</source>
+        <translation>die Datei gibt keine ##XUNITS an</translation>
+    </message>
+    <message>
+        <source>the file gives no ##NPOINTS</source>
+        <translation>die Datei gibt kein ##NPOINTS an</translation>
+    </message>
+    <message>
+        <source>the data table on line %1 names a variable that ##SYMBOL does not list</source>
+        <translation>die Datentabelle in Zeile %1 nennt eine Variable, die ##SYMBOL nicht aufführt</translation>
+    </message>
+    <message>
+        <source>the data table form %1 is not read</source>
+        <translation>die Form der Datentabelle %1 wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the file&apos;s ##NTUPLES holds no page with the spectrum&apos;s real part</source>
+        <translation>das ##NTUPLES der Datei enthält keine Seite mit dem Realteil des Spektrums</translation>
+    </message>
+    <message>
+        <source>the file gives no ##UNITS for %1</source>
+        <translation>die Datei gibt keine ##UNITS für %1 an</translation>
+    </message>
+    <message>
+        <source>the file gives no ##FIRST and ##LAST for %1</source>
+        <translation>die Datei gibt kein ##FIRST und ##LAST für %1 an</translation>
+    </message>
+    <message>
+        <source>##FIRST or ##LAST of %1 is not a number</source>
+        <translation>##FIRST oder ##LAST von %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>##FACTOR of %1 is not a number</source>
+        <translation>##FACTOR von %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the file&apos;s ##NTUPLES gives no ##SYMBOL</source>
+        <translation>das ##NTUPLES der Datei gibt kein ##SYMBOL an</translation>
+    </message>
+    <message>
+        <source>the file gives no ##VAR_DIM for %1</source>
+        <translation>die Datei gibt kein ##VAR_DIM für %1 an</translation>
+    </message>
+    <message>
+        <source>the file holds no spectrum</source>
+        <translation>die Datei enthält kein Spektrum</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read the file</source>
+        <translation>der Speicher reicht nicht aus, um die Datei zu lesen</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is binary, not text</source>
+        <translation>die Datei ist binär, kein Text</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>not a file that can be read: it is a folder or a device</source>
+        <translation>keine lesbare Datei: Es ist ein Ordner oder ein Gerät</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the file is larger than 512 MB</source>
+        <translation>die Datei ist größer als 512 MB</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>die Datei lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the line %1 is not a pair of numbers (ppm, intensity)</source>
+        <translation>die Zeile %1 ist kein Zahlenpaar (ppm, Intensität)</translation>
+    </message>
+    <message>
+        <source>the text holds more than the %1 points that can be read</source>
+        <translation>der Text enthält mehr als die %1 Punkte, die gelesen werden können</translation>
+    </message>
+    <message>
+        <source>not a spectrum: the text holds no lines of two numbers (ppm, intensity)</source>
+        <translation>kein Spektrum: Der Text enthält keine Zeilen mit zwei Zahlen (ppm, Intensität)</translation>
+    </message>
+    <message>
+        <source>the text holds only one point</source>
+        <translation>der Text enthält nur einen Punkt</translation>
     </message>
 </context>
 <context>
@@ -323,6 +852,61 @@
     <message>
         <source>Monosubstituted benzene (nitrobenzene)</source>
         <translation>Monosubstituiertes Benzol (Nitrobenzol)</translation>
+    </message>
+    <message>
+        <source>The group %1 has %2 nuclei; a group holds 1 to %3.</source>
+        <translation>Die Gruppe %1 hat %2 Kerne; eine Gruppe umfasst 1 bis %3.</translation>
+    </message>
+    <message>
+        <source>The shift of the group %1 is not a number.</source>
+        <translation>Die Verschiebung der Gruppe %1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The shift of the group %1 is beyond 10^12 Hz at this frequency.</source>
+        <translation>Die Verschiebung der Gruppe %1 liegt bei dieser Frequenz jenseits von 10^12 Hz.</translation>
+    </message>
+    <message>
+        <source>A coupling joins groups %1 and %2: it must join two different groups of the system.</source>
+        <translation>Eine Kopplung verbindet die Gruppen %1 und %2: Sie muss zwei verschiedene Gruppen des Systems verbinden.</translation>
+    </message>
+    <message>
+        <source>The coupling between %1 and %2 is not a number or beyond 10^12 Hz.</source>
+        <translation>Die Kopplung zwischen %1 und %2 ist keine Zahl oder liegt jenseits von 10^12 Hz.</translation>
+    </message>
+    <message>
+        <source>The coupling between %1 and %2 is given twice.</source>
+        <translation>Die Kopplung zwischen %1 und %2 ist zweimal angegeben.</translation>
+    </message>
+    <message>
+        <source>The system has %1 nuclei; the exact solver takes at most %2.</source>
+        <translation>Das System hat %1 Kerne; die exakte Lösung verarbeitet höchstens %2.</translation>
+    </message>
+    <message>
+        <source>The system is too large for the exact solver: its largest block has %1 states, and at most %2 are solved (%3 separate nuclei; nuclei in groups of equivalent ones go further, up to %4).</source>
+        <translation>Das System ist zu groß für die exakte Lösung: Sein größter Block hat %1 Zustände, gelöst werden höchstens %2 (%3 einzelne Kerne; Kerne in Gruppen äquivalenter Kerne reichen weiter, bis %4).</translation>
+    </message>
+    <message>
+        <source>The system has no nuclei.</source>
+        <translation>Das System hat keine Kerne.</translation>
+    </message>
+    <message>
+        <source>The spectrometer frequency must be above 0 MHz.</source>
+        <translation>Die Spektrometerfrequenz muss über 0 MHz liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>%1 ppm   %2 Hz   height %3</source>
+        <translation>%1 ppm   %2 Hz   Höhe %3</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels cannot be written.</source>
+        <translation>Ein Bild von %1 x %2 Pixeln kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -667,6 +1251,16 @@
     <message>
         <source> The start values are kept.</source>
         <translation> Die Startwerte bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <comment>a parameter the fit does not change</comment>
+        <translation>fest</translation>
+    </message>
+    <message>
+        <source>undetermined</source>
+        <comment>a parameter the data cannot fix</comment>
+        <translation>unbestimmt</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1922,74 @@ Team</translation>
     <message>
         <source>the archive could not be named in %1</source>
         <translation>das Archiv konnte in %1 nicht benannt werden</translation>
+    </message>
+    <message>
+        <source>Web connection was unsuccessful.</source>
+        <translation>Die Internetverbindung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Please check network or use a browser to access link.</source>
+        <translation>Bitte prüfen Sie das Netzwerk oder öffnen Sie den Link im Browser.</translation>
+    </message>
+    <message>
+        <source>There is a problem with the update link.</source>
+        <translation>Mit dem Aktualisierungslink stimmt etwas nicht.</translation>
+    </message>
+    <message>
+        <source>Please use a browser to access link.</source>
+        <translation>Bitte öffnen Sie den Link im Browser.</translation>
+    </message>
+    <message>
+        <source>Downloading to desktop...</source>
+        <translation>Wird auf den Schreibtisch heruntergeladen …</translation>
+    </message>
+    <message>
+        <source>This window will close when finished.</source>
+        <translation>Dieses Fenster schließt sich danach.</translation>
+    </message>
+    <message>
+        <source>The newest version is %1.</source>
+        <translation>Die neueste Version ist %1.</translation>
+    </message>
+    <message>
+        <source>You are running version %1.</source>
+        <translation>Sie verwenden Version %1.</translation>
+    </message>
+    <message>
+        <source>Download latest version to desktop?</source>
+        <translation>Neueste Version auf den Schreibtisch herunterladen?</translation>
+    </message>
+    <message>
+        <source>You are running version %1</source>
+        <translation>Sie verwenden Version %1,</translation>
+    </message>
+    <message>
+        <source>which is newer than online %1.</source>
+        <translation>die neuer ist als die online verfügbare %1.</translation>
+    </message>
+    <message>
+        <source>This 64 bit version of Vesmarq is up to date.</source>
+        <translation>Diese 64-Bit-Version von Vesmarq ist aktuell.</translation>
+    </message>
+    <message>
+        <source>Currently running in dark mode.</source>
+        <translation>Läuft derzeit im dunklen Modus.</translation>
+    </message>
+    <message>
+        <source>Downloading to home folder...</source>
+        <translation>Wird in den persönlichen Ordner heruntergeladen …</translation>
+    </message>
+    <message>
+        <source>The archive was saved as %1</source>
+        <translation>Das Archiv wurde als %1 gespeichert,</translation>
+    </message>
+    <message>
+        <source>but could not be opened.</source>
+        <translation>konnte aber nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The download failed: %1.</source>
+        <translation>Der Download ist fehlgeschlagen: %1.</translation>
     </message>
 </context>
 </TS>

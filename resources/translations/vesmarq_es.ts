@@ -160,6 +160,256 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>&quot;spins&quot; entry %1 (%2): a name is 1 to %3 characters, letters, digits and primes (&apos;).</source>
+        <translation>&quot;spins&quot;, entrada %1 (%2): un nombre tiene de 1 a %3 caracteres: letras, dígitos y primas (&apos;).</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1 (%2): the name is used twice.</source>
+        <translation>&quot;spins&quot;, entrada %1 (%2): el nombre se usa dos veces.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1 (%2): &quot;count&quot; must be a whole number from 1 to %3.</source>
+        <translation>&quot;spins&quot;, entrada %1 (%2): &quot;count&quot; debe ser un número entero de 1 a %3.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1 (%2): &quot;ppm&quot; is not a finite number.</source>
+        <translation>&quot;spins&quot;, entrada %1 (%2): &quot;ppm&quot; no es un número finito.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1: it names a spin that is not in &quot;spins&quot;.</source>
+        <translation>&quot;couplings&quot;, entrada %1: nombra un espín que no está en &quot;spins&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1 (%2, %3): a spin does not couple with itself.</source>
+        <translation>&quot;couplings&quot;, entrada %1 (%2, %3): un espín no se acopla consigo mismo.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1 (%2, %3): &quot;hz&quot; is not a finite number.</source>
+        <translation>&quot;couplings&quot;, entrada %1 (%2, %3): &quot;hz&quot; no es un número finito.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1 (%2, %3): the pair is listed twice.</source>
+        <translation>&quot;couplings&quot;, entrada %1 (%2, %3): el par aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1 is not an object.</source>
+        <translation>&quot;spins&quot;, la entrada %1 no es un objeto.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1: &quot;name&quot; is not a text.</source>
+        <translation>&quot;spins&quot;, entrada %1: &quot;name&quot; no es un texto.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1: &quot;ppm&quot; is not a number.</source>
+        <translation>&quot;spins&quot;, entrada %1: &quot;ppm&quot; no es un número.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1: &quot;count&quot; must be a whole number from 1 to %2.</source>
+        <translation>&quot;spins&quot;, entrada %1: &quot;count&quot; debe ser un número entero de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1: &quot;between&quot; must name two spins, [&quot;A&quot;, &quot;X&quot;].</source>
+        <translation>&quot;couplings&quot;, entrada %1: &quot;between&quot; debe nombrar dos espines, [&quot;A&quot;, &quot;X&quot;].</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1: &quot;%2&quot; is not the name of one of the &quot;spins&quot;.</source>
+        <translation>&quot;couplings&quot;, entrada %1: &quot;%2&quot; no es el nombre de ninguno de los &quot;spins&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1: &quot;hz&quot; is not a number.</source>
+        <translation>&quot;couplings&quot;, entrada %1: &quot;hz&quot; no es un número.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; is empty: a system has at least one spin.</source>
+        <translation>&quot;spins&quot; está vacío: un sistema tiene al menos un espín.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot;: %1</source>
+        <translation>&quot;spins&quot;: %1</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; must be a list of spins, [{&quot;name&quot;: &quot;A&quot;, &quot;ppm&quot;: 1.2, &quot;count&quot;: 3}].</source>
+        <translation>&quot;spins&quot; debe ser una lista de espines, [{&quot;name&quot;: &quot;A&quot;, &quot;ppm&quot;: 1.2, &quot;count&quot;: 3}].</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; must be a list, [{&quot;between&quot;: [&quot;A&quot;, &quot;X&quot;], &quot;hz&quot;: 7.1}].</source>
+        <translation>&quot;couplings&quot; debe ser una lista, [{&quot;between&quot;: [&quot;A&quot;, &quot;X&quot;], &quot;hz&quot;: 7.1}].</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has too many entries for a system of at most %2 nuclei.</source>
+        <translation>&quot;%1&quot; tiene demasiadas entradas para un sistema de %2 núcleos como máximo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a number.</source>
+        <translation>%1 no es un número.</translation>
+    </message>
+    <message>
+        <source>%1 is not a finite number.</source>
+        <translation>%1 no es un número finito.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <translation>%1 debe ser un número entero de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3.</source>
+        <translation>%1 debe ser un número de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>&quot;lineShape&quot; must be one of designed, lorentzian, gaussian and voigt.</source>
+        <translation>&quot;lineShape&quot; debe ser designed, lorentzian, gaussian o voigt.</translation>
+    </message>
+    <message>
+        <source>&quot;system&quot; &quot;%1&quot; needs &quot;version&quot; 2.</source>
+        <translation>&quot;system&quot; &quot;%1&quot; requiere &quot;version&quot; 2.</translation>
+    </message>
+    <message>
+        <source>&quot;system&quot; must be one of %1 and %2.</source>
+        <translation>&quot;system&quot; debe ser uno de %1 y %2.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a parameter file.</source>
+        <translation>El archivo es demasiado grande para ser un archivo de parámetros.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 at character %2.</source>
+        <translation>El archivo está dañado: %1 en el carácter %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 at character %2, in the value of %3.</source>
+        <translation>El archivo está dañado: %1 en el carácter %2, en el valor de %3.</translation>
+    </message>
+    <message>
+        <source>The file is not a parameter file: it holds no JSON object.</source>
+        <translation>El archivo no es un archivo de parámetros: no contiene ningún objeto JSON.</translation>
+    </message>
+    <message>
+        <source>The file is not a parameter file: &quot;format&quot; is not &quot;%1&quot;.</source>
+        <translation>El archivo no es un archivo de parámetros: &quot;format&quot; no es &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer program (&quot;version&quot; %1; this one reads %2).</source>
+        <translation>El archivo lo escribió una versión más reciente del programa (&quot;version&quot; %1; esta lee %2).</translation>
+    </message>
+    <message>
+        <source>&quot;parameters&quot; is not an object.</source>
+        <translation>&quot;parameters&quot; no es un objeto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>«%1» no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a socket).</source>
+        <translation>no es un archivo normal (un dispositivo, una tubería o un socket).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a parameter file.</source>
+        <translation>«%1» es demasiado grande para ser un archivo de parámetros.</translation>
+    </message>
+    <message>
+        <source>%1 is out of range.</source>
+        <translation>%1 está fuera de rango.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it exists and is not a regular file (a device, a pipe or a socket)</source>
+        <translation>existe y no es un archivo normal (un dispositivo, una tubería o un socket)</translation>
+    </message>
+    <message>
+        <source>The file can only be opened once, for writing.</source>
+        <translation>El archivo solo se puede abrir una vez, para escritura.</translation>
+    </message>
+    <message>
+        <source>It cannot be replaced: %1.</source>
+        <translation>No se puede reemplazar: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn.</source>
+        <translation>No se pudo dibujar la imagen.</translation>
+    </message>
+    <message>
+        <source>The spectrometer frequency must be above 0 MHz.</source>
+        <translation>La frecuencia del espectrómetro debe ser mayor que 0 MHz.</translation>
+    </message>
+    <message>
+        <source>The range must run from a higher to a lower ppm.</source>
+        <translation>El intervalo debe ir de un ppm mayor a uno menor.</translation>
+    </message>
+    <message>
+        <source>The line width must be 0.01 to 100 Hz and the mix 0 to 1.</source>
+        <translation>La anchura de línea debe ser de 0.01 a 100 Hz y la mezcla de 0 a 1.</translation>
+    </message>
+    <message>
+        <source>The curve needs 2 to %1 points.</source>
+        <translation>La curva necesita de 2 a %1 puntos.</translation>
+    </message>
+    <message>
+        <source>The curve could not be sampled.</source>
+        <translation>No se pudo muestrear la curva.</translation>
+    </message>
+    <message>
+        <source>The curve cannot be written as CSV.</source>
+        <translation>La curva no se puede escribir como CSV.</translation>
+    </message>
+</context>
+<context>
+    <name>Fit</name>
+    <message>
+        <source>The custom system has no parameter %1 (it has %2).</source>
+        <translation>El sistema personalizado no tiene el parámetro %1 (tiene %2).</translation>
+    </message>
+    <message>
+        <source>The %1 system has no parameter %2 (it has %3).</source>
+        <translation>El sistema %1 no tiene el parámetro %2 (tiene %3).</translation>
+    </message>
+    <message>
+        <source>The line width must be 0.01 to 100 Hz and the Lorentzian fraction 0 to 1.</source>
+        <translation>La anchura de línea debe ser de 0.01 a 100 Hz y la fracción lorentziana de 0 a 1.</translation>
+    </message>
+    <message>
+        <source>The parameter %1 sets nothing in the spin system, or more than one kind of value.</source>
+        <translation>El parámetro %1 no fija nada en el sistema de espines, o más de un tipo de valor.</translation>
+    </message>
+    <message>
+        <source>The parameter %1 has no usable start value.</source>
+        <translation>El parámetro %1 no tiene un valor inicial utilizable.</translation>
+    </message>
+    <message>
+        <source>No range of the spectrum is chosen to fit.</source>
+        <translation>No se ha elegido ningún intervalo del espectro para el ajuste.</translation>
+    </message>
+    <message>
+        <source>The chosen ranges hold too few measured points for the free parameters.</source>
+        <translation>Los intervalos elegidos contienen demasiado pocos puntos medidos para los parámetros libres.</translation>
+    </message>
+    <message>
+        <source>The fit did not converge within %1 iterations.</source>
+        <translation>El ajuste no convergió en %1 iteraciones.</translation>
+    </message>
+    <message>
+        <source>The fit ran to values the spin system cannot take.</source>
+        <translation>El ajuste llegó a valores que el sistema de espines no puede tomar.</translation>
+    </message>
+    <message>
+        <source>The fit was cancelled.</source>
+        <translation>El ajuste se canceló.</translation>
+    </message>
+</context>
+<context>
     <name>LineShapeMenu</name>
     <message>
         <source>Line &amp;Shape</source>
@@ -200,6 +450,285 @@
     <message>
         <source>&amp;Pseudo-Voigt</source>
         <translation>&amp;Pseudo-Voigt</translation>
+    </message>
+</context>
+<context>
+    <name>Measured</name>
+    <message>
+        <source>the data line %1 holds the character &apos;%2&apos;, which no encoding allows</source>
+        <translation>la línea de datos %1 contiene el carácter «%2», que ninguna codificación admite</translation>
+    </message>
+    <message>
+        <source>the data line %1 holds the byte 0x%2, which no encoding allows</source>
+        <translation>la línea de datos %1 contiene el byte 0x%2, que ninguna codificación admite</translation>
+    </message>
+    <message>
+        <source>the data line %1 fails its Y check</source>
+        <translation>la línea de datos %1 no supera su comprobación de Y</translation>
+    </message>
+    <message>
+        <source>the data line %1 is damaged: a difference (DIF) with no value before it</source>
+        <translation>la línea de datos %1 está dañada: una diferencia (DIF) sin ningún valor delante</translation>
+    </message>
+    <message>
+        <source>the data line %1 holds a value too large to represent</source>
+        <translation>la línea de datos %1 contiene un valor demasiado grande para representarlo</translation>
+    </message>
+    <message>
+        <source>the data line %1 is damaged: a repeat count (DUP) with no value before it</source>
+        <translation>la línea de datos %1 está dañada: un recuento de repeticiones (DUP) sin ningún valor delante</translation>
+    </message>
+    <message>
+        <source>the data line %1 is damaged: a repeat count (DUP) follows another</source>
+        <translation>la línea de datos %1 está dañada: un recuento de repeticiones (DUP) sigue a otro</translation>
+    </message>
+    <message>
+        <source>the data line %1 is damaged: a repeat count (DUP) of zero</source>
+        <translation>la línea de datos %1 está dañada: un recuento de repeticiones (DUP) igual a cero</translation>
+    </message>
+    <message>
+        <source>the data line %1 holds a number too long to read</source>
+        <translation>la línea de datos %1 contiene un número demasiado largo para leerlo</translation>
+    </message>
+    <message>
+        <source>the data line %1 is damaged: a decimal point in a compressed (ASDF) value</source>
+        <translation>la línea de datos %1 está dañada: un punto decimal en un valor comprimido (ASDF)</translation>
+    </message>
+    <message>
+        <source>the data line %1 does not begin with its X value</source>
+        <translation>la línea de datos %1 no empieza por su valor X</translation>
+    </message>
+    <message>
+        <source>the data line %1 fails its X check</source>
+        <translation>la línea de datos %1 no supera su comprobación de X</translation>
+    </message>
+    <message>
+        <source>the data line %1 holds a number that cannot be read</source>
+        <translation>la línea de datos %1 contiene un número que no se puede leer</translation>
+    </message>
+    <message>
+        <source>the data line %1 has a missing value (?)</source>
+        <translation>a la línea de datos %1 le falta un valor (?)</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 labelled data records, more than a spectrum file has</source>
+        <translation>el archivo contiene más de %1 registros etiquetados, más de los que tiene un archivo de espectro</translation>
+    </message>
+    <message>
+        <source>not a JCAMP-DX file: it does not begin with ##TITLE=</source>
+        <translation>no es un archivo JCAMP-DX: no empieza por ##TITLE=</translation>
+    </message>
+    <message>
+        <source>the file nests blocks more deeply than JCAMP-DX allows (line %1)</source>
+        <translation>el archivo anida bloques a más profundidad de la que permite JCAMP-DX (línea %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged: the ##END= on line %1 closes no block</source>
+        <translation>el archivo está dañado: el ##END= de la línea %1 no cierra ningún bloque</translation>
+    </message>
+    <message>
+        <source>the file is truncated: it ends before ##END=</source>
+        <translation>el archivo está truncado: termina antes de ##END=</translation>
+    </message>
+    <message>
+        <source>%1 lists more than %2 items, more than a spectrum file has</source>
+        <translation>%1 enumera más de %2 elementos, más de los que tiene un archivo de espectro</translation>
+    </message>
+    <message>
+        <source>not a spectrum: this is a free induction decay (FID)</source>
+        <translation>no es un espectro: es una caída libre de la inducción (FID)</translation>
+    </message>
+    <message>
+        <source>not an NMR spectrum: the file gives no ##DATA TYPE</source>
+        <translation>no es un espectro de RMN: el archivo no indica ##DATA TYPE</translation>
+    </message>
+    <message>
+        <source>not an NMR spectrum: ##DATA TYPE is %1</source>
+        <translation>no es un espectro de RMN: ##DATA TYPE es %1</translation>
+    </message>
+    <message>
+        <source>not a one-dimensional spectrum: this is a %1D spectrum</source>
+        <translation>no es un espectro unidimensional: es un espectro %1D</translation>
+    </message>
+    <message>
+        <source>not a ¹H spectrum: the nucleus is %1</source>
+        <translation>no es un espectro de ¹H: el núcleo es %1</translation>
+    </message>
+    <message>
+        <source>not a spectrum: the file holds only a peak table</source>
+        <translation>no es un espectro: el archivo solo contiene una tabla de picos</translation>
+    </message>
+    <message>
+        <source>the file holds no spectrum data (no ##XYDATA or ##NTUPLES)</source>
+        <translation>el archivo no contiene datos de espectro (ni ##XYDATA ni ##NTUPLES)</translation>
+    </message>
+    <message>
+        <source>the file gives no %1</source>
+        <translation>el archivo no indica %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 no es un número</translation>
+    </message>
+    <message>
+        <source>%1 is not a count of points</source>
+        <translation>%1 no es un número de puntos</translation>
+    </message>
+    <message>
+        <source>the file gives %1 points in %2, more than the %3 that can be read</source>
+        <translation>el archivo indica %1 puntos en %2, más de los %3 que se pueden leer</translation>
+    </message>
+    <message>
+        <source>the file gives fewer than two points in %1</source>
+        <translation>el archivo indica menos de dos puntos en %1</translation>
+    </message>
+    <message>
+        <source>##.SHIFT REFERENCE cannot be read: it should give the kind, the compound, a point and its ppm</source>
+        <translation>##.SHIFT REFERENCE no se puede leer: debe indicar el tipo, el compuesto, un punto y su valor en ppm</translation>
+    </message>
+    <message>
+        <source>##.SHIFT REFERENCE names point %1, outside the spectrum&apos;s %2 points</source>
+        <translation>##.SHIFT REFERENCE indica el punto %1, fuera de los %2 puntos del espectro</translation>
+    </message>
+    <message>
+        <source>the X axis is in %1, not in Hz or ppm</source>
+        <translation>el eje X está en %1, no en Hz ni en ppm</translation>
+    </message>
+    <message>
+        <source>##.OBSERVE FREQUENCY is not a frequency in MHz</source>
+        <translation>##.OBSERVE FREQUENCY no es una frecuencia en MHz</translation>
+    </message>
+    <message>
+        <source>the file gives X in Hz but no ##.OBSERVE FREQUENCY to turn it into ppm</source>
+        <translation>el archivo da X en Hz pero no ##.OBSERVE FREQUENCY para convertirlo en ppm</translation>
+    </message>
+    <message>
+        <source>the X factor is zero</source>
+        <translation>el factor X es cero</translation>
+    </message>
+    <message>
+        <source>the X axis has no width: the first and last points have the same X</source>
+        <translation>el eje X no tiene anchura: el primer y el último punto tienen la misma X</translation>
+    </message>
+    <message>
+        <source>the X axis is too wide to represent</source>
+        <translation>el eje X es demasiado ancho para representarlo</translation>
+    </message>
+    <message>
+        <source>the file gives %1 points in %2 but holds %3</source>
+        <translation>el archivo indica %1 puntos en %2 pero contiene %3</translation>
+    </message>
+    <message>
+        <source>the file&apos;s data expand to %1 points, more than the %2 a file of %3 bytes may hold</source>
+        <translation>los datos del archivo se expanden a %1 puntos, más de los %2 que puede contener un archivo de %3 bytes</translation>
+    </message>
+    <message>
+        <source>the spectrum holds an intensity too large to represent</source>
+        <translation>el espectro contiene una intensidad demasiado grande para representarla</translation>
+    </message>
+    <message>
+        <source>the data form %1 of ##XYDATA is not read</source>
+        <translation>la forma de datos %1 de ##XYDATA no se lee</translation>
+    </message>
+    <message>
+        <source>the file holds only the imaginary part of the spectrum</source>
+        <translation>el archivo solo contiene la parte imaginaria del espectro</translation>
+    </message>
+    <message>
+        <source>the file gives no ##XUNITS</source>
+        <translation>el archivo no indica ##XUNITS</translation>
+    </message>
+    <message>
+        <source>the file gives no ##NPOINTS</source>
+        <translation>el archivo no indica ##NPOINTS</translation>
+    </message>
+    <message>
+        <source>the data table on line %1 names a variable that ##SYMBOL does not list</source>
+        <translation>la tabla de datos de la línea %1 nombra una variable que ##SYMBOL no enumera</translation>
+    </message>
+    <message>
+        <source>the data table form %1 is not read</source>
+        <translation>la forma de tabla de datos %1 no se lee</translation>
+    </message>
+    <message>
+        <source>the file&apos;s ##NTUPLES holds no page with the spectrum&apos;s real part</source>
+        <translation>el ##NTUPLES del archivo no contiene ninguna página con la parte real del espectro</translation>
+    </message>
+    <message>
+        <source>the file gives no ##UNITS for %1</source>
+        <translation>el archivo no indica ##UNITS para %1</translation>
+    </message>
+    <message>
+        <source>the file gives no ##FIRST and ##LAST for %1</source>
+        <translation>el archivo no indica ##FIRST ni ##LAST para %1</translation>
+    </message>
+    <message>
+        <source>##FIRST or ##LAST of %1 is not a number</source>
+        <translation>##FIRST o ##LAST de %1 no es un número</translation>
+    </message>
+    <message>
+        <source>##FACTOR of %1 is not a number</source>
+        <translation>##FACTOR de %1 no es un número</translation>
+    </message>
+    <message>
+        <source>the file&apos;s ##NTUPLES gives no ##SYMBOL</source>
+        <translation>el ##NTUPLES del archivo no indica ##SYMBOL</translation>
+    </message>
+    <message>
+        <source>the file gives no ##VAR_DIM for %1</source>
+        <translation>el archivo no indica ##VAR_DIM para %1</translation>
+    </message>
+    <message>
+        <source>the file holds no spectrum</source>
+        <translation>el archivo no contiene ningún espectro</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read the file</source>
+        <translation>no hay memoria suficiente para leer el archivo</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the file is binary, not text</source>
+        <translation>el archivo es binario, no de texto</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>not a file that can be read: it is a folder or a device</source>
+        <translation>no es un archivo legible: es una carpeta o un dispositivo</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>the file is larger than 512 MB</source>
+        <translation>el archivo ocupa más de 512 MB</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>el archivo no se puede abrir</translation>
+    </message>
+    <message>
+        <source>the line %1 is not a pair of numbers (ppm, intensity)</source>
+        <translation>la línea %1 no es un par de números (ppm, intensidad)</translation>
+    </message>
+    <message>
+        <source>the text holds more than the %1 points that can be read</source>
+        <translation>el texto contiene más de los %1 puntos que se pueden leer</translation>
+    </message>
+    <message>
+        <source>not a spectrum: the text holds no lines of two numbers (ppm, intensity)</source>
+        <translation>no es un espectro: el texto no contiene líneas de dos números (ppm, intensidad)</translation>
+    </message>
+    <message>
+        <source>the text holds only one point</source>
+        <translation>el texto solo contiene un punto</translation>
     </message>
 </context>
 <context>
@@ -323,6 +852,61 @@
     <message>
         <source>Monosubstituted benzene (nitrobenzene)</source>
         <translation>Benceno monosustituido (nitrobenceno)</translation>
+    </message>
+    <message>
+        <source>The group %1 has %2 nuclei; a group holds 1 to %3.</source>
+        <translation>El grupo %1 tiene %2 núcleos; un grupo contiene de 1 a %3.</translation>
+    </message>
+    <message>
+        <source>The shift of the group %1 is not a number.</source>
+        <translation>El desplazamiento del grupo %1 no es un número.</translation>
+    </message>
+    <message>
+        <source>The shift of the group %1 is beyond 10^12 Hz at this frequency.</source>
+        <translation>El desplazamiento del grupo %1 supera 10^12 Hz a esta frecuencia.</translation>
+    </message>
+    <message>
+        <source>A coupling joins groups %1 and %2: it must join two different groups of the system.</source>
+        <translation>Un acoplamiento une los grupos %1 y %2: debe unir dos grupos distintos del sistema.</translation>
+    </message>
+    <message>
+        <source>The coupling between %1 and %2 is not a number or beyond 10^12 Hz.</source>
+        <translation>El acoplamiento entre %1 y %2 no es un número o supera 10^12 Hz.</translation>
+    </message>
+    <message>
+        <source>The coupling between %1 and %2 is given twice.</source>
+        <translation>El acoplamiento entre %1 y %2 aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>The system has %1 nuclei; the exact solver takes at most %2.</source>
+        <translation>El sistema tiene %1 núcleos; el cálculo exacto admite como máximo %2.</translation>
+    </message>
+    <message>
+        <source>The system is too large for the exact solver: its largest block has %1 states, and at most %2 are solved (%3 separate nuclei; nuclei in groups of equivalent ones go further, up to %4).</source>
+        <translation>El sistema es demasiado grande para el cálculo exacto: su bloque mayor tiene %1 estados y se resuelven como máximo %2 (%3 núcleos separados; los núcleos en grupos de núcleos equivalentes llegan más lejos, hasta %4).</translation>
+    </message>
+    <message>
+        <source>The system has no nuclei.</source>
+        <translation>El sistema no tiene núcleos.</translation>
+    </message>
+    <message>
+        <source>The spectrometer frequency must be above 0 MHz.</source>
+        <translation>La frecuencia del espectrómetro debe ser mayor que 0 MHz.</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>%1 ppm   %2 Hz   height %3</source>
+        <translation>%1 ppm   %2 Hz   altura %3</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels cannot be written.</source>
+        <translation>No se puede escribir una imagen de %1 x %2 píxeles.</translation>
     </message>
 </context>
 <context>
@@ -667,6 +1251,16 @@
     <message>
         <source> The start values are kept.</source>
         <translation> Se conservan los valores iniciales.</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <comment>a parameter the fit does not change</comment>
+        <translation>fijo</translation>
+    </message>
+    <message>
+        <source>undetermined</source>
+        <comment>a parameter the data cannot fix</comment>
+        <translation>indeterminado</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1922,74 @@ de Vesmarq</translation>
     <message>
         <source>the archive could not be named in %1</source>
         <translation>no se pudo dar nombre al archivo comprimido en %1</translation>
+    </message>
+    <message>
+        <source>Web connection was unsuccessful.</source>
+        <translation>La conexión a Internet ha fallado.</translation>
+    </message>
+    <message>
+        <source>Please check network or use a browser to access link.</source>
+        <translation>Compruebe la red o abra el enlace en un navegador.</translation>
+    </message>
+    <message>
+        <source>There is a problem with the update link.</source>
+        <translation>Hay un problema con el enlace de actualización.</translation>
+    </message>
+    <message>
+        <source>Please use a browser to access link.</source>
+        <translation>Abra el enlace en un navegador.</translation>
+    </message>
+    <message>
+        <source>Downloading to desktop...</source>
+        <translation>Descargando en el escritorio...</translation>
+    </message>
+    <message>
+        <source>This window will close when finished.</source>
+        <translation>Esta ventana se cerrará al terminar.</translation>
+    </message>
+    <message>
+        <source>The newest version is %1.</source>
+        <translation>La versión más reciente es %1.</translation>
+    </message>
+    <message>
+        <source>You are running version %1.</source>
+        <translation>Está usando la versión %1.</translation>
+    </message>
+    <message>
+        <source>Download latest version to desktop?</source>
+        <translation>¿Descargar la última versión en el escritorio?</translation>
+    </message>
+    <message>
+        <source>You are running version %1</source>
+        <translation>Está usando la versión %1,</translation>
+    </message>
+    <message>
+        <source>which is newer than online %1.</source>
+        <translation>más reciente que la %1 disponible en línea.</translation>
+    </message>
+    <message>
+        <source>This 64 bit version of Vesmarq is up to date.</source>
+        <translation>Esta versión de 64 bits de Vesmarq está actualizada.</translation>
+    </message>
+    <message>
+        <source>Currently running in dark mode.</source>
+        <translation>Funciona ahora en modo oscuro.</translation>
+    </message>
+    <message>
+        <source>Downloading to home folder...</source>
+        <translation>Descargando en la carpeta personal...</translation>
+    </message>
+    <message>
+        <source>The archive was saved as %1</source>
+        <translation>El archivo comprimido se guardó como %1</translation>
+    </message>
+    <message>
+        <source>but could not be opened.</source>
+        <translation>pero no se pudo abrir.</translation>
+    </message>
+    <message>
+        <source>The download failed: %1.</source>
+        <translation>La descarga ha fallado: %1.</translation>
     </message>
 </context>
 </TS>

@@ -160,6 +160,256 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>&quot;spins&quot; entry %1 (%2): a name is 1 to %3 characters, letters, digits and primes (&apos;).</source>
+        <translation>&quot;spins&quot;, entrée %1 (%2) : un nom compte de 1 à %3 caractères : lettres, chiffres et primes (&apos;).</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1 (%2): the name is used twice.</source>
+        <translation>&quot;spins&quot;, entrée %1 (%2) : le nom est utilisé deux fois.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1 (%2): &quot;count&quot; must be a whole number from 1 to %3.</source>
+        <translation>&quot;spins&quot;, entrée %1 (%2) : &quot;count&quot; doit être un nombre entier de 1 à %3.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1 (%2): &quot;ppm&quot; is not a finite number.</source>
+        <translation>&quot;spins&quot;, entrée %1 (%2) : &quot;ppm&quot; n’est pas un nombre fini.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1: it names a spin that is not in &quot;spins&quot;.</source>
+        <translation>&quot;couplings&quot;, entrée %1 : elle nomme un spin absent de &quot;spins&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1 (%2, %3): a spin does not couple with itself.</source>
+        <translation>&quot;couplings&quot;, entrée %1 (%2, %3) : un spin ne se couple pas avec lui-même.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1 (%2, %3): &quot;hz&quot; is not a finite number.</source>
+        <translation>&quot;couplings&quot;, entrée %1 (%2, %3) : &quot;hz&quot; n’est pas un nombre fini.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1 (%2, %3): the pair is listed twice.</source>
+        <translation>&quot;couplings&quot;, entrée %1 (%2, %3) : la paire figure deux fois.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1 is not an object.</source>
+        <translation>&quot;spins&quot;, l’entrée %1 n’est pas un objet.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1: &quot;name&quot; is not a text.</source>
+        <translation>&quot;spins&quot;, entrée %1 : &quot;name&quot; n’est pas un texte.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1: &quot;ppm&quot; is not a number.</source>
+        <translation>&quot;spins&quot;, entrée %1 : &quot;ppm&quot; n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; entry %1: &quot;count&quot; must be a whole number from 1 to %2.</source>
+        <translation>&quot;spins&quot;, entrée %1 : &quot;count&quot; doit être un nombre entier de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1: &quot;between&quot; must name two spins, [&quot;A&quot;, &quot;X&quot;].</source>
+        <translation>&quot;couplings&quot;, entrée %1 : &quot;between&quot; doit nommer deux spins, [&quot;A&quot;, &quot;X&quot;].</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1: &quot;%2&quot; is not the name of one of the &quot;spins&quot;.</source>
+        <translation>&quot;couplings&quot;, entrée %1 : &quot;%2&quot; n’est le nom d’aucun des &quot;spins&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; entry %1: &quot;hz&quot; is not a number.</source>
+        <translation>&quot;couplings&quot;, entrée %1 : &quot;hz&quot; n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; is empty: a system has at least one spin.</source>
+        <translation>&quot;spins&quot; est vide : un système a au moins un spin.</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot;: %1</source>
+        <translation>&quot;spins&quot; : %1</translation>
+    </message>
+    <message>
+        <source>&quot;spins&quot; must be a list of spins, [{&quot;name&quot;: &quot;A&quot;, &quot;ppm&quot;: 1.2, &quot;count&quot;: 3}].</source>
+        <translation>&quot;spins&quot; doit être une liste de spins, [{&quot;name&quot;: &quot;A&quot;, &quot;ppm&quot;: 1.2, &quot;count&quot;: 3}].</translation>
+    </message>
+    <message>
+        <source>&quot;couplings&quot; must be a list, [{&quot;between&quot;: [&quot;A&quot;, &quot;X&quot;], &quot;hz&quot;: 7.1}].</source>
+        <translation>&quot;couplings&quot; doit être une liste, [{&quot;between&quot;: [&quot;A&quot;, &quot;X&quot;], &quot;hz&quot;: 7.1}].</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has too many entries for a system of at most %2 nuclei.</source>
+        <translation>&quot;%1&quot; a trop d’entrées pour un système d’au plus %2 noyaux.</translation>
+    </message>
+    <message>
+        <source>%1 is not a number.</source>
+        <translation>%1 n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is not a finite number.</source>
+        <translation>%1 n’est pas un nombre fini.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <translation>%1 doit être un nombre entier de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3.</source>
+        <translation>%1 doit être un nombre de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>&quot;lineShape&quot; must be one of designed, lorentzian, gaussian and voigt.</source>
+        <translation>&quot;lineShape&quot; doit valoir designed, lorentzian, gaussian ou voigt.</translation>
+    </message>
+    <message>
+        <source>&quot;system&quot; &quot;%1&quot; needs &quot;version&quot; 2.</source>
+        <translation>&quot;system&quot; &quot;%1&quot; exige &quot;version&quot; 2.</translation>
+    </message>
+    <message>
+        <source>&quot;system&quot; must be one of %1 and %2.</source>
+        <translation>&quot;system&quot; doit être l’un de %1 et %2.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a parameter file.</source>
+        <translation>Le fichier est trop volumineux pour être un fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 at character %2.</source>
+        <translation>Le fichier est endommagé : %1 au caractère %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 at character %2, in the value of %3.</source>
+        <translation>Le fichier est endommagé : %1 au caractère %2, dans la valeur de %3.</translation>
+    </message>
+    <message>
+        <source>The file is not a parameter file: it holds no JSON object.</source>
+        <translation>Le fichier n’est pas un fichier de paramètres : il ne contient aucun objet JSON.</translation>
+    </message>
+    <message>
+        <source>The file is not a parameter file: &quot;format&quot; is not &quot;%1&quot;.</source>
+        <translation>Le fichier n’est pas un fichier de paramètres : &quot;format&quot; n’est pas &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer program (&quot;version&quot; %1; this one reads %2).</source>
+        <translation>Le fichier a été écrit par une version plus récente du programme (&quot;version&quot; %1 ; celle-ci lit %2).</translation>
+    </message>
+    <message>
+        <source>&quot;parameters&quot; is not an object.</source>
+        <translation>&quot;parameters&quot; n’est pas un objet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>« %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>c’est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a socket).</source>
+        <translation>ce n’est pas un fichier ordinaire (un périphérique, un tube ou un socket).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be a parameter file.</source>
+        <translation>« %1 » est trop volumineux pour être un fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>%1 is out of range.</source>
+        <translation>%1 est hors limites.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it exists and is not a regular file (a device, a pipe or a socket)</source>
+        <translation>il existe et n’est pas un fichier ordinaire (un périphérique, un tube ou un socket)</translation>
+    </message>
+    <message>
+        <source>The file can only be opened once, for writing.</source>
+        <translation>Le fichier ne peut être ouvert qu’une fois, en écriture.</translation>
+    </message>
+    <message>
+        <source>It cannot be replaced: %1.</source>
+        <translation>Il ne peut pas être remplacé : %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn.</source>
+        <translation>L’image n’a pas pu être dessinée.</translation>
+    </message>
+    <message>
+        <source>The spectrometer frequency must be above 0 MHz.</source>
+        <translation>La fréquence du spectromètre doit être supérieure à 0 MHz.</translation>
+    </message>
+    <message>
+        <source>The range must run from a higher to a lower ppm.</source>
+        <translation>La plage doit aller d’un ppm plus élevé à un ppm plus bas.</translation>
+    </message>
+    <message>
+        <source>The line width must be 0.01 to 100 Hz and the mix 0 to 1.</source>
+        <translation>La largeur de raie doit être de 0.01 à 100 Hz et le mélange de 0 à 1.</translation>
+    </message>
+    <message>
+        <source>The curve needs 2 to %1 points.</source>
+        <translation>La courbe nécessite de 2 à %1 points.</translation>
+    </message>
+    <message>
+        <source>The curve could not be sampled.</source>
+        <translation>La courbe n’a pas pu être échantillonnée.</translation>
+    </message>
+    <message>
+        <source>The curve cannot be written as CSV.</source>
+        <translation>La courbe ne peut pas être écrite en CSV.</translation>
+    </message>
+</context>
+<context>
+    <name>Fit</name>
+    <message>
+        <source>The custom system has no parameter %1 (it has %2).</source>
+        <translation>Le système personnalisé n’a pas de paramètre %1 (il a %2).</translation>
+    </message>
+    <message>
+        <source>The %1 system has no parameter %2 (it has %3).</source>
+        <translation>Le système %1 n’a pas de paramètre %2 (il a %3).</translation>
+    </message>
+    <message>
+        <source>The line width must be 0.01 to 100 Hz and the Lorentzian fraction 0 to 1.</source>
+        <translation>La largeur de raie doit être de 0.01 à 100 Hz et la fraction lorentzienne de 0 à 1.</translation>
+    </message>
+    <message>
+        <source>The parameter %1 sets nothing in the spin system, or more than one kind of value.</source>
+        <translation>Le paramètre %1 ne règle rien dans le système de spins, ou plus d’un type de valeur.</translation>
+    </message>
+    <message>
+        <source>The parameter %1 has no usable start value.</source>
+        <translation>Le paramètre %1 n’a pas de valeur de départ utilisable.</translation>
+    </message>
+    <message>
+        <source>No range of the spectrum is chosen to fit.</source>
+        <translation>Aucune plage du spectre n’est choisie pour l’ajustement.</translation>
+    </message>
+    <message>
+        <source>The chosen ranges hold too few measured points for the free parameters.</source>
+        <translation>Les plages choisies contiennent trop peu de points mesurés pour les paramètres libres.</translation>
+    </message>
+    <message>
+        <source>The fit did not converge within %1 iterations.</source>
+        <translation>L’ajustement n’a pas convergé en %1 itérations.</translation>
+    </message>
+    <message>
+        <source>The fit ran to values the spin system cannot take.</source>
+        <translation>L’ajustement a mené à des valeurs que le système de spins ne peut pas prendre.</translation>
+    </message>
+    <message>
+        <source>The fit was cancelled.</source>
+        <translation>L’ajustement a été annulé.</translation>
+    </message>
+</context>
+<context>
     <name>LineShapeMenu</name>
     <message>
         <source>Line &amp;Shape</source>
@@ -200,6 +450,285 @@
     <message>
         <source>&amp;Pseudo-Voigt</source>
         <translation>&amp;Pseudo-Voigt</translation>
+    </message>
+</context>
+<context>
+    <name>Measured</name>
+    <message>
+        <source>the data line %1 holds the character &apos;%2&apos;, which no encoding allows</source>
+        <translation>la ligne de données %1 contient le caractère « %2 », qu’aucun codage n’autorise</translation>
+    </message>
+    <message>
+        <source>the data line %1 holds the byte 0x%2, which no encoding allows</source>
+        <translation>la ligne de données %1 contient l’octet 0x%2, qu’aucun codage n’autorise</translation>
+    </message>
+    <message>
+        <source>the data line %1 fails its Y check</source>
+        <translation>la ligne de données %1 échoue à sa vérification Y</translation>
+    </message>
+    <message>
+        <source>the data line %1 is damaged: a difference (DIF) with no value before it</source>
+        <translation>la ligne de données %1 est endommagée : une différence (DIF) sans valeur qui la précède</translation>
+    </message>
+    <message>
+        <source>the data line %1 holds a value too large to represent</source>
+        <translation>la ligne de données %1 contient une valeur trop grande pour être représentée</translation>
+    </message>
+    <message>
+        <source>the data line %1 is damaged: a repeat count (DUP) with no value before it</source>
+        <translation>la ligne de données %1 est endommagée : un nombre de répétitions (DUP) sans valeur qui le précède</translation>
+    </message>
+    <message>
+        <source>the data line %1 is damaged: a repeat count (DUP) follows another</source>
+        <translation>la ligne de données %1 est endommagée : un nombre de répétitions (DUP) en suit un autre</translation>
+    </message>
+    <message>
+        <source>the data line %1 is damaged: a repeat count (DUP) of zero</source>
+        <translation>la ligne de données %1 est endommagée : un nombre de répétitions (DUP) nul</translation>
+    </message>
+    <message>
+        <source>the data line %1 holds a number too long to read</source>
+        <translation>la ligne de données %1 contient un nombre trop long pour être lu</translation>
+    </message>
+    <message>
+        <source>the data line %1 is damaged: a decimal point in a compressed (ASDF) value</source>
+        <translation>la ligne de données %1 est endommagée : un point décimal dans une valeur compressée (ASDF)</translation>
+    </message>
+    <message>
+        <source>the data line %1 does not begin with its X value</source>
+        <translation>la ligne de données %1 ne commence pas par sa valeur X</translation>
+    </message>
+    <message>
+        <source>the data line %1 fails its X check</source>
+        <translation>la ligne de données %1 échoue à sa vérification X</translation>
+    </message>
+    <message>
+        <source>the data line %1 holds a number that cannot be read</source>
+        <translation>la ligne de données %1 contient un nombre illisible</translation>
+    </message>
+    <message>
+        <source>the data line %1 has a missing value (?)</source>
+        <translation>il manque une valeur dans la ligne de données %1 (?)</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 labelled data records, more than a spectrum file has</source>
+        <translation>le fichier contient plus de %1 enregistrements étiquetés, plus qu’un fichier de spectre n’en a</translation>
+    </message>
+    <message>
+        <source>not a JCAMP-DX file: it does not begin with ##TITLE=</source>
+        <translation>ce n’est pas un fichier JCAMP-DX : il ne commence pas par ##TITLE=</translation>
+    </message>
+    <message>
+        <source>the file nests blocks more deeply than JCAMP-DX allows (line %1)</source>
+        <translation>le fichier imbrique des blocs plus profondément que JCAMP-DX ne le permet (ligne %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged: the ##END= on line %1 closes no block</source>
+        <translation>le fichier est endommagé : le ##END= de la ligne %1 ne ferme aucun bloc</translation>
+    </message>
+    <message>
+        <source>the file is truncated: it ends before ##END=</source>
+        <translation>le fichier est tronqué : il se termine avant ##END=</translation>
+    </message>
+    <message>
+        <source>%1 lists more than %2 items, more than a spectrum file has</source>
+        <translation>%1 énumère plus de %2 éléments, plus qu’un fichier de spectre n’en contient</translation>
+    </message>
+    <message>
+        <source>not a spectrum: this is a free induction decay (FID)</source>
+        <translation>ce n’est pas un spectre : c’est un signal de précession libre (FID)</translation>
+    </message>
+    <message>
+        <source>not an NMR spectrum: the file gives no ##DATA TYPE</source>
+        <translation>ce n’est pas un spectre RMN : le fichier ne donne pas de ##DATA TYPE</translation>
+    </message>
+    <message>
+        <source>not an NMR spectrum: ##DATA TYPE is %1</source>
+        <translation>ce n’est pas un spectre RMN : ##DATA TYPE vaut %1</translation>
+    </message>
+    <message>
+        <source>not a one-dimensional spectrum: this is a %1D spectrum</source>
+        <translation>ce n’est pas un spectre à une dimension : c’est un spectre %1D</translation>
+    </message>
+    <message>
+        <source>not a ¹H spectrum: the nucleus is %1</source>
+        <translation>ce n’est pas un spectre ¹H : le noyau est %1</translation>
+    </message>
+    <message>
+        <source>not a spectrum: the file holds only a peak table</source>
+        <translation>ce n’est pas un spectre : le fichier ne contient qu’une table de pics</translation>
+    </message>
+    <message>
+        <source>the file holds no spectrum data (no ##XYDATA or ##NTUPLES)</source>
+        <translation>le fichier ne contient aucune donnée de spectre (ni ##XYDATA ni ##NTUPLES)</translation>
+    </message>
+    <message>
+        <source>the file gives no %1</source>
+        <translation>le fichier ne donne pas de %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 is not a count of points</source>
+        <translation>%1 n’est pas un nombre de points</translation>
+    </message>
+    <message>
+        <source>the file gives %1 points in %2, more than the %3 that can be read</source>
+        <translation>le fichier annonce %1 points dans %2, plus que les %3 qui peuvent être lus</translation>
+    </message>
+    <message>
+        <source>the file gives fewer than two points in %1</source>
+        <translation>le fichier annonce moins de deux points dans %1</translation>
+    </message>
+    <message>
+        <source>##.SHIFT REFERENCE cannot be read: it should give the kind, the compound, a point and its ppm</source>
+        <translation>##.SHIFT REFERENCE est illisible : il doit donner le type, le composé, un point et son déplacement en ppm</translation>
+    </message>
+    <message>
+        <source>##.SHIFT REFERENCE names point %1, outside the spectrum&apos;s %2 points</source>
+        <translation>##.SHIFT REFERENCE désigne le point %1, hors des %2 points du spectre</translation>
+    </message>
+    <message>
+        <source>the X axis is in %1, not in Hz or ppm</source>
+        <translation>l’axe X est en %1, ni en Hz ni en ppm</translation>
+    </message>
+    <message>
+        <source>##.OBSERVE FREQUENCY is not a frequency in MHz</source>
+        <translation>##.OBSERVE FREQUENCY n’est pas une fréquence en MHz</translation>
+    </message>
+    <message>
+        <source>the file gives X in Hz but no ##.OBSERVE FREQUENCY to turn it into ppm</source>
+        <translation>le fichier donne X en Hz mais pas de ##.OBSERVE FREQUENCY pour le convertir en ppm</translation>
+    </message>
+    <message>
+        <source>the X factor is zero</source>
+        <translation>le facteur X est nul</translation>
+    </message>
+    <message>
+        <source>the X axis has no width: the first and last points have the same X</source>
+        <translation>l’axe X n’a pas de largeur : le premier et le dernier point ont le même X</translation>
+    </message>
+    <message>
+        <source>the X axis is too wide to represent</source>
+        <translation>l’axe X est trop large pour être représenté</translation>
+    </message>
+    <message>
+        <source>the file gives %1 points in %2 but holds %3</source>
+        <translation>le fichier annonce %1 points dans %2 mais en contient %3</translation>
+    </message>
+    <message>
+        <source>the file&apos;s data expand to %1 points, more than the %2 a file of %3 bytes may hold</source>
+        <translation>les données du fichier se développent en %1 points, plus que les %2 qu’un fichier de %3 octets peut contenir</translation>
+    </message>
+    <message>
+        <source>the spectrum holds an intensity too large to represent</source>
+        <translation>le spectre contient une intensité trop grande pour être représentée</translation>
+    </message>
+    <message>
+        <source>the data form %1 of ##XYDATA is not read</source>
+        <translation>la forme de données %1 de ##XYDATA n’est pas lue</translation>
+    </message>
+    <message>
+        <source>the file holds only the imaginary part of the spectrum</source>
+        <translation>le fichier ne contient que la partie imaginaire du spectre</translation>
+    </message>
+    <message>
+        <source>the file gives no ##XUNITS</source>
+        <translation>le fichier ne donne pas de ##XUNITS</translation>
+    </message>
+    <message>
+        <source>the file gives no ##NPOINTS</source>
+        <translation>le fichier ne donne pas de ##NPOINTS</translation>
+    </message>
+    <message>
+        <source>the data table on line %1 names a variable that ##SYMBOL does not list</source>
+        <translation>la table de données de la ligne %1 nomme une variable que ##SYMBOL ne liste pas</translation>
+    </message>
+    <message>
+        <source>the data table form %1 is not read</source>
+        <translation>la forme de table de données %1 n’est pas lue</translation>
+    </message>
+    <message>
+        <source>the file&apos;s ##NTUPLES holds no page with the spectrum&apos;s real part</source>
+        <translation>le ##NTUPLES du fichier ne contient aucune page avec la partie réelle du spectre</translation>
+    </message>
+    <message>
+        <source>the file gives no ##UNITS for %1</source>
+        <translation>le fichier ne donne pas de ##UNITS pour %1</translation>
+    </message>
+    <message>
+        <source>the file gives no ##FIRST and ##LAST for %1</source>
+        <translation>le fichier ne donne pas de ##FIRST ni de ##LAST pour %1</translation>
+    </message>
+    <message>
+        <source>##FIRST or ##LAST of %1 is not a number</source>
+        <translation>##FIRST ou ##LAST de %1 n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>##FACTOR of %1 is not a number</source>
+        <translation>##FACTOR de %1 n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the file&apos;s ##NTUPLES gives no ##SYMBOL</source>
+        <translation>le ##NTUPLES du fichier ne donne pas de ##SYMBOL</translation>
+    </message>
+    <message>
+        <source>the file gives no ##VAR_DIM for %1</source>
+        <translation>le fichier ne donne pas de ##VAR_DIM pour %1</translation>
+    </message>
+    <message>
+        <source>the file holds no spectrum</source>
+        <translation>le fichier ne contient aucun spectre</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read the file</source>
+        <translation>la mémoire ne suffit pas pour lire le fichier</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file is binary, not text</source>
+        <translation>le fichier est binaire, pas du texte</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>not a file that can be read: it is a folder or a device</source>
+        <translation>ce n’est pas un fichier lisible : c’est un dossier ou un périphérique</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the file is larger than 512 MB</source>
+        <translation>le fichier dépasse 512 Mo</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>le fichier ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the line %1 is not a pair of numbers (ppm, intensity)</source>
+        <translation>la ligne %1 n’est pas une paire de nombres (ppm, intensité)</translation>
+    </message>
+    <message>
+        <source>the text holds more than the %1 points that can be read</source>
+        <translation>le texte contient plus que les %1 points qui peuvent être lus</translation>
+    </message>
+    <message>
+        <source>not a spectrum: the text holds no lines of two numbers (ppm, intensity)</source>
+        <translation>ce n’est pas un spectre : le texte ne contient aucune ligne de deux nombres (ppm, intensité)</translation>
+    </message>
+    <message>
+        <source>the text holds only one point</source>
+        <translation>le texte ne contient qu’un seul point</translation>
     </message>
 </context>
 <context>
@@ -323,6 +852,61 @@
     <message>
         <source>Monosubstituted benzene (nitrobenzene)</source>
         <translation>Benzène monosubstitué (nitrobenzène)</translation>
+    </message>
+    <message>
+        <source>The group %1 has %2 nuclei; a group holds 1 to %3.</source>
+        <translation>Le groupe %1 compte %2 noyaux ; un groupe en contient de 1 à %3.</translation>
+    </message>
+    <message>
+        <source>The shift of the group %1 is not a number.</source>
+        <translation>Le déplacement du groupe %1 n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The shift of the group %1 is beyond 10^12 Hz at this frequency.</source>
+        <translation>Le déplacement du groupe %1 dépasse 10^12 Hz à cette fréquence.</translation>
+    </message>
+    <message>
+        <source>A coupling joins groups %1 and %2: it must join two different groups of the system.</source>
+        <translation>Un couplage relie les groupes %1 et %2 : il doit relier deux groupes différents du système.</translation>
+    </message>
+    <message>
+        <source>The coupling between %1 and %2 is not a number or beyond 10^12 Hz.</source>
+        <translation>Le couplage entre %1 et %2 n’est pas un nombre ou dépasse 10^12 Hz.</translation>
+    </message>
+    <message>
+        <source>The coupling between %1 and %2 is given twice.</source>
+        <translation>Le couplage entre %1 et %2 est donné deux fois.</translation>
+    </message>
+    <message>
+        <source>The system has %1 nuclei; the exact solver takes at most %2.</source>
+        <translation>Le système compte %1 noyaux ; le calcul exact en accepte au plus %2.</translation>
+    </message>
+    <message>
+        <source>The system is too large for the exact solver: its largest block has %1 states, and at most %2 are solved (%3 separate nuclei; nuclei in groups of equivalent ones go further, up to %4).</source>
+        <translation>Le système est trop grand pour le calcul exact : son plus grand bloc compte %1 états, et au plus %2 sont résolus (%3 noyaux séparés ; des noyaux regroupés en noyaux équivalents vont plus loin, jusqu’à %4).</translation>
+    </message>
+    <message>
+        <source>The system has no nuclei.</source>
+        <translation>Le système n’a aucun noyau.</translation>
+    </message>
+    <message>
+        <source>The spectrometer frequency must be above 0 MHz.</source>
+        <translation>La fréquence du spectromètre doit être supérieure à 0 MHz.</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>%1 ppm   %2 Hz   height %3</source>
+        <translation>%1 ppm   %2 Hz   hauteur %3</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels cannot be written.</source>
+        <translation>Une image de %1 x %2 pixels ne peut pas être écrite.</translation>
     </message>
 </context>
 <context>
@@ -667,6 +1251,16 @@
     <message>
         <source> The start values are kept.</source>
         <translation> Les valeurs de départ sont conservées.</translation>
+    </message>
+    <message>
+        <source>locked</source>
+        <comment>a parameter the fit does not change</comment>
+        <translation>bloqué</translation>
+    </message>
+    <message>
+        <source>undetermined</source>
+        <comment>a parameter the data cannot fix</comment>
+        <translation>indéterminé</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1922,74 @@ Vesmarq</translation>
     <message>
         <source>the archive could not be named in %1</source>
         <translation>l’archive n’a pas pu être nommée dans %1</translation>
+    </message>
+    <message>
+        <source>Web connection was unsuccessful.</source>
+        <translation>La connexion Internet a échoué.</translation>
+    </message>
+    <message>
+        <source>Please check network or use a browser to access link.</source>
+        <translation>Vérifiez le réseau ou ouvrez le lien dans un navigateur.</translation>
+    </message>
+    <message>
+        <source>There is a problem with the update link.</source>
+        <translation>Le lien de mise à jour pose problème.</translation>
+    </message>
+    <message>
+        <source>Please use a browser to access link.</source>
+        <translation>Ouvrez le lien dans un navigateur.</translation>
+    </message>
+    <message>
+        <source>Downloading to desktop...</source>
+        <translation>Téléchargement sur le bureau…</translation>
+    </message>
+    <message>
+        <source>This window will close when finished.</source>
+        <translation>Cette fenêtre se fermera à la fin.</translation>
+    </message>
+    <message>
+        <source>The newest version is %1.</source>
+        <translation>La version la plus récente est %1.</translation>
+    </message>
+    <message>
+        <source>You are running version %1.</source>
+        <translation>Vous utilisez la version %1.</translation>
+    </message>
+    <message>
+        <source>Download latest version to desktop?</source>
+        <translation>Télécharger la dernière version sur le bureau ?</translation>
+    </message>
+    <message>
+        <source>You are running version %1</source>
+        <translation>Vous utilisez la version %1,</translation>
+    </message>
+    <message>
+        <source>which is newer than online %1.</source>
+        <translation>plus récente que la version %1 en ligne.</translation>
+    </message>
+    <message>
+        <source>This 64 bit version of Vesmarq is up to date.</source>
+        <translation>Cette version 64 bits de Vesmarq est à jour.</translation>
+    </message>
+    <message>
+        <source>Currently running in dark mode.</source>
+        <translation>Fonctionne actuellement en mode sombre.</translation>
+    </message>
+    <message>
+        <source>Downloading to home folder...</source>
+        <translation>Téléchargement dans le dossier personnel…</translation>
+    </message>
+    <message>
+        <source>The archive was saved as %1</source>
+        <translation>L’archive a été enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>but could not be opened.</source>
+        <translation>mais n’a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>The download failed: %1.</source>
+        <translation>Le téléchargement a échoué : %1.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 vesmarq_qtest(ui_translations_test ui/translations_test.cpp Vesmarq::UI)
 target_include_directories(ui_translations_test PRIVATE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(ui_translations_test PRIVATE VESMARQ_TS_DIR="${PROJECT_SOURCE_DIR}/resources/translations")
 
 # Every text of the sources has a finished translation in each language:
 # lupdate over copies of the .ts files finds nothing new and lrelease nothing

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -16,9 +18,15 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QXmlStreamReader>
 #include <QtTest>
 
+#include "files/parameterfile.h"
+#include "fit/documentfit.h"
+#include "measured/spectrum.h"
 #include "simulation/examples.h"
+#include "simulation/spinsystem.h"
+#include "ui/coretexts.h"
 #include "ui/documentmodel.h"
 #include "ui/program.h"
 #include "ui/translations.h"
@@ -117,6 +125,9 @@ private slots:
     void noEnglishLeft();
     void desktopLanguageOrEnglish_data();
     void desktopLanguageOrEnglish();
+    void coreSentencesInTheLanguage_data();
+    void coreSentencesInTheLanguage();
+    void placesKeptInEveryTranslation();
 
 private:
     std::unique_ptr<Ui::Program> program_;
@@ -230,6 +241,107 @@ void TranslationsTest::desktopLanguageOrEnglish()
     QFETCH(QString, used);
     QCOMPARE(Ui::useLanguage(desktop), used);
     QCOMPARE(QCoreApplication::translate("Ui::Window1", "&File") != QStringLiteral("&File"), used != u"en");
+}
+
+// One sentence of each kind the core builds: a measured file's refusal, a
+// parameter file's error, a custom system's problem and a fit's reason, with
+// the numbers and names the core put in them.
+void TranslationsTest::coreSentencesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("sentences");
+    QTest::newRow("en") << "en"
+                        << QStringList{"the line 3 is not a pair of numbers (ppm, intensity)",
+                                       "\"parameters\" is not an object.",
+                                       "The group \u201cCH3\u201d has 20 nuclei; a group holds 1 to 12.",
+                                       "The AB system has no parameter Q (it has "};
+    QTest::newRow("de") << "de"
+                        << QStringList{"die Zeile 3 ist kein Zahlenpaar (ppm, Intensität)",
+                                       "\"parameters\" ist kein Objekt.",
+                                       "Die Gruppe \u201cCH3\u201d hat 20 Kerne; eine Gruppe umfasst 1 bis 12.",
+                                       "Das System AB hat keinen Parameter Q (es hat "};
+    QTest::newRow("fr") << "fr"
+                        << QStringList{"la ligne 3 n’est pas une paire de nombres (ppm, intensité)",
+                                       "\"parameters\" n’est pas un objet.",
+                                       "Le groupe \u201cCH3\u201d compte 20 noyaux ; un groupe en contient de 1 à 12.",
+                                       "Le système AB n’a pas de paramètre Q (il a "};
+    QTest::newRow("es") << "es"
+                        << QStringList{"la línea 3 no es un par de números (ppm, intensidad)",
+                                       "\"parameters\" no es un objeto.",
+                                       "El grupo \u201cCH3\u201d tiene 20 núcleos; un grupo contiene de 1 a 12.",
+                                       "El sistema AB no tiene el parámetro Q (tiene "};
+}
+
+void TranslationsTest::coreSentencesInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, sentences);
+    QCOMPARE(Ui::useLanguage({language}), language);
+
+    const Measured::ReadResult refused = Measured::readSpectrum("ppm intensity\n1 2\nthree four\n");
+    QVERIFY(!refused.spectrum);
+    QCOMPARE(Ui::coreMessage(refused.message), sentences[0]);
+    QCOMPARE(refused.error, "the line 3 is not a pair of numbers (ppm, intensity)");
+
+    const Files::ParameterRead read =
+        Files::readParameterSet(R"({"format": "vesmarq-parameters", "version": 1, "parameters": []})");
+    QVERIFY(!read.set);
+    QCOMPARE(Ui::coreMessage(read.message), sentences[1]);
+    QCOMPARE(read.error, QStringLiteral("\"parameters\" is not an object."));
+
+    Module1::SpinModel model;
+    model.mhz = 400;
+    model.addGroup({"CH3", 1.2, 20});
+    QCOMPARE(Ui::coreMessage(Module1::problemMessage(model)), sentences[2]);
+    QCOMPARE(QString::fromStdString(Module1::problemOf(model)),
+             QStringLiteral("The group \u201cCH3\u201d has 20 nuclei; a group holds 1 to 12."));
+
+    const Fit::DocumentProblem posed = Fit::documentProblem(Doc::Inputs{}, Plot::lorentzian(1), {}, {"Q"});
+    QVERIFY(!posed.error.empty());
+    QVERIFY2(Ui::coreMessage(posed.message).startsWith(sentences[3]), qPrintable(Ui::coreMessage(posed.message)));
+    QVERIFY(QString::fromStdString(posed.error).startsWith(QStringLiteral("The AB system has no parameter Q (it has ")));
+}
+
+// The %1, %2 ... of a text, each once, sorted.
+QStringList placesOf(const QString &text)
+{
+    QStringList places;
+    for (auto it = QRegularExpression(QStringLiteral("%[1-9]")).globalMatch(text); it.hasNext();)
+        places << it.next().captured();
+    places.removeDuplicates();
+    places.sort();
+    return places;
+}
+
+// A translation that drops or adds a %n would lose a number or a name the
+// program puts in, or show a bare %n.
+void TranslationsTest::placesKeptInEveryTranslation()
+{
+    const QStringList files = QDir(QStringLiteral(VESMARQ_TS_DIR)).entryList({QStringLiteral("*.ts")}, QDir::Files);
+    QCOMPARE(files.size(), 3);
+    QStringList wrong;
+    int checked = 0;
+    for (const QString &name : files) {
+        QFile file(QStringLiteral(VESMARQ_TS_DIR "/") + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString source;
+        while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == u"source") {
+                source = xml.readElementText();
+            } else if (xml.name() == u"translation") {
+                const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                ++checked;
+                if (placesOf(source) != placesOf(translation))
+                    wrong << name + QStringLiteral(": ") + source;
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    }
+    QVERIFY(checked > 1000);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(TranslationsTest)

@@ -8,7 +8,7 @@ set(failed FALSE)
 foreach(ts IN LISTS ts_files)
   get_filename_component(name "${ts}" NAME)
   file(COPY "${ts}" DESTINATION "${WORK_DIR}")
-  execute_process(COMMAND "${LUPDATE}" -silent -locations none -no-obsolete -I "${INCLUDE_DIR}" ${sources}
+  execute_process(COMMAND "${LUPDATE}" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=VESMARQ_TR -I "${INCLUDE_DIR}" ${sources}
                           -ts "${WORK_DIR}/${name}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT status EQUAL 0)
