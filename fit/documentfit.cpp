@@ -30,15 +30,14 @@ std::string joined(const std::vector<Parameter> &parameters)
 
 }  // namespace
 
-DocumentProblem documentProblem(const Doc::Inputs &inputs, const Plot::LineShape &shape, std::vector<PpmRange> ranges,
-                                const std::vector<std::string> &freeNames)
+DocumentProblem documentParameters(const Doc::Inputs &inputs, const Plot::LineShape &shape)
 {
-    const Module1::SystemInfo &info = Module1::systemInfo(inputs.system);
     DocumentProblem out;
     Problem &problem = out.problem;
     // A custom system is fitted group by group (A, A-X), a named one by its
     // inputs (CSA, JCOUPLE).
-    problem.model = inputs.custom ? Doc::customModel(inputs) : info.spinModel(inputs.parameters);
+    problem.model =
+        inputs.custom ? Doc::customModel(inputs) : Module1::systemInfo(inputs.system).spinModel(inputs.parameters);
     problem.shape = shape;
     if (Text::Message why = Module1::problemMessage(problem.model); !why.empty()) {
         out.error = why.english();
@@ -47,13 +46,22 @@ DocumentProblem documentProblem(const Doc::Inputs &inputs, const Plot::LineShape
     }
     problem.parameters = inputs.custom ? modelParameters(problem.model, shape.fwhmHz)
                                        : namedParameters(inputs.system, inputs.parameters, shape.fwhmHz);
+    return out;
+}
+
+DocumentProblem documentProblem(const Doc::Inputs &inputs, const Plot::LineShape &shape, std::vector<PpmRange> ranges,
+                                const std::vector<std::string> &freeNames)
+{
+    DocumentProblem out = documentParameters(inputs, shape);
+    if (!out.error.empty())
+        return out;
+    Problem &problem = out.problem;
     if (!freeNames.empty()) {
         const std::vector<std::string> unknown = freeOnly(problem.parameters, freeNames);
         if (!unknown.empty()) {
-            out.message =
-                inputs.custom
-                    ? VESMARQ_TR("Fit", "The custom system has no parameter %1 (it has %2).")
-                    : VESMARQ_TR("Fit", "The %1 system has no parameter %2 (it has %3).").arg(std::string(info.label));
+            out.message = inputs.custom ? VESMARQ_TR("Fit", "The custom system has no parameter %1 (it has %2).")
+                                        : VESMARQ_TR("Fit", "The %1 system has no parameter %2 (it has %3).")
+                                              .arg(std::string(Module1::systemInfo(inputs.system).label));
             out.message = std::move(out.message).arg(unknown.front()).arg(joined(problem.parameters));
             out.error = out.message.english();
             return out;

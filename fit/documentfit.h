@@ -18,6 +18,11 @@ struct DocumentProblem {
     Text::Message message{};  // the same sentence, for a window to word in the reader's language
 };
 
+// The document's system and the parameters a fit of it has (named as in
+// named.h, at their start values), without ranges: what the window lists
+// before a fit. Refused for inputs the solver cannot take.
+DocumentProblem documentParameters(const Doc::Inputs &inputs, const Plot::LineShape &shape);
+
 // The fit of the document's system from its inputs in shape (whose FWHM is
 // the start width) over ranges (none: around the start's lines), freeing
 // the parameters named (by the names of named.h; none: all). Refused for

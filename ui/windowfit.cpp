@@ -179,7 +179,7 @@ void WindowFit::fillParameters()
         if (Table->item(row, Name)->checkState() != Qt::Checked)
             unticked.push_back(Table->item(row, Name)->text());
     const Doc::Inputs &inputs = model_.document().inputs;
-    const Fit::DocumentProblem posed = Fit::documentProblem(inputs, Files::curveShape(inputs), {{0, 1}}, {});
+    const Fit::DocumentProblem posed = Fit::documentParameters(inputs, Files::curveShape(inputs));
     const std::vector<Fit::Parameter> &parameters = posed.problem.parameters;
     Table->setRowCount(posed.error.empty() ? static_cast<int>(parameters.size()) : 0);
     for (std::size_t i = 0; posed.error.empty() && i < parameters.size(); ++i) {
@@ -303,6 +303,13 @@ Doc::Inputs WindowFit::inputsWith(const std::vector<double> &values) const
     return inputs;
 }
 
+// The measured spectrum less the fitted curve at values, under the plot.
+void WindowFit::showResidual(const std::vector<double> &values)
+{
+    model_.setFitResidual(
+        std::make_shared<const Measured::Spectrum>(Fit::residualOf(problem_, values, measured_->spectrum)));
+}
+
 void WindowFit::showIteration()
 {
     std::optional<Fit::Iteration> iteration;
@@ -315,8 +322,7 @@ void WindowFit::showIteration()
     if (!running_ || !iteration)
         return;
     model_.showFitStep(inputsWith(iteration->values));
-    model_.setFitResidual(
-        std::make_shared<const Measured::Spectrum>(Fit::residualOf(problem_, iteration->values, measured_->spectrum)));
+    showResidual(iteration->values);
     const std::size_t stages = problem_.broadeningHz.size();
     Status->setText(iteration->extraHz > 0
                         ? tr("Iteration %1, both spectra broadened by %2 Hz: R-factor %3 %")
@@ -344,8 +350,7 @@ void WindowFit::finish(const Fit::Result &result)
             for (const Fit::Estimate &estimate : result.estimates)
                 values.push_back(estimate.value);
             model_.applyFit(start_, inputsWith(values));
-            model_.setFitResidual(
-                std::make_shared<const Measured::Spectrum>(Fit::residualOf(problem_, values, measured_->spectrum)));
+            showResidual(values);
             text = tr("Converged in %1 iterations, %2 s: R-factor %3 % over %4 points.")
                        .arg(result.iterations)
                        .arg(result.seconds, 0, 'f', 2)

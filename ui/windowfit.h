@@ -74,6 +74,7 @@ protected:
 private:
     void fillParameters();
     void showRanges();
+    void showResidual(const std::vector<double> &values);
     void showIteration();
     void finish(const Fit::Result &result);
     void setRunning(bool running);
