@@ -9,6 +9,10 @@
 #include <system_error>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "measured/pages.h"
 #include "measured/textscan.h"
 
@@ -179,8 +183,8 @@ bool sameOrdinate(double a, double b)
 
 class Decoder {
 public:
-    Decoder(std::size_t expected, const XAxis &axis, double scale, std::size_t bodyBytes)
-        : expected_(expected), axis_(axis), scale_(scale)
+    Decoder(std::size_t expected, const XAxis &axis, double scale, std::size_t bodyBytes, bool fastPaths)
+        : expected_(expected), axis_(axis), scale_(scale), fastPaths_(fastPaths)
     {
         // A header may promise more points than the bytes could hold; each
         // point needs at least one byte unless DUP repeats it.
@@ -224,6 +228,7 @@ private:
     std::size_t expected_;
     XAxis axis_;
     double scale_;
+    bool fastPaths_;
     Ordinates out_;
     double last_ = 0;  // the last ordinate
     double lastDifference_ = 0;
@@ -366,6 +371,140 @@ constexpr int kBatch = 64;
     return n;
 }
 
+// Blocks of kWindow bytes: the tokens of a block are found at once, from a
+// mask of the bytes that are not digits (each such byte begins a token), so
+// finding one token no longer waits for the length of the one before. Each
+// block needs kWindow + 8 bytes (the digits after the last letter are read
+// 8 bytes at a time).
+constexpr std::size_t kWindow = 64;
+constexpr std::size_t kWindowBytes = kWindow + 8;
+
+// Bit i set when p[i] is not a decimal digit, for the 64 bytes at p.
+std::uint64_t nonDigits(const char *p)
+{
+#if defined(__SSE2__)
+    // A digit plus 0x50 is one of the ten smallest signed bytes.
+    const __m128i shift = _mm_set1_epi8(0x50);
+    const __m128i bound = _mm_set1_epi8(-118);
+    std::uint64_t digits = 0;
+    for (int k = 0; k < 4; ++k) {
+        __m128i bytes;
+        std::memcpy(&bytes, p + 16 * k, sizeof bytes);
+        const __m128i isDigit = _mm_cmplt_epi8(_mm_add_epi8(bytes, shift), bound);
+        digits |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(isDigit))) << (16 * k);
+    }
+    return ~digits;
+#else
+    std::uint64_t mask = 0;
+    for (std::size_t i = 0; i < kWindow; ++i)
+        mask |= static_cast<std::uint64_t>(!isDigit(p[i])) << i;
+    return mask;
+#endif
+}
+
+// Integers of magnitude below 2^53 add exactly in doubles; a block's
+// differences (at most 64 of at most 8 digits) move a sum by less than 2^33.
+constexpr double kExactBound = 9007199254740992.0 - 8589934592.0;  // 2^53 - 2^33
+
+bool exactInteger(double v) { return std::fabs(v) < kExactBound && std::floor(v) == v; }
+
+// The state of a run of differences from one block to the next.
+struct BlockRun {
+    double last;
+    double difference;
+    bool large;  // a scaled sum was not finite
+    bool stop;   // a token that ends the run was met
+};
+
+// Reads the complete DIF tokens of the block at p, whose bytes that are not
+// digits are the bits of starts (bit 0, the first letter, is set), into
+// batch, each sum times scale; returns how many, with at the offset of the
+// first token not read. A token ends the run (run.stop) when it is not a DIF
+// letter with at most seven digits and no decimal point after them, or when
+// its sum would not be finite. With Exact (the run's sum an integer below
+// kExactBound) the sums are made in integers, which gives the very doubles
+// the sums of doubles give, without waiting on a double addition.
+template <bool Exact>
+int readBlock(const char *p, std::uint64_t starts, double scale, double *batch, BlockRun &run, int &at)
+{
+    std::int64_t whole = Exact ? static_cast<std::int64_t>(run.last) : 0;
+    double last = run.last;
+    double lastDifference = run.difference;
+    bool large = false;
+    int n = 0;
+    int here = 0;
+    while (true) {
+        const std::uint64_t rest = starts & (starts - 1);
+        if (rest == 0)
+            break;  // the token's end is past the block
+        const int next = std::countr_zero(rest);
+        const int length = next - here - 1;
+        const CharInfo info = kChars[static_cast<unsigned char>(p[here])];
+        if (info.kind != Kind::Dif || length > 7 || p[next] == '.') {
+            run.stop = true;
+            break;
+        }
+        std::uint64_t w = 0;
+        std::memcpy(&w, p + here + 1, sizeof w);
+        const auto rest10 = static_cast<std::int64_t>(digitsValue(w, length));
+        const auto lead = static_cast<std::int64_t>(info.digit) * static_cast<std::int64_t>(kPowersOfTen[length]);
+        const std::int64_t difference = info.digit < 0 ? lead - rest10 : lead + rest10;
+        double sum = 0;
+        if constexpr (Exact) {
+            whole += difference;
+            sum = static_cast<double>(whole);
+        } else {
+            sum = last + static_cast<double>(difference);
+            if (!std::isfinite(sum)) {
+                run.stop = true;
+                break;
+            }
+        }
+        last = sum;
+        lastDifference = static_cast<double>(difference);
+        const double scaled = sum * scale;
+        large |= !std::isfinite(scaled);
+        batch[n++] = scaled;
+        starts = rest;
+        here = next;
+    }
+    run.last = last;
+    run.difference = lastDifference;
+    run.large |= large;
+    at = here;
+    return n;
+}
+
+// The DIF tokens from run.p on, block by block, appended to values (while
+// they hold fewer than expected); stops before the first token that ends the
+// run (see readBlock) or whose block would pass run.limit (here the last
+// place where a block fits). Returns how many it read.
+[[gnu::noinline]] std::uint64_t readDifferenceBlocks(DifferenceRun &run, double scale, std::vector<double> &values,
+                                                     std::size_t expected, bool &tooLarge)
+{
+    const char *p = run.p;
+    BlockRun state{run.last, run.difference, false, false};
+    std::uint64_t total = 0;
+    double batch[kWindow];
+    while (p <= run.limit) {
+        const std::uint64_t starts = nonDigits(p);
+        int at = 0;
+        const int n = exactInteger(state.last) ? readBlock<true>(p, starts, scale, batch, state, at)
+                                               : readBlock<false>(p, starts, scale, batch, state, at);
+        const std::size_t room = expected - values.size();
+        values.insert(values.end(), batch, batch + std::min(static_cast<std::size_t>(n), room));
+        total += static_cast<std::uint64_t>(n);
+        p += at;
+        if (state.stop || n == 0)
+            break;
+    }
+    run.p = p;
+    run.last = state.last;
+    run.difference = state.difference;
+    tooLarge |= state.large;
+    return total;
+}
+
 // Reads the DIF tokens from s[pos] on, the bulk of compressed data, as
 // difference() would, in batches. Returns whether it read any; what it
 // leaves (a long number, too few bytes left, every fault) is read token by
@@ -376,9 +515,16 @@ bool Decoder::differences(std::string_view s, std::size_t &pos)
         return false;
     if (s.size() - pos < 9)
         return false;
-    DifferenceRun run{s.data() + pos, s.data() + s.size() - 9, last_, lastDifference_};
-    double batch[kBatch];
     bool any = false;
+    DifferenceRun run{s.data() + pos, nullptr, last_, lastDifference_};
+    if (s.size() - pos >= kWindowBytes && fastPaths_) {
+        run.limit = s.data() + s.size() - kWindowBytes;
+        const std::uint64_t n = readDifferenceBlocks(run, scale_, out_.values, expected_, out_.tooLarge);
+        out_.count = saturatingAdd(out_.count, n);
+        any = n > 0;
+    }
+    run.limit = s.data() + s.size() - 9;
+    double batch[kBatch];
     while (true) {
         const int n = readDifferences(run, scale_, batch, out_.tooLarge);
         if (n == 0)
@@ -495,9 +641,9 @@ bool Decoder::line(std::string_view s, std::size_t &pos, std::size_t number)
 }  // namespace
 
 Ordinates decodeTable(std::string_view body, std::size_t firstLine, std::size_t expected, const XAxis &axis,
-                      double scale)
+                      double scale, Decoding decoding)
 {
-    Decoder decoder(expected, axis, scale, body.size());
+    Decoder decoder(expected, axis, scale, body.size(), decoding == Decoding::Fast);
     std::size_t pos = 0;
     for (std::size_t number = firstLine; pos < body.size(); ++number) {
         if (!decoder.line(body, pos, number))

@@ -30,12 +30,17 @@ struct Ordinates {
     bool tooLarge = false;       // a stored value times the scale is not finite
 };
 
+// How a table is decoded; both give the same result, value for value and
+// error for error. Fast finds the tokens of a whole block of bytes at once;
+// Plain reads one token after the other (the tests compare the two).
+enum class Decoding { Fast, Plain };
+
 // Decodes the table's lines; body holds them (up to the next label) and its
 // first line is line firstLine of the file. At most `expected` values are
 // stored, each times scale (##YFACTOR), so a table that holds more costs no
 // memory beyond that. The bytes are read once, line ends and comments as
 // they come.
 Ordinates decodeTable(std::string_view body, std::size_t firstLine, std::size_t expected, const XAxis &axis,
-                      double scale = 1);
+                      double scale = 1, Decoding decoding = Decoding::Fast);
 
 }  // namespace Measured::detail

@@ -5,8 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -601,6 +604,9 @@ struct Placement {
     double referencePoint = 0;
 };
 
+// Tables of more points than this have their shifts made on a second thread.
+constexpr std::size_t kShiftsApart = std::size_t{1} << 20;
+
 // The shift of each point, in ppm; false when one is not finite.
 bool shiftsOf(const Placement &p, std::size_t count, std::vector<double> &ppm)
 {
@@ -663,9 +669,35 @@ ReadResult assemble(const View &view, const Axis &axis)
     if (referenced && !shiftReferenceOf(*view.shiftReference, axis.count, referencePoint, referencePpm, error))
         return refuse(error);
 
+    const Placement placement{
+        hz, referenced, axis.first, step, observe, referencePpm, static_cast<double>(referencePoint)};
+    // A large table's shifts are made on a second thread while its ordinates
+    // are decoded, when all its points are to be stored anyway (so the
+    // memory is what the result takes); the refusals stay in their order.
+    std::vector<double> ppm;
+    bool shiftsFinite = true;
+    std::exception_ptr shiftsFailed;
+    std::jthread shifts;
+    if (axis.count > kShiftsApart && axis.count <= axis.allowed) {
+        try {
+            shifts = std::jthread([&placement, &axis, &ppm, &shiftsFinite, &shiftsFailed] {
+                try {
+                    shiftsFinite = shiftsOf(placement, axis.count, ppm);
+                } catch (...) {
+                    shiftsFailed = std::current_exception();
+                }
+            });
+        } catch (const std::system_error &) {
+            // No thread to be had: the shifts come after the ordinates.
+        }
+    }
+    const bool apart = shifts.joinable();
+
     // No more than the file's size allows is stored; the rest is counted.
     Ordinates ordinates = decodeTable(axis.data->body, axis.data->bodyLine, std::min(axis.count, axis.allowed),
                                       XAxis{axis.first, step, axis.xFactor}, axis.yFactor);
+    if (apart)
+        shifts.join();
     if (!ordinates.error.empty())
         return refuse(ordinates.error);
     if (ordinates.count != axis.count)
@@ -682,10 +714,13 @@ ReadResult assemble(const View &view, const Axis &axis)
     spectrum.observeMHz = observe;
     spectrum.title = view.title ? std::string(view.title->value) : std::string();
     spectrum.intensity = std::move(ordinates.values);
-    const Placement placement{
-        hz, referenced, axis.first, step, observe, referencePpm, static_cast<double>(referencePoint)};
-    if (!shiftsOf(placement, axis.count, spectrum.ppm))
+    if (!apart)
+        shiftsFinite = shiftsOf(placement, axis.count, ppm);
+    else if (shiftsFailed)
+        std::rethrow_exception(shiftsFailed);
+    if (!shiftsFinite)
         return refuse("the X axis is too wide to represent");
+    spectrum.ppm = std::move(ppm);
     return ReadResult{std::move(spectrum), {}};
 }
 
