@@ -6,7 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -194,7 +197,42 @@ public:
 
     // Decodes the line that begins at body[pos] and moves pos past its end.
     bool line(std::string_view body, std::size_t &pos, std::size_t number);
+    // Decodes the lines from body[pos] on, the first of them line number;
+    // stops at the first damaged one. Leaves number at the line after the
+    // last one decoded.
+    void lines(std::string_view body, std::size_t &pos, std::size_t &number)
+    {
+        for (; pos < body.size(); ++number) {
+            if (!line(body, pos, number))
+                return;
+        }
+    }
     Ordinates take() { return std::move(out_); }
+
+    // Whether the first half, decoded without fault, leaves the state the
+    // second half took: as many points, its ending in a difference, and the
+    // first Y check's value.
+    bool continuesInto(const Decoder &second) const
+    {
+        return out_.error.empty() && out_.count == second.startCount_ &&
+               endedInDifference_ == second.startedChecked_ &&
+               (!second.startedChecked_ || (!second.unknownLast_ && sameOrdinate(second.startCheck_, last_)));
+    }
+    // For the second half of a table decoded apart: the points before it are
+    // taken to be `before`; with check, the line before it to end in a
+    // difference whose sum is not known here, so the first Y check keeps
+    // the value it finds (for continuesInto) instead of comparing it.
+    void setStart(std::uint64_t before, bool check)
+    {
+        startCount_ = before;
+        startedChecked_ = check;
+        out_.count = before;
+        endedInDifference_ = check;
+        haveLast_ = check;
+        unknownLast_ = check;
+    }
+    const Ordinates &result() const { return out_; }
+    Ordinates &result() { return out_; }
 
 private:
     enum class Last : std::uint8_t { None, Value, Difference };
@@ -237,6 +275,11 @@ private:
     bool endedInDifference_ = false;
     Last lastToken_ = Last::None;  // in the current line, for DUP
     bool afterRepeat_ = false;
+    // A second half decoded apart (see startAfter).
+    bool unknownLast_ = false;
+    double startCheck_ = 0;
+    std::uint64_t startCount_ = 0;
+    bool startedChecked_ = false;
 };
 
 bool Decoder::badCharacter(std::size_t number, char c)
@@ -266,8 +309,12 @@ bool Decoder::checkX(double x) const
 bool Decoder::value(double v, std::size_t number)
 {
     if (checkPending_) {
-        if (!sameOrdinate(v, last_))
+        if (unknownLast_) {
+            startCheck_ = v;
+            unknownLast_ = false;
+        } else if (!sameOrdinate(v, last_)) {
             return fail(number, "fails its Y check");
+        }
         checkPending_ = false;
     } else {
         append(v);
@@ -638,17 +685,129 @@ bool Decoder::line(std::string_view s, std::size_t &pos, std::size_t number)
     return endLine(number);
 }
 
+// Where a table of so many points and bytes is decoded in two halves at
+// once (the second on a thread of its own).
+constexpr std::size_t kHalvesPoints = std::size_t{1} << 20;
+constexpr std::size_t kHalvesBytes = std::size_t{1} << 20;
+
+// Where the second half of a table begins: the start of the line after its
+// middle; 0 when there is none.
+std::size_t middleLine(std::string_view body)
+{
+    const std::size_t end = lineEndFrom(body, body.size() / 2);
+    return end == body.size() ? 0 : pastLineEnd(body, end);
+}
+
+bool isDifLetter(char c) { return kChars[static_cast<unsigned char>(c)].kind == Kind::Dif; }
+
+// Whether the line that ends before body[at] seems to end in a difference
+// (a DIF token, maybe repeated by DUP), as the lines of DIF data do. Only a
+// guess: the halves are checked against each other afterwards.
+bool seemsToEndInDifference(std::string_view body, std::size_t at)
+{
+    std::size_t i = at;
+    if (i > 0 && body[i - 1] == '\n')
+        --i;
+    if (i > 0 && body[i - 1] == '\r')
+        --i;
+    const auto letterBefore = [&body](std::size_t &k) {
+        while (k > 0 && isDigit(body[k - 1]))
+            --k;
+        return k > 0 ? body[--k] : '\0';
+    };
+    const char last = letterBefore(i);
+    if (kChars[static_cast<unsigned char>(last)].kind == Kind::Dup)
+        return isDifLetter(letterBefore(i));
+    return isDifLetter(last);
+}
+
+// How many points come before the line at body[at], as its X value tells
+// (with check, it repeats the last of them); false when it cannot tell.
+bool pointsBefore(std::string_view body, std::size_t at, const XAxis &axis, bool check, std::uint64_t &before)
+{
+    while (at < body.size() && isBlank(body[at]))
+        ++at;
+    double x = 0;
+    if (at == body.size() || kChars[static_cast<unsigned char>(body[at])].kind != Kind::Affn || !readAffn(body, at, x))
+        return false;
+    const double index = std::round((x * axis.factor - axis.first) / axis.step);
+    if (!(index >= 0 && index < 1e15))
+        return false;
+    before = static_cast<std::uint64_t>(index) + (check ? 1 : 0);
+    return true;
+}
+
+// The second half of the lines decoded on a thread of its own while this one
+// decodes the first; the second half's start (how many points come before
+// it, whether it opens with a Y check) is guessed from its text and checked
+// once both are done. When the guess was wrong, or either half is damaged,
+// the first half's decoder goes on over the second half as if there had
+// been no split, so every value and message is what a decode from start to
+// end gives.
+std::optional<Ordinates> decodeInHalves(std::string_view body, std::size_t firstLine, std::size_t expected,
+                                        const XAxis &axis, double scale)
+{
+    const std::size_t split = middleLine(body);
+    if (split == 0 || !(axis.step != 0))
+        return std::nullopt;
+    const bool check = seemsToEndInDifference(body, split);
+    std::uint64_t before = 0;
+    if (!pointsBefore(body, split, axis, check, before))
+        return std::nullopt;
+    const std::string_view rest = body.substr(split);
+    const std::size_t restExpected = before < expected ? expected - static_cast<std::size_t>(before) : 0;
+    std::optional<Decoder> second;
+    std::exception_ptr failed;
+    std::jthread apart;
+    try {
+        apart = std::jthread([&] {
+            try {
+                second.emplace(restExpected, axis, scale, rest.size(), true);
+                second->setStart(before, check);
+                std::size_t pos = 0;
+                std::size_t number = 1;
+                second->lines(rest, pos, number);
+            } catch (...) {
+                failed = std::current_exception();
+            }
+        });
+    } catch (const std::system_error &) {
+        return std::nullopt;
+    }
+    Decoder first(expected, axis, scale, body.size(), true);
+    std::size_t pos = 0;
+    std::size_t number = firstLine;
+    first.lines(body.substr(0, split), pos, number);
+    apart.join();
+    if (!failed && second && second->result().error.empty() && first.continuesInto(*second)) {
+        Ordinates joined = first.take();
+        Ordinates &after = second->result();
+        joined.values.insert(joined.values.end(), after.values.begin(), after.values.end());
+        joined.count = after.count;
+        joined.tooLarge |= after.tooLarge;
+        joined.inHalves = true;
+        return joined;
+    }
+    second.reset();
+    if (first.result().error.empty())
+        first.lines(body, pos, number);
+    return first.take();
+}
+
 }  // namespace
 
 Ordinates decodeTable(std::string_view body, std::size_t firstLine, std::size_t expected, const XAxis &axis,
                       double scale, Decoding decoding)
 {
-    Decoder decoder(expected, axis, scale, body.size(), decoding == Decoding::Fast);
-    std::size_t pos = 0;
-    for (std::size_t number = firstLine; pos < body.size(); ++number) {
-        if (!decoder.line(body, pos, number))
-            break;
+    if (decoding == Decoding::Halves || (decoding == Decoding::Fast && expected > kHalvesPoints &&
+                                         body.size() > kHalvesBytes)) {
+        if (std::optional<Ordinates> halves = decodeInHalves(body, firstLine, expected, axis, scale))
+            return std::move(*halves);
     }
+    Decoder decoder(expected, axis, scale, body.size(), decoding != Decoding::Plain);
+    std::size_t pos = 0;
+    std::size_t number = firstLine;
+    decoder.lines(body, pos, number);
     return decoder.take();
 }
 

@@ -2,6 +2,7 @@
 // DIF, DUP) and their mixtures, the X and Y checks, the count that goes on
 // past the stored points, and every way a line can be damaged.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -121,22 +122,30 @@ TEST(Decode, ReservesNoMoreThanTheBytesAllow)
 }
 
 // The fast decode (the tokens of a block found at once, sums in integers
-// where they are exact) against the plain one, token after token, on the
-// same bytes: the same values bit for bit, the same count, the same error.
-void expectSameAsPlain(const std::string &body, std::size_t expected, double scale)
+// where they are exact) and the one in two halves on two threads against
+// the plain one, token after token, on the same bytes: the same values bit
+// for bit, the same count, the same error. Returns whether the halves were
+// decoded apart (not undone for a wrong guess or a fault).
+bool expectSameAsPlain(const std::string &body, std::size_t expected, double scale)
 {
-    const Ordinates fast = decodeTable(body, 1, expected, XAxis{0, 1, 1}, scale, Decoding::Fast);
     const Ordinates plain = decodeTable(body, 1, expected, XAxis{0, 1, 1}, scale, Decoding::Plain);
-    EXPECT_EQ(fast.error, plain.error);
-    EXPECT_EQ(fast.count, plain.count);
-    EXPECT_EQ(fast.tooLarge, plain.tooLarge);
-    ASSERT_EQ(fast.values.size(), plain.values.size());
-    for (std::size_t i = 0; i < fast.values.size(); ++i) {
-        if (std::memcmp(&fast.values[i], &plain.values[i], sizeof(double)) != 0) {
-            ADD_FAILURE() << "point " << i << ": " << fast.values[i] << " against " << plain.values[i];
-            return;
+    bool inHalves = false;
+    for (const Decoding decoding : {Decoding::Fast, Decoding::Halves}) {
+        const Ordinates fast = decodeTable(body, 1, expected, XAxis{0, 1, 1}, scale, decoding);
+        SCOPED_TRACE(decoding == Decoding::Fast ? "fast" : "in halves");
+        inHalves |= fast.inHalves;
+        EXPECT_EQ(fast.error, plain.error);
+        EXPECT_EQ(fast.count, plain.count);
+        EXPECT_EQ(fast.tooLarge, plain.tooLarge);
+        EXPECT_EQ(fast.values.size(), plain.values.size());
+        for (std::size_t i = 0; i < std::min(fast.values.size(), plain.values.size()); ++i) {
+            if (std::memcmp(&fast.values[i], &plain.values[i], sizeof(double)) != 0) {
+                ADD_FAILURE() << "point " << i << ": " << fast.values[i] << " against " << plain.values[i];
+                break;
+            }
         }
     }
+    return inHalves;
 }
 
 // An ASDF token: the value's first digit as a letter (zero, one to nine,
@@ -215,7 +224,7 @@ TEST(FastDecode, GivesThePlainDecodesValues)
         for (std::uint64_t seed = 1; seed <= 4; ++seed) {
             const std::string body = difTable(kind, 5000, seed);
             SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << " seed " << seed);
-            expectSameAsPlain(body, 6000, 1);
+            EXPECT_TRUE(expectSameAsPlain(body, 6000, 1));
             expectSameAsPlain(body, 6000, 0.3);
             expectSameAsPlain(body, 1234, 1);  // fewer stored than the table holds
             expectSameAsPlain(body, 6000, 1e305);  // scaled values too large
@@ -231,7 +240,7 @@ TEST(FastDecode, SumsPastTwoTo53)
     const Ordinates plain = decodeTable(body, 1, 4000, XAxis{0, 1, 1}, 1, Decoding::Plain);
     ASSERT_EQ(plain.error, "");
     EXPECT_GT(plain.values.back(), 9007199254740992.0);
-    expectSameAsPlain(body, 4000, 1);
+    EXPECT_TRUE(expectSameAsPlain(body, 4000, 1));
 }
 
 // Every byte of a table damaged in turn, or a DIF letter turned into a DUP
@@ -263,6 +272,73 @@ TEST(FastDecode, TokensOfEveryLength)
     }
     expectSameAsPlain(body, 100, 1);
     expectSameAsPlain(body + "\n" + std::to_string(count) + "A", 100, 1);
+}
+
+// The line that begins the second half of a table decoded in halves (the
+// line after the middle byte) damaged in each way that only the first half
+// could tell, or that the second half's guess of its start gets wrong: the
+// decode goes on from the first half as if there had been no split.
+TEST(HalvesDecode, DamageAtTheSplit)
+{
+    const std::string body = difTable(Values::Small, 400, 5);
+    const std::size_t end = body.find('\n', body.size() / 2);
+    ASSERT_NE(end, std::string::npos);
+    const std::size_t split = end + 1;
+    std::size_t x = split;
+    while (body[x] >= '0' && body[x] <= '9')
+        ++x;  // past the X value, at the Y check
+    const std::string head = body.substr(0, x);
+    std::size_t tokenEnd = x + 1;
+    while (body[tokenEnd] >= '0' && body[tokenEnd] <= '9')
+        ++tokenEnd;
+    const std::string tail = body.substr(tokenEnd);
+    const std::string check = body.substr(x, tokenEnd - x);
+    const std::string otherCheck = std::string(1, check[0] == 'A' ? 'B' : 'A') + check.substr(1);
+    struct Case {
+        const char *name;
+        std::string body;
+        bool inHalves;
+    };
+    const std::vector<Case> cases = {
+        {"Intact", body, true},
+        {"YCheckFails", head + otherCheck + tail, false},
+        {"YCheckMissing", head + tail, false},
+        {"DupFirst", head + "S3" + tail, false},
+        {"DupAfterTheCheck", head + check + "T" + tail, true},
+        {"LineOfItsXAlone", head + "\n" + body.substr(split), false},
+        {"XOfTheWrongPoint", body.substr(0, split) + "1" + body.substr(split), false},
+        {"BlankLineFirst", body.substr(0, split) + "\n" + body.substr(split), false},
+        {"CommentLineFirst", body.substr(0, split) + "$$ note\n" + body.substr(split), false},
+        {"ValueBeforeTheSplit", body.substr(0, end) + "A1\n" + body.substr(split), false},
+        {"DamagedLineBefore", body.substr(0, end) + "u\n" + body.substr(split), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(expectSameAsPlain(c.body, 1000, 1), c.inHalves);
+    }
+    // The second half one line, whose checks only the first half can make:
+    // its Y check fails; its X value is off by one point, which the X
+    // check allows but the second half's guess of its start gets wrong.
+    EXPECT_TRUE(expectSameAsPlain("0@JJJJJJJJJJ\n10A0J\n", 100, 1));
+    EXPECT_FALSE(expectSameAsPlain("0@JJJJJJJJJJ\n10A1J\n", 100, 1));
+    EXPECT_FALSE(expectSameAsPlain("0@JJJJJJJJJJ\n11A0J\n", 100, 1));
+}
+
+// Tables whose halves cannot be told apart from their text: AFFN values,
+// one line, lines ending in values.
+TEST(HalvesDecode, OtherForms)
+{
+    std::string affn;
+    for (int line = 0; line < 50; ++line) {
+        affn += std::to_string(line * 4);
+        for (int k = 0; k < 4; ++k)
+            affn += " " + std::to_string(line * 7 + k) + ".5";
+        affn += "\n";
+    }
+    EXPECT_TRUE(expectSameAsPlain(affn, 1000, 1));
+    expectSameAsPlain("0@JJJJ", 1000, 1);
+    expectSameAsPlain(difTable(Values::Decimals, 600, 2), 1000, 1);
+    expectSameAsPlain(difTable(Values::Decimals, 600, 2), 100, 1);
 }
 
 }  // namespace
