@@ -22,13 +22,56 @@ namespace Measured::detail {
 
 namespace {
 
+// The line ends in s[from, to): LF, CR LF (one end) and a lone CR. A plain
+// loop the compiler turns into vector instructions.
+std::size_t lineEndsIn(std::string_view s, std::size_t from, std::size_t to)
+{
+    if (from >= to)
+        return 0;
+    const auto *b = reinterpret_cast<const unsigned char *>(s.data());
+    std::size_t count = 0;
+    const std::size_t last = std::min(to, s.size() - 1);  // b[i + 1] stays inside s
+    for (std::size_t i = from; i < last; ++i)
+        count += static_cast<std::size_t>((b[i] == '\n') | ((b[i] == '\r') & (b[i + 1] != '\n')));
+    for (std::size_t i = std::max(from, last); i < to; ++i)
+        count += static_cast<std::size_t>(b[i] == '\n' || b[i] == '\r');
+    return count;
+}
+
+// The number of the line that begins at an offset of the file, counted when
+// asked: only messages need the numbers of the lines after a table, so its
+// bytes are not read for them on the way.
+class LineNumbers {
+public:
+    explicit LineNumbers(std::string_view bytes) : bytes_(bytes) {}
+
+    std::size_t at(std::size_t lineStart) const
+    {
+        if (lineStart < counted_) {
+            counted_ = 0;
+            number_ = 1;
+        }
+        number_ += lineEndsIn(bytes_, counted_, lineStart);
+        counted_ = lineStart;
+        return number_;
+    }
+
+private:
+    std::string_view bytes_;
+    mutable std::size_t counted_ = 0;  // line ends before it are in number_
+    mutable std::size_t number_ = 1;
+};
+
 // A labelled data record: "##LABEL= value" and the lines up to the next one.
 struct Record {
     std::string label;       // upper case, without blanks, '-', '/' and '_' (which labels ignore)
     std::string_view value;  // the rest of the label's line, $$ comment removed, trimmed
-    std::size_t line = 0;
-    std::string_view body;  // the following lines up to the next label
-    std::size_t bodyLine = 0;
+    std::string_view body;   // the following lines up to the next label
+    std::size_t lineStart = 0;  // offset of the label's line in the file
+    const LineNumbers *lines = nullptr;
+
+    std::size_t line() const { return lines->at(lineStart); }
+    std::size_t bodyLine() const { return line() + 1; }
 };
 
 struct Block {
@@ -131,22 +174,6 @@ bool contains(std::string_view text, std::string_view part) { return text.find(p
 // cap keeps the records' memory bounded for any input.
 constexpr std::size_t kMaxRecords = std::size_t{1} << 20;
 
-// The line ends in s[from, to): LF, CR LF (one end) and a lone CR. A plain
-// loop the compiler turns into vector instructions.
-std::size_t lineEndsIn(std::string_view s, std::size_t from, std::size_t to)
-{
-    if (from >= to)
-        return 0;
-    const auto *b = reinterpret_cast<const unsigned char *>(s.data());
-    std::size_t count = 0;
-    const std::size_t last = std::min(to, s.size() - 1);  // b[i + 1] stays inside s
-    for (std::size_t i = from; i < last; ++i)
-        count += static_cast<std::size_t>((b[i] == '\n') | ((b[i] == '\r') & (b[i + 1] != '\n')));
-    for (std::size_t i = std::max(from, last); i < to; ++i)
-        count += static_cast<std::size_t>(b[i] == '\n' || b[i] == '\r');
-    return count;
-}
-
 // Whether the '#' at bytes[hash] begins a labelled data record ("##" after
 // nothing but blanks on its line), and where that line starts.
 bool recordAt(std::string_view bytes, std::size_t hash, std::size_t &lineStart)
@@ -163,13 +190,11 @@ bool recordAt(std::string_view bytes, std::size_t hash, std::size_t &lineStart)
 }
 
 // The records are found by their "##" alone (a search for '#' that skips
-// data lines whole); the lines between them are counted only for their
-// numbers.
-bool splitRecords(std::string_view bytes, std::vector<Record> &records, std::string &error)
+// data lines whole); their line numbers are counted when asked.
+bool splitRecords(std::string_view bytes, const LineNumbers &lines, std::vector<Record> &records,
+                  std::string &error)
 {
     std::size_t bodyStart = 0;
-    std::size_t counted = 0;  // line ends before it are in lineNumber
-    std::size_t lineNumber = 1;
     std::size_t from = 0;
     while (from < bytes.size()) {
         const void *found = std::memchr(bytes.data() + from, '#', bytes.size() - from);
@@ -185,8 +210,6 @@ bool splitRecords(std::string_view bytes, std::vector<Record> &records, std::str
                     " labelled data records, more than a spectrum file has";
             return false;
         }
-        lineNumber += lineEndsIn(bytes, counted, start);
-        counted = start;
         if (!records.empty())
             records.back().body = bytes.substr(bodyStart, start - bodyStart);
         std::size_t end = hash + 2;
@@ -198,8 +221,8 @@ bool splitRecords(std::string_view bytes, std::vector<Record> &records, std::str
         record.label = normaliseLabel(rest.substr(0, equals));
         if (equals != std::string_view::npos)
             record.value = trim(withoutComment(rest.substr(equals + 1)));
-        record.line = lineNumber;
-        record.bodyLine = lineNumber + 1;
+        record.lineStart = start;
+        record.lines = &lines;
         records.push_back(std::move(record));
         if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
             ++end;
@@ -224,7 +247,7 @@ bool findBlocks(const std::vector<Record> &records, std::vector<Block> &blocks, 
         if (label == "TITLE") {
             if (open.size() >= 2) {
                 error = "the file nests blocks more deeply than JCAMP-DX allows (line " +
-                        std::to_string(records[i].line) + ")";
+                        std::to_string(records[i].line()) + ")";
                 return false;
             }
             if (!open.empty())
@@ -234,7 +257,7 @@ bool findBlocks(const std::vector<Record> &records, std::vector<Block> &blocks, 
         } else if (label == "END") {
             if (open.empty()) {
                 error =
-                    "the file is damaged: the ##END= on line " + std::to_string(records[i].line) + " closes no block";
+                    "the file is damaged: the ##END= on line " + std::to_string(records[i].line()) + " closes no block";
                 return false;
             }
             blocks[open.back()].end = i + 1;
@@ -402,7 +425,7 @@ bool listOf(const Record *record, std::string_view name, std::vector<std::string
     if (!record)
         return true;
     std::string text(record->value);
-    LineCursor lines(record->body, record->bodyLine);
+    LineCursor lines(record->body);
     Line line;
     while (lines.next(line)) {
         const std::string_view more = trim(withoutComment(line.text));
@@ -694,7 +717,7 @@ ReadResult assemble(const View &view, const Axis &axis)
     const bool apart = shifts.joinable();
 
     // No more than the file's size allows is stored; the rest is counted.
-    Ordinates ordinates = decodeTable(axis.data->body, axis.data->bodyLine, std::min(axis.count, axis.allowed),
+    Ordinates ordinates = decodeTable(axis.data->body, axis.data->bodyLine(), std::min(axis.count, axis.allowed),
                                       XAxis{axis.first, step, axis.xFactor}, axis.yFactor);
     if (apart)
         shifts.join();
@@ -811,7 +834,7 @@ ReadResult choosePage(const View &view, Chosen &chosen)
         const auto xi = index.find(x);
         const auto yi = index.find(y);
         if (xi == index.end() || yi == index.end())
-            return refuse("the data table on line " + std::to_string(page.table->line) +
+            return refuse("the data table on line " + std::to_string(page.table->line()) +
                           " names a variable that ##SYMBOL does not list");
         const std::vector<std::string> &names = view.lists.names;
         const std::string name = yi->second < names.size() ? squeeze(names[yi->second]) : std::string();
@@ -925,10 +948,11 @@ ReadResult readNtuples(const View &view, Axis axis)
 
 ReadResult readJcamp(std::string_view bytes)
 {
+    const LineNumbers lines(bytes);
     std::vector<Record> records;
     std::vector<Block> blocks;
     std::string error;
-    if (!splitRecords(bytes, records, error) || !findBlocks(records, blocks, error))
+    if (!splitRecords(bytes, lines, records, error) || !findBlocks(records, blocks, error))
         return refuse(error);
     Classified best;
     for (const Block &block : blocks) {
