@@ -173,6 +173,18 @@ bool readAffn(std::string_view s, std::size_t &pos, double &value)
     return true;
 }
 
+// Whether a line's X value x names the abscissa of point index.
+bool xMatches(const XAxis &axis, std::uint64_t index, double x)
+{
+    const double expected = axis.first + axis.step * static_cast<double>(index);
+    const double given = x * axis.factor;
+    // Writers round X to their factor's unit; a lost or doubled line moves it
+    // by a whole line's worth of points.
+    const double tolerance =
+        std::fabs(axis.step) + std::fabs(axis.factor) + 1e-9 * std::max(std::fabs(expected), std::fabs(given));
+    return std::fabs(given - expected) <= tolerance;
+}
+
 bool sameOrdinate(double a, double b)
 {
     if (a == b)
@@ -196,7 +208,9 @@ public:
     }
 
     // Decodes the line that begins at body[pos] and moves pos past its end.
-    bool line(std::string_view body, std::size_t &pos, std::size_t number);
+    // With fast paths a run of differences may go on over the following
+    // lines; number is then moved to the line where it ends.
+    bool line(std::string_view body, std::size_t &pos, std::size_t &number);
     // Decodes the lines from body[pos] on, the first of them line number;
     // stops at the first damaged one. Leaves number at the line after the
     // last one decoded.
@@ -257,7 +271,7 @@ private:
         out_.count = saturatingAdd(out_.count, 1);
     }
     bool compressed(std::string_view s, std::size_t &pos, CharInfo info, std::size_t number);
-    bool differences(std::string_view s, std::size_t &pos);
+    bool differences(std::string_view s, std::size_t &pos, std::size_t &number);
     bool value(double v, std::size_t number);
     bool difference(double d, std::size_t number);
     bool repeat(std::uint64_t times, std::size_t number);
@@ -296,14 +310,7 @@ bool Decoder::checkX(double x) const
 {
     // The X value names the abscissa of the line's first ordinate, which is
     // the repeated one when the line opens with a Y check.
-    const std::uint64_t index = checkPending_ ? out_.count - 1 : out_.count;
-    const double expected = axis_.first + axis_.step * static_cast<double>(index);
-    const double given = x * axis_.factor;
-    // Writers round X to their factor's unit; a lost or doubled line moves it
-    // by a whole line's worth of points.
-    const double tolerance =
-        std::fabs(axis_.step) + std::fabs(axis_.factor) + 1e-9 * std::max(std::fabs(expected), std::fabs(given));
-    return std::fabs(given - expected) <= tolerance;
+    return xMatches(axis_, checkPending_ ? out_.count - 1 : out_.count, x);
 }
 
 bool Decoder::value(double v, std::size_t number)
@@ -368,6 +375,8 @@ bool Decoder::repeat(std::uint64_t times, std::size_t number)
     out_.count = saturatingAdd(out_.count, more);
     return true;
 }
+
+bool isDifLetter(char c) { return kChars[static_cast<unsigned char>(c)].kind == Kind::Dif; }
 
 // The running state of a run of differences, kept in registers.
 struct DifferenceRun {
@@ -459,9 +468,57 @@ bool exactInteger(double v) { return std::fabs(v) < kExactBound && std::floor(v)
 struct BlockRun {
     double last;
     double difference;
-    bool large;  // a scaled sum was not finite
-    bool stop;   // a token that ends the run was met
+    bool large;             // a scaled sum was not finite
+    bool stop;              // a token that ends the run was met
+    std::uint64_t count;    // the points before the block
+    const XAxis *axis;
+    std::size_t lines = 0;  // line ends passed
+    bool onValue = false;   // the last token read is a line's Y check value, not a difference
 };
+
+// The number the `length` digits at p write (at most 15; p + 16 readable).
+std::uint64_t longDigitsValue(const char *p, int length)
+{
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, sizeof w);
+    if (length <= 8)
+        return digitsValue(w, length);
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, p + 8, sizeof rest);
+    return digitsValue(w, 8) * kPowersOfTen[length - 8] + digitsValue(rest, length - 8);
+}
+
+// Where the run of differences goes on past a line end at p[at] (the next
+// token at p[next], rest the bits of the tokens after it): the next line is
+// its X value (digits alone), then its Y check (an SQZ value equal to the
+// run's sum), then a DIF letter, all within the block, and its X names the
+// point of the check. Then returns the offset of that DIF letter, with rest
+// moved on; 0 when the line is left to be read token by token.
+int nextLine(const char *p, int at, int next, std::uint64_t &rest, double last, const BlockRun &run)
+{
+    const int xLength = next - at - 1;
+    if (p[at] != '\n' || xLength < 1 || xLength > 15 || run.onValue || run.count >= kCountCap / 2)
+        return 0;
+    const CharInfo check = kChars[static_cast<unsigned char>(p[next])];
+    const std::uint64_t afterCheck = rest & (rest - 1);
+    if (check.kind != Kind::Sqz || afterCheck == 0)
+        return 0;
+    const int dif = std::countr_zero(afterCheck);
+    const int checkLength = dif - next - 1;
+    if (checkLength > 7 || !isDifLetter(p[dif]))
+        return 0;
+    std::uint64_t w = 0;
+    std::memcpy(&w, p + next + 1, sizeof w);
+    const std::uint64_t magnitude =
+        static_cast<std::uint64_t>(check.digit < 0 ? -check.digit : check.digit) * kPowersOfTen[checkLength] +
+        digitsValue(w, checkLength);
+    const double value = check.digit < 0 ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
+    const auto x = static_cast<double>(longDigitsValue(p + at + 1, xLength));
+    if (value != last || !xMatches(*run.axis, run.count - 1, x))
+        return 0;
+    rest = afterCheck;
+    return dif;
+}
 
 // Reads the complete DIF tokens of the block at p, whose bytes that are not
 // digits are the bits of starts (bit 0, the first letter, is set), into
@@ -478,7 +535,7 @@ int readBlock(const char *p, std::uint64_t starts, double scale, double *batch, 
     double last = run.last;
     double lastDifference = run.difference;
     bool large = false;
-    int n = 0;
+    double *out = batch;
     int here = 0;
     while (true) {
         const std::uint64_t rest = starts & (starts - 1);
@@ -511,7 +568,7 @@ int readBlock(const char *p, std::uint64_t starts, double scale, double *batch, 
         lastDifference = static_cast<double>(difference);
         const double scaled = sum * scale;
         large |= !std::isfinite(scaled);
-        batch[n++] = scaled;
+        *out++ = scaled;
         starts = rest;
         here = next;
     }
@@ -519,18 +576,18 @@ int readBlock(const char *p, std::uint64_t starts, double scale, double *batch, 
     run.difference = lastDifference;
     run.large |= large;
     at = here;
-    return n;
+    return static_cast<int>(out - batch);
 }
 
 // The DIF tokens from run.p on, block by block, appended to values (while
-// they hold fewer than expected); stops before the first token that ends the
-// run (see readBlock) or whose block would pass run.limit (here the last
-// place where a block fits). Returns how many it read.
+// they hold fewer than expected), and on over the lines that follow as long
+// as nextLine lets it; stops before the first token that ends the run (see
+// readBlock) or whose block would pass run.limit (here the last place where
+// a block fits). Returns how many it read.
 [[gnu::noinline]] std::uint64_t readDifferenceBlocks(DifferenceRun &run, double scale, std::vector<double> &values,
-                                                     std::size_t expected, bool &tooLarge)
+                                                     std::size_t expected, BlockRun &state)
 {
     const char *p = run.p;
-    BlockRun state{run.last, run.difference, false, false};
     std::uint64_t total = 0;
     double batch[kWindow];
     while (p <= run.limit) {
@@ -541,14 +598,34 @@ int readBlock(const char *p, std::uint64_t starts, double scale, double *batch, 
         const std::size_t room = expected - values.size();
         values.insert(values.end(), batch, batch + std::min(static_cast<std::size_t>(n), room));
         total += static_cast<std::uint64_t>(n);
+        state.count += static_cast<std::uint64_t>(n);
+        if (n > 0)
+            state.onValue = false;
         p += at;
-        if (state.stop || n == 0)
+        if (state.stop) {
+            // Lines of differences follow one another: past a line end the
+            // next line's X value and Y check are checked here.
+            if (*p != '\n' || p > run.limit)
+                break;
+            std::uint64_t rest = nonDigits(p);
+            rest &= rest - 1;
+            if (rest == 0)
+                break;
+            const int dif = nextLine(p, 0, std::countr_zero(rest), rest, state.last, state);
+            if (dif == 0)
+                break;
+            ++state.lines;
+            state.onValue = true;
+            state.stop = false;
+            p += dif;
+            continue;
+        }
+        if (at == 0)
             break;
     }
     run.p = p;
     run.last = state.last;
     run.difference = state.difference;
-    tooLarge |= state.large;
     return total;
 }
 
@@ -556,19 +633,28 @@ int readBlock(const char *p, std::uint64_t starts, double scale, double *batch, 
 // difference() would, in batches. Returns whether it read any; what it
 // leaves (a long number, too few bytes left, every fault) is read token by
 // token.
-bool Decoder::differences(std::string_view s, std::size_t &pos)
+bool Decoder::differences(std::string_view s, std::size_t &pos, std::size_t &number)
 {
     if constexpr (std::endian::native != std::endian::little)
         return false;
     if (s.size() - pos < 9)
         return false;
     bool any = false;
+    bool onValue = false;
     DifferenceRun run{s.data() + pos, nullptr, last_, lastDifference_};
     if (s.size() - pos >= kWindowBytes && fastPaths_) {
         run.limit = s.data() + s.size() - kWindowBytes;
-        const std::uint64_t n = readDifferenceBlocks(run, scale_, out_.values, expected_, out_.tooLarge);
+        BlockRun state{last_, lastDifference_, false, false, out_.count, &axis_};
+        const std::uint64_t n = readDifferenceBlocks(run, scale_, out_.values, expected_, state);
         out_.count = saturatingAdd(out_.count, n);
-        any = n > 0;
+        out_.tooLarge |= state.large;
+        any = run.p != s.data() + pos;
+        onValue = state.onValue;
+        if (state.lines > 0) {
+            // Each line passed ended in a difference.
+            number += state.lines;
+            endedInDifference_ = true;
+        }
     }
     run.limit = s.data() + s.size() - 9;
     double batch[kBatch];
@@ -577,6 +663,7 @@ bool Decoder::differences(std::string_view s, std::size_t &pos)
         if (n == 0)
             break;
         any = true;
+        onValue = false;
         const std::size_t room = expected_ - out_.values.size();
         out_.values.insert(out_.values.end(), batch, batch + std::min<std::size_t>(static_cast<std::size_t>(n), room));
         out_.count = saturatingAdd(out_.count, static_cast<std::uint64_t>(n));
@@ -587,7 +674,7 @@ bool Decoder::differences(std::string_view s, std::size_t &pos)
         return false;
     last_ = run.last;
     lastDifference_ = run.difference;
-    lastToken_ = Last::Difference;
+    lastToken_ = onValue ? Last::Value : Last::Difference;
     afterRepeat_ = false;
     pos = static_cast<std::size_t>(run.p - s.data());
     return true;
@@ -625,7 +712,7 @@ bool Decoder::endLine(std::size_t number)
 
 // The line's blanks and "$$" comment are skipped as it is read; a line that
 // holds nothing else is no data line.
-bool Decoder::line(std::string_view s, std::size_t &pos, std::size_t number)
+bool Decoder::line(std::string_view s, std::size_t &pos, std::size_t &number)
 {
     const std::size_t n = s.size();
     while (pos < n && isBlank(s[pos]))
@@ -659,7 +746,7 @@ bool Decoder::line(std::string_view s, std::size_t &pos, std::size_t number)
             }
             case Kind::Dif:
                 // Runs of differences are most of compressed data.
-                if (!checkPending_ && haveLast_ && differences(s, pos))
+                if (!checkPending_ && haveLast_ && differences(s, pos, number))
                     continue;
                 [[fallthrough]];
             case Kind::Sqz:
@@ -697,8 +784,6 @@ std::size_t middleLine(std::string_view body)
     const std::size_t end = lineEndFrom(body, body.size() / 2);
     return end == body.size() ? 0 : pastLineEnd(body, end);
 }
-
-bool isDifLetter(char c) { return kChars[static_cast<unsigned char>(c)].kind == Kind::Dif; }
 
 // Whether the line that ends before body[at] seems to end in a difference
 // (a DIF token, maybe repeated by DUP), as the lines of DIF data do. Only a
