@@ -189,18 +189,48 @@ bool recordAt(std::string_view bytes, std::size_t hash, std::size_t &lineStart)
     return true;
 }
 
-// The records are found by their "##" alone (a search for '#' that skips
-// data lines whole); their line numbers are counted when asked.
-bool splitRecords(std::string_view bytes, const LineNumbers &lines, std::vector<Record> &records,
-                  std::string &error)
+// The '#' bytes of a text in order: from a list made beforehand, else by a
+// search that skips data lines whole.
+class Hashes {
+public:
+    Hashes(std::string_view bytes, const std::vector<std::size_t> *list) : bytes_(bytes), list_(list) {}
+
+    // The first at or after from; false when there is none.
+    bool next(std::size_t from, std::size_t &hash)
+    {
+        if (list_) {
+            while (at_ < list_->size() && (*list_)[at_] < from)
+                ++at_;
+            if (at_ == list_->size() || (*list_)[at_] >= bytes_.size())
+                return false;
+            hash = (*list_)[at_];
+            return true;
+        }
+        const void *found = std::memchr(bytes_.data() + from, '#', bytes_.size() - from);
+        if (!found)
+            return false;
+        hash = static_cast<std::size_t>(static_cast<const char *>(found) - bytes_.data());
+        return true;
+    }
+
+private:
+    std::string_view bytes_;
+    const std::vector<std::size_t> *list_;
+    std::size_t at_ = 0;
+};
+
+// The records are found by their "##" alone; their line numbers are counted
+// when asked.
+bool splitRecords(std::string_view bytes, const std::vector<std::size_t> *hashList, const LineNumbers &lines,
+                  std::vector<Record> &records, std::string &error)
 {
     std::size_t bodyStart = 0;
     std::size_t from = 0;
+    Hashes hashes(bytes, hashList);
     while (from < bytes.size()) {
-        const void *found = std::memchr(bytes.data() + from, '#', bytes.size() - from);
-        if (!found)
+        std::size_t hash = 0;
+        if (!hashes.next(from, hash))
             break;
-        const auto hash = static_cast<std::size_t>(static_cast<const char *>(found) - bytes.data());
         std::size_t start = 0;
         from = hash + 1;
         if (!recordAt(bytes, hash, start))
@@ -946,13 +976,13 @@ ReadResult readNtuples(const View &view, Axis axis)
 
 }  // namespace
 
-ReadResult readJcamp(std::string_view bytes)
+ReadResult readJcamp(std::string_view bytes, const std::vector<std::size_t> *hashes)
 {
     const LineNumbers lines(bytes);
     std::vector<Record> records;
     std::vector<Block> blocks;
     std::string error;
-    if (!splitRecords(bytes, lines, records, error) || !findBlocks(records, blocks, error))
+    if (!splitRecords(bytes, hashes, lines, records, error) || !findBlocks(records, blocks, error))
         return refuse(error);
     Classified best;
     for (const Block &block : blocks) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "measured/jcamp.h"
 #include "measured/pages.h"
@@ -49,12 +50,20 @@ bool isBinary(std::string_view bytes)
     return hasControlBytes(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), false);
 }
 
-// The binary check of a file made piece by piece as it is read, while each
-// piece is still in the cache: control bytes other than 0x1A, and where the
-// first 0x1A is (only a run of them at the end is allowed).
+// More '#' bytes than the records of any spectrum file begin with: past
+// these the list is dropped (its memory stays bounded) and the records are
+// searched for.
+constexpr std::size_t kMaxHashes = std::size_t{1} << 21;
+
+// The checks of a file made piece by piece as it is read, while each piece
+// is still in the cache: control bytes other than 0x1A, where the first 0x1A
+// is (only a run of them at the end is allowed), and where the '#' bytes
+// are, which begin the JCAMP-DX records.
 struct ControlBytes {
     bool other = false;
     std::size_t firstSub = SIZE_MAX;
+    std::vector<std::size_t> hashes;
+    bool hashesKept = true;
 
     void check(const char *data, std::size_t offset, std::size_t n)
     {
@@ -62,6 +71,19 @@ struct ControlBytes {
         if (firstSub == SIZE_MAX) {
             if (const void *sub = std::memchr(data, 0x1A, n))
                 firstSub = offset + static_cast<std::size_t>(static_cast<const char *>(sub) - data);
+        }
+        for (std::size_t from = 0; hashesKept && from < n;) {
+            const void *hash = std::memchr(data + from, '#', n - from);
+            if (!hash)
+                break;
+            const auto at = static_cast<std::size_t>(static_cast<const char *>(hash) - data);
+            if (hashes.size() == kMaxHashes) {
+                hashesKept = false;
+                std::vector<std::size_t>().swap(hashes);
+                break;
+            }
+            hashes.push_back(offset + at);
+            from = at + 1;
         }
     }
     // Whether the text (the file's bytes from `begin`, without the BOM, up
@@ -112,7 +134,19 @@ ReadResult readText(std::string_view bytes, const ControlBytes *checked = nullpt
         return refuse("the file is empty");
     if (checked ? checked->binary(static_cast<std::size_t>(bytes.data() + bytes.size() - start)) : isBinary(bytes))
         return refuse("the file is binary, not text");
-    return looksLikeJcamp(bytes) ? detail::readJcamp(bytes) : detail::readTwoColumns(bytes);
+    if (!looksLikeJcamp(bytes))
+        return detail::readTwoColumns(bytes);
+    if (!checked || !checked->hashesKept)
+        return detail::readJcamp(bytes);
+    // The offsets were taken in the whole file, with its byte order mark.
+    const auto mark = static_cast<std::size_t>(bytes.data() - start);
+    if (mark == 0)
+        return detail::readJcamp(bytes, &checked->hashes);
+    std::vector<std::size_t> hashes;
+    hashes.reserve(checked->hashes.size());
+    for (const std::size_t at : checked->hashes)
+        hashes.push_back(at - mark);
+    return detail::readJcamp(bytes, &hashes);
 }
 
 // The file's bytes straight into one buffer of the size it had (no zeroes
