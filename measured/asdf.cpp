@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -777,11 +778,10 @@ bool Decoder::line(std::string_view s, std::size_t &pos, std::size_t &number)
 constexpr std::size_t kHalvesPoints = std::size_t{1} << 20;
 constexpr std::size_t kHalvesBytes = std::size_t{1} << 20;
 
-// Where the second half of a table begins: the start of the line after its
-// middle; 0 when there is none.
-std::size_t middleLine(std::string_view body)
+// The start of the line after body[at]; 0 when there is none.
+std::size_t lineAfter(std::string_view body, std::size_t at)
 {
-    const std::size_t end = lineEndFrom(body, body.size() / 2);
+    const std::size_t end = lineEndFrom(body, at);
     return end == body.size() ? 0 : pastLineEnd(body, end);
 }
 
@@ -822,17 +822,18 @@ bool pointsBefore(std::string_view body, std::size_t at, const XAxis &axis, bool
     return true;
 }
 
-// The second half of the lines decoded on a thread of its own while this one
-// decodes the first; the second half's start (how many points come before
-// it, whether it opens with a Y check) is guessed from its text and checked
-// once both are done. When the guess was wrong, or either half is damaged,
-// the first half's decoder goes on over the second half as if there had
-// been no split, so every value and message is what a decode from start to
-// end gives.
+// The head of the lines (the first three fifths) decoded on a thread of its
+// own while this one decodes the tail and then does `meanwhile`; the tail's
+// start (how many points come before it, whether it opens with a Y check)
+// is guessed from its text and checked once both are done. When the guess
+// was wrong, or either part is damaged, the head's decoder goes on over the
+// tail as if there had been no split, so every value and message is what a
+// decode from start to end gives. The tail is the smaller part, as it is
+// the one copied after the head.
 std::optional<Ordinates> decodeInHalves(std::string_view body, std::size_t firstLine, std::size_t expected,
-                                        const XAxis &axis, double scale)
+                                        const XAxis &axis, double scale, const std::function<void()> &meanwhile)
 {
-    const std::size_t split = middleLine(body);
+    const std::size_t split = lineAfter(body, body.size() / 5 * 3);
     if (split == 0 || !(axis.step != 0))
         return std::nullopt;
     const bool check = seemsToEndInDifference(body, split);
@@ -841,17 +842,16 @@ std::optional<Ordinates> decodeInHalves(std::string_view body, std::size_t first
         return std::nullopt;
     const std::string_view rest = body.substr(split);
     const std::size_t restExpected = before < expected ? expected - static_cast<std::size_t>(before) : 0;
-    std::optional<Decoder> second;
+    std::optional<Decoder> head;
+    std::size_t pos = 0;
+    std::size_t number = firstLine;
     std::exception_ptr failed;
     std::jthread apart;
     try {
         apart = std::jthread([&] {
             try {
-                second.emplace(restExpected, axis, scale, rest.size(), true);
-                second->setStart(before, check);
-                std::size_t pos = 0;
-                std::size_t number = 1;
-                second->lines(rest, pos, number);
+                head.emplace(expected, axis, scale, body.size(), true);
+                head->lines(body.substr(0, split), pos, number);
             } catch (...) {
                 failed = std::current_exception();
             }
@@ -859,34 +859,39 @@ std::optional<Ordinates> decodeInHalves(std::string_view body, std::size_t first
     } catch (const std::system_error &) {
         return std::nullopt;
     }
-    Decoder first(expected, axis, scale, body.size(), true);
-    std::size_t pos = 0;
-    std::size_t number = firstLine;
-    first.lines(body.substr(0, split), pos, number);
+    std::optional<Decoder> tail(std::in_place, restExpected, axis, scale, rest.size(), true);
+    tail->setStart(before, check);
+    std::size_t tailPos = 0;
+    std::size_t tailNumber = 1;
+    tail->lines(rest, tailPos, tailNumber);
+    if (meanwhile)
+        meanwhile();
     apart.join();
-    if (!failed && second && second->result().error.empty() && first.continuesInto(*second)) {
-        Ordinates joined = first.take();
-        Ordinates &after = second->result();
+    if (failed)
+        std::rethrow_exception(failed);
+    if (tail->result().error.empty() && head->continuesInto(*tail)) {
+        Ordinates joined = head->take();
+        Ordinates &after = tail->result();
         joined.values.insert(joined.values.end(), after.values.begin(), after.values.end());
         joined.count = after.count;
         joined.tooLarge |= after.tooLarge;
         joined.inHalves = true;
         return joined;
     }
-    second.reset();
-    if (first.result().error.empty())
-        first.lines(body, pos, number);
-    return first.take();
+    tail.reset();
+    if (head->result().error.empty())
+        head->lines(body, pos, number);
+    return head->take();
 }
 
 }  // namespace
 
 Ordinates decodeTable(std::string_view body, std::size_t firstLine, std::size_t expected, const XAxis &axis,
-                      double scale, Decoding decoding)
+                      double scale, Decoding decoding, const std::function<void()> &meanwhile)
 {
     if (decoding == Decoding::Halves || (decoding == Decoding::Fast && expected > kHalvesPoints &&
                                          body.size() > kHalvesBytes)) {
-        if (std::optional<Ordinates> halves = decodeInHalves(body, firstLine, expected, axis, scale))
+        if (std::optional<Ordinates> halves = decodeInHalves(body, firstLine, expected, axis, scale, meanwhile))
             return std::move(*halves);
     }
     Decoder decoder(expected, axis, scale, body.size(), decoding != Decoding::Plain);

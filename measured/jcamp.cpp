@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -657,7 +656,8 @@ struct Placement {
     double referencePoint = 0;
 };
 
-// Tables of more points than this have their shifts made on a second thread.
+// Tables of more points than this have their shifts made while their
+// ordinates are decoded on a second thread.
 constexpr std::size_t kShiftsApart = std::size_t{1} << 20;
 
 // The shift of each point, in ppm; false when one is not finite.
@@ -724,33 +724,28 @@ ReadResult assemble(const View &view, const Axis &axis)
 
     const Placement placement{
         hz, referenced, axis.first, step, observe, referencePpm, static_cast<double>(referencePoint)};
-    // A large table's shifts are made on a second thread while its ordinates
-    // are decoded, when all its points are to be stored anyway (so the
+    // A large table's shifts are made while its ordinates are decoded on a
+    // second thread, when all its points are to be stored anyway (so the
     // memory is what the result takes); the refusals stay in their order.
     std::vector<double> ppm;
+    bool shiftsMade = false;
     bool shiftsFinite = true;
     std::exception_ptr shiftsFailed;
-    std::jthread shifts;
+    std::function<void()> makeShifts;
     if (axis.count > kShiftsApart && axis.count <= axis.allowed) {
-        try {
-            shifts = std::jthread([&placement, &axis, &ppm, &shiftsFinite, &shiftsFailed] {
-                try {
-                    shiftsFinite = shiftsOf(placement, axis.count, ppm);
-                } catch (...) {
-                    shiftsFailed = std::current_exception();
-                }
-            });
-        } catch (const std::system_error &) {
-            // No thread to be had: the shifts come after the ordinates.
-        }
+        makeShifts = [&placement, &axis, &ppm, &shiftsMade, &shiftsFinite, &shiftsFailed] {
+            shiftsMade = true;
+            try {
+                shiftsFinite = shiftsOf(placement, axis.count, ppm);
+            } catch (...) {
+                shiftsFailed = std::current_exception();
+            }
+        };
     }
-    const bool apart = shifts.joinable();
 
     // No more than the file's size allows is stored; the rest is counted.
     Ordinates ordinates = decodeTable(axis.data->body, axis.data->bodyLine(), std::min(axis.count, axis.allowed),
-                                      XAxis{axis.first, step, axis.xFactor}, axis.yFactor);
-    if (apart)
-        shifts.join();
+                                      XAxis{axis.first, step, axis.xFactor}, axis.yFactor, Decoding::Fast, makeShifts);
     if (!ordinates.error.empty())
         return refuse(ordinates.error);
     if (ordinates.count != axis.count)
@@ -767,7 +762,7 @@ ReadResult assemble(const View &view, const Axis &axis)
     spectrum.observeMHz = observe;
     spectrum.title = view.title ? std::string(view.title->value) : std::string();
     spectrum.intensity = std::move(ordinates.values);
-    if (!apart)
+    if (!shiftsMade)
         shiftsFinite = shiftsOf(placement, axis.count, ppm);
     else if (shiftsFailed)
         std::rethrow_exception(shiftsFailed);

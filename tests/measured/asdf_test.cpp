@@ -274,14 +274,14 @@ TEST(FastDecode, TokensOfEveryLength)
     expectSameAsPlain(body + "\n" + std::to_string(count) + "A", 100, 1);
 }
 
-// The line that begins the second half of a table decoded in halves (the
-// line after the middle byte) damaged in each way that only the first half
-// could tell, or that the second half's guess of its start gets wrong: the
-// decode goes on from the first half as if there had been no split.
+// The line that begins the tail of a table decoded in two parts (the line
+// after three fifths of its bytes) damaged in each way that only the head
+// could tell, or that the tail's guess of its start gets wrong: the decode
+// goes on from the head as if there had been no split.
 TEST(HalvesDecode, DamageAtTheSplit)
 {
     const std::string body = difTable(Values::Small, 400, 5);
-    const std::size_t end = body.find('\n', body.size() / 2);
+    const std::size_t end = body.find('\n', body.size() / 5 * 3);
     ASSERT_NE(end, std::string::npos);
     const std::size_t split = end + 1;
     std::size_t x = split;
@@ -316,7 +316,7 @@ TEST(HalvesDecode, DamageAtTheSplit)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(expectSameAsPlain(c.body, 1000, 1), c.inHalves);
     }
-    // The second half one line, whose checks only the first half can make:
+    // The tail one line, whose checks only the head can make:
     // its Y check fails; its X value is off by one point, which the X
     // check allows but the second half's guess of its start gets wrong.
     EXPECT_TRUE(expectSameAsPlain("0@JJJJJJJJJJ\n10A0J\n", 100, 1));
@@ -331,8 +331,11 @@ TEST(HalvesDecode, OtherForms)
     std::string affn;
     for (int line = 0; line < 50; ++line) {
         affn += std::to_string(line * 4);
-        for (int k = 0; k < 4; ++k)
-            affn += " " + std::to_string(line * 7 + k) + ".5";
+        for (int k = 0; k < 4; ++k) {
+            affn += ' ';
+            affn += std::to_string(line * 7 + k);
+            affn += ".5";
+        }
         affn += "\n";
     }
     EXPECT_TRUE(expectSameAsPlain(affn, 1000, 1));
