@@ -224,16 +224,16 @@ public:
     }
     Ordinates take() { return std::move(out_); }
 
-    // Whether the first half, decoded without fault, leaves the state the
-    // second half took: as many points, its ending in a difference, and the
+    // Whether the head of a table, decoded without fault, leaves the state
+    // its tail took: as many points, its ending in a difference, and the
     // first Y check's value.
-    bool continuesInto(const Decoder &second) const
+    bool continuesInto(const Decoder &tail) const
     {
-        return out_.error.empty() && out_.count == second.startCount_ &&
-               endedInDifference_ == second.startedChecked_ &&
-               (!second.startedChecked_ || (!second.unknownLast_ && sameOrdinate(second.startCheck_, last_)));
+        return out_.error.empty() && out_.count == tail.startCount_ &&
+               endedInDifference_ == tail.startedChecked_ &&
+               (!tail.startedChecked_ || (!tail.unknownLast_ && sameOrdinate(tail.startCheck_, last_)));
     }
-    // For the second half of a table decoded apart: the points before it are
+    // For the tail of a table decoded apart: the points before it are
     // taken to be `before`; with check, the line before it to end in a
     // difference whose sum is not known here, so the first Y check keeps
     // the value it finds (for continuesInto) instead of comparing it.
@@ -290,7 +290,7 @@ private:
     bool endedInDifference_ = false;
     Last lastToken_ = Last::None;  // in the current line, for DUP
     bool afterRepeat_ = false;
-    // A second half decoded apart (see startAfter).
+    // The tail of a table decoded apart (see setStart).
     bool unknownLast_ = false;
     double startCheck_ = 0;
     std::uint64_t startCount_ = 0;
@@ -773,10 +773,10 @@ bool Decoder::line(std::string_view s, std::size_t &pos, std::size_t &number)
     return endLine(number);
 }
 
-// Where a table of so many points and bytes is decoded in two halves at
+// Where a table of so many points and bytes is decoded in two parts at
 // once (the second on a thread of its own).
-constexpr std::size_t kHalvesPoints = std::size_t{1} << 20;
-constexpr std::size_t kHalvesBytes = std::size_t{1} << 20;
+constexpr std::size_t kTwoPartsPoints = std::size_t{1} << 20;
+constexpr std::size_t kTwoPartsBytes = std::size_t{1} << 20;
 
 // The start of the line after body[at]; 0 when there is none.
 std::size_t lineAfter(std::string_view body, std::size_t at)
@@ -787,7 +787,7 @@ std::size_t lineAfter(std::string_view body, std::size_t at)
 
 // Whether the line that ends before body[at] seems to end in a difference
 // (a DIF token, maybe repeated by DUP), as the lines of DIF data do. Only a
-// guess: the halves are checked against each other afterwards.
+// guess: the parts are checked against each other afterwards.
 bool seemsToEndInDifference(std::string_view body, std::size_t at)
 {
     std::size_t i = at;
@@ -830,7 +830,7 @@ bool pointsBefore(std::string_view body, std::size_t at, const XAxis &axis, bool
 // tail as if there had been no split, so every value and message is what a
 // decode from start to end gives. The tail is the smaller part, as it is
 // the one copied after the head.
-std::optional<Ordinates> decodeInHalves(std::string_view body, std::size_t firstLine, std::size_t expected,
+std::optional<Ordinates> decodeInTwoParts(std::string_view body, std::size_t firstLine, std::size_t expected,
                                         const XAxis &axis, double scale, const std::function<void()> &meanwhile)
 {
     const std::size_t split = lineAfter(body, body.size() / 5 * 3);
@@ -875,7 +875,7 @@ std::optional<Ordinates> decodeInHalves(std::string_view body, std::size_t first
         joined.values.insert(joined.values.end(), after.values.begin(), after.values.end());
         joined.count = after.count;
         joined.tooLarge |= after.tooLarge;
-        joined.inHalves = true;
+        joined.inTwoParts = true;
         return joined;
     }
     tail.reset();
@@ -889,10 +889,10 @@ std::optional<Ordinates> decodeInHalves(std::string_view body, std::size_t first
 Ordinates decodeTable(std::string_view body, std::size_t firstLine, std::size_t expected, const XAxis &axis,
                       double scale, Decoding decoding, const std::function<void()> &meanwhile)
 {
-    if (decoding == Decoding::Halves || (decoding == Decoding::Fast && expected > kHalvesPoints &&
-                                         body.size() > kHalvesBytes)) {
-        if (std::optional<Ordinates> halves = decodeInHalves(body, firstLine, expected, axis, scale, meanwhile))
-            return std::move(*halves);
+    if (decoding == Decoding::TwoParts || (decoding == Decoding::Fast && expected > kTwoPartsPoints &&
+                                         body.size() > kTwoPartsBytes)) {
+        if (std::optional<Ordinates> parts = decodeInTwoParts(body, firstLine, expected, axis, scale, meanwhile))
+            return std::move(*parts);
     }
     Decoder decoder(expected, axis, scale, body.size(), decoding != Decoding::Plain);
     std::size_t pos = 0;

@@ -29,15 +29,15 @@ struct Ordinates {
     std::uint64_t count = 0;     // how many the table holds (saturates near 2^62)
     std::string error;           // set when a line is damaged; values and count are then partial
     bool tooLarge = false;       // a stored value times the scale is not finite
-    bool inHalves = false;       // decoded in two halves at once (see Decoding)
+    bool inTwoParts = false;     // decoded in two parts at once (see Decoding)
 };
 
 // How a table is decoded; all give the same result, value for value and
 // error for error. Fast finds the tokens of a whole block of bytes at once,
 // and decodes a large table (over 1 Mi points and 1 MiB) in two parts on
-// two threads; Halves does so for any table of two lines or more; Plain
+// two threads; TwoParts does so for any table of two lines or more; Plain
 // reads one token after the other on one thread (the tests compare them).
-enum class Decoding { Fast, Halves, Plain };
+enum class Decoding { Fast, TwoParts, Plain };
 
 // Decodes the table's lines; body holds them (up to the next label) and its
 // first line is line firstLine of the file. At most `expected` values are

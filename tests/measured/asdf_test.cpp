@@ -122,18 +122,18 @@ TEST(Decode, ReservesNoMoreThanTheBytesAllow)
 }
 
 // The fast decode (the tokens of a block found at once, sums in integers
-// where they are exact) and the one in two halves on two threads against
+// where they are exact) and the one in two parts on two threads against
 // the plain one, token after token, on the same bytes: the same values bit
-// for bit, the same count, the same error. Returns whether the halves were
+// for bit, the same count, the same error. Returns whether the parts were
 // decoded apart (not undone for a wrong guess or a fault).
 bool expectSameAsPlain(const std::string &body, std::size_t expected, double scale)
 {
     const Ordinates plain = decodeTable(body, 1, expected, XAxis{0, 1, 1}, scale, Decoding::Plain);
-    bool inHalves = false;
-    for (const Decoding decoding : {Decoding::Fast, Decoding::Halves}) {
+    bool inTwoParts = false;
+    for (const Decoding decoding : {Decoding::Fast, Decoding::TwoParts}) {
         const Ordinates fast = decodeTable(body, 1, expected, XAxis{0, 1, 1}, scale, decoding);
-        SCOPED_TRACE(decoding == Decoding::Fast ? "fast" : "in halves");
-        inHalves |= fast.inHalves;
+        SCOPED_TRACE(decoding == Decoding::Fast ? "fast" : "in two parts");
+        inTwoParts |= fast.inTwoParts;
         EXPECT_EQ(fast.error, plain.error);
         EXPECT_EQ(fast.count, plain.count);
         EXPECT_EQ(fast.tooLarge, plain.tooLarge);
@@ -145,7 +145,7 @@ bool expectSameAsPlain(const std::string &body, std::size_t expected, double sca
             }
         }
     }
-    return inHalves;
+    return inTwoParts;
 }
 
 // An ASDF token: the value's first digit as a letter (zero, one to nine,
@@ -278,7 +278,7 @@ TEST(FastDecode, TokensOfEveryLength)
 // after three fifths of its bytes) damaged in each way that only the head
 // could tell, or that the tail's guess of its start gets wrong: the decode
 // goes on from the head as if there had been no split.
-TEST(HalvesDecode, DamageAtTheSplit)
+TEST(TwoPartDecode, DamageAtTheSplit)
 {
     const std::string body = difTable(Values::Small, 400, 5);
     const std::size_t end = body.find('\n', body.size() / 5 * 3);
@@ -297,7 +297,7 @@ TEST(HalvesDecode, DamageAtTheSplit)
     struct Case {
         const char *name;
         std::string body;
-        bool inHalves;
+        bool inTwoParts;
     };
     const std::vector<Case> cases = {
         {"Intact", body, true},
@@ -314,19 +314,19 @@ TEST(HalvesDecode, DamageAtTheSplit)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(expectSameAsPlain(c.body, 1000, 1), c.inHalves);
+        EXPECT_EQ(expectSameAsPlain(c.body, 1000, 1), c.inTwoParts);
     }
     // The tail one line, whose checks only the head can make:
     // its Y check fails; its X value is off by one point, which the X
-    // check allows but the second half's guess of its start gets wrong.
+    // check allows but the tail's guess of its start gets wrong.
     EXPECT_TRUE(expectSameAsPlain("0@JJJJJJJJJJ\n10A0J\n", 100, 1));
     EXPECT_FALSE(expectSameAsPlain("0@JJJJJJJJJJ\n10A1J\n", 100, 1));
     EXPECT_FALSE(expectSameAsPlain("0@JJJJJJJJJJ\n11A0J\n", 100, 1));
 }
 
-// Tables whose halves cannot be told apart from their text: AFFN values,
+// Tables whose parts cannot be told apart from their text: AFFN values,
 // one line, lines ending in values.
-TEST(HalvesDecode, OtherForms)
+TEST(TwoPartDecode, OtherForms)
 {
     std::string affn;
     for (int line = 0; line < 50; ++line) {
