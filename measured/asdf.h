@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,14 +32,25 @@ struct Ordinates {
     std::string error;           // set when a line is damaged; values and count are then partial
     Text::Message message{};     // the same sentence, for the windows to word
     bool tooLarge = false;       // a stored value times the scale is not finite
+    bool inTwoParts = false;     // decoded in two parts at once (see Decoding)
 };
+
+// How a table is decoded; all give the same result, value for value and
+// error for error. Fast finds the tokens of a whole block of bytes at once,
+// and decodes a large table (over 1 Mi points and 1 MiB) in two parts on
+// two threads; TwoParts does so for any table of two lines or more; Plain
+// reads one token after the other on one thread (the tests compare them).
+enum class Decoding { Fast, TwoParts, Plain };
 
 // Decodes the table's lines; body holds them (up to the next label) and its
 // first line is line firstLine of the file. At most `expected` values are
 // stored, each times scale (##YFACTOR), so a table that holds more costs no
 // memory beyond that. The bytes are read once, line ends and comments as
-// they come.
+// they come. When the table is decoded in two parts, this thread runs
+// meanwhile (when given) while the other part is decoded; otherwise it is
+// not run at all, which the caller tells by its effects.
 Ordinates decodeTable(std::string_view body, std::size_t firstLine, std::size_t expected, const XAxis &axis,
-                      double scale = 1);
+                      double scale = 1, Decoding decoding = Decoding::Fast,
+                      const std::function<void()> &meanwhile = {});
 
 }  // namespace Measured::detail

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -19,13 +21,56 @@ namespace Measured::detail {
 
 namespace {
 
+// The line ends in s[from, to): LF, CR LF (one end) and a lone CR. A plain
+// loop the compiler turns into vector instructions.
+std::size_t lineEndsIn(std::string_view s, std::size_t from, std::size_t to)
+{
+    if (from >= to)
+        return 0;
+    const auto *b = reinterpret_cast<const unsigned char *>(s.data());
+    std::size_t count = 0;
+    const std::size_t last = std::min(to, s.size() - 1);  // b[i + 1] stays inside s
+    for (std::size_t i = from; i < last; ++i)
+        count += static_cast<std::size_t>((b[i] == '\n') | ((b[i] == '\r') & (b[i + 1] != '\n')));
+    for (std::size_t i = std::max(from, last); i < to; ++i)
+        count += static_cast<std::size_t>(b[i] == '\n' || b[i] == '\r');
+    return count;
+}
+
+// The number of the line that begins at an offset of the file, counted when
+// asked: only messages need the numbers of the lines after a table, so its
+// bytes are not read for them on the way.
+class LineNumbers {
+public:
+    explicit LineNumbers(std::string_view bytes) : bytes_(bytes) {}
+
+    std::size_t at(std::size_t lineStart) const
+    {
+        if (lineStart < counted_) {
+            counted_ = 0;
+            number_ = 1;
+        }
+        number_ += lineEndsIn(bytes_, counted_, lineStart);
+        counted_ = lineStart;
+        return number_;
+    }
+
+private:
+    std::string_view bytes_;
+    mutable std::size_t counted_ = 0;  // line ends before it are in number_
+    mutable std::size_t number_ = 1;
+};
+
 // A labelled data record: "##LABEL= value" and the lines up to the next one.
 struct Record {
     std::string label;       // upper case, without blanks, '-', '/' and '_' (which labels ignore)
     std::string_view value;  // the rest of the label's line, $$ comment removed, trimmed
-    std::size_t line = 0;
-    std::string_view body;  // the following lines up to the next label
-    std::size_t bodyLine = 0;
+    std::string_view body;   // the following lines up to the next label
+    std::size_t lineStart = 0;  // offset of the label's line in the file
+    const LineNumbers *lines = nullptr;
+
+    std::size_t line() const { return lines->at(lineStart); }
+    std::size_t bodyLine() const { return line() + 1; }
 };
 
 struct Block {
@@ -128,22 +173,6 @@ bool contains(std::string_view text, std::string_view part) { return text.find(p
 // cap keeps the records' memory bounded for any input.
 constexpr std::size_t kMaxRecords = std::size_t{1} << 20;
 
-// The line ends in s[from, to): LF, CR LF (one end) and a lone CR. A plain
-// loop the compiler turns into vector instructions.
-std::size_t lineEndsIn(std::string_view s, std::size_t from, std::size_t to)
-{
-    if (from >= to)
-        return 0;
-    const auto *b = reinterpret_cast<const unsigned char *>(s.data());
-    std::size_t count = 0;
-    const std::size_t last = std::min(to, s.size() - 1);  // b[i + 1] stays inside s
-    for (std::size_t i = from; i < last; ++i)
-        count += static_cast<std::size_t>((b[i] == '\n') | ((b[i] == '\r') & (b[i + 1] != '\n')));
-    for (std::size_t i = std::max(from, last); i < to; ++i)
-        count += static_cast<std::size_t>(b[i] == '\n' || b[i] == '\r');
-    return count;
-}
-
 // Whether the '#' at bytes[hash] begins a labelled data record ("##" after
 // nothing but blanks on its line), and where that line starts.
 bool recordAt(std::string_view bytes, std::size_t hash, std::size_t &lineStart)
@@ -159,20 +188,48 @@ bool recordAt(std::string_view bytes, std::size_t hash, std::size_t &lineStart)
     return true;
 }
 
-// The records are found by their "##" alone (a search for '#' that skips
-// data lines whole); the lines between them are counted only for their
-// numbers.
-bool splitRecords(std::string_view bytes, std::vector<Record> &records, Text::Message &error)
+// The '#' bytes of a text in order: from a list made beforehand, else by a
+// search that skips data lines whole.
+class Hashes {
+public:
+    Hashes(std::string_view bytes, const std::vector<std::size_t> *list) : bytes_(bytes), list_(list) {}
+
+    // The first at or after from; false when there is none.
+    bool next(std::size_t from, std::size_t &hash)
+    {
+        if (list_) {
+            while (at_ < list_->size() && (*list_)[at_] < from)
+                ++at_;
+            if (at_ == list_->size() || (*list_)[at_] >= bytes_.size())
+                return false;
+            hash = (*list_)[at_];
+            return true;
+        }
+        const void *found = std::memchr(bytes_.data() + from, '#', bytes_.size() - from);
+        if (!found)
+            return false;
+        hash = static_cast<std::size_t>(static_cast<const char *>(found) - bytes_.data());
+        return true;
+    }
+
+private:
+    std::string_view bytes_;
+    const std::vector<std::size_t> *list_;
+    std::size_t at_ = 0;
+};
+
+// The records are found by their "##" alone; their line numbers are counted
+// when asked.
+bool splitRecords(std::string_view bytes, const std::vector<std::size_t> *hashList, const LineNumbers &lines,
+                  std::vector<Record> &records, Text::Message &error)
 {
     std::size_t bodyStart = 0;
-    std::size_t counted = 0;  // line ends before it are in lineNumber
-    std::size_t lineNumber = 1;
     std::size_t from = 0;
+    Hashes hashes(bytes, hashList);
     while (from < bytes.size()) {
-        const void *found = std::memchr(bytes.data() + from, '#', bytes.size() - from);
-        if (!found)
+        std::size_t hash = 0;
+        if (!hashes.next(from, hash))
             break;
-        const auto hash = static_cast<std::size_t>(static_cast<const char *>(found) - bytes.data());
         std::size_t start = 0;
         from = hash + 1;
         if (!recordAt(bytes, hash, start))
@@ -183,8 +240,6 @@ bool splitRecords(std::string_view bytes, std::vector<Record> &records, Text::Me
                         .arg(kMaxRecords);
             return false;
         }
-        lineNumber += lineEndsIn(bytes, counted, start);
-        counted = start;
         if (!records.empty())
             records.back().body = bytes.substr(bodyStart, start - bodyStart);
         std::size_t end = hash + 2;
@@ -196,8 +251,8 @@ bool splitRecords(std::string_view bytes, std::vector<Record> &records, Text::Me
         record.label = normaliseLabel(rest.substr(0, equals));
         if (equals != std::string_view::npos)
             record.value = trim(withoutComment(rest.substr(equals + 1)));
-        record.line = lineNumber;
-        record.bodyLine = lineNumber + 1;
+        record.lineStart = start;
+        record.lines = &lines;
         records.push_back(std::move(record));
         if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
             ++end;
@@ -222,7 +277,7 @@ bool findBlocks(const std::vector<Record> &records, std::vector<Block> &blocks, 
         if (label == "TITLE") {
             if (open.size() >= 2) {
                 error = VESMARQ_TR("Measured", "the file nests blocks more deeply than JCAMP-DX allows (line %1)")
-                            .arg(records[i].line);
+                            .arg(records[i].line());
                 return false;
             }
             if (!open.empty())
@@ -232,7 +287,7 @@ bool findBlocks(const std::vector<Record> &records, std::vector<Block> &blocks, 
         } else if (label == "END") {
             if (open.empty()) {
                 error = VESMARQ_TR("Measured", "the file is damaged: the ##END= on line %1 closes no block")
-                            .arg(records[i].line);
+                            .arg(records[i].line());
                 return false;
             }
             blocks[open.back()].end = i + 1;
@@ -401,7 +456,7 @@ bool listOf(const Record *record, std::string_view name, std::vector<std::string
     if (!record)
         return true;
     std::string text(record->value);
-    LineCursor lines(record->body, record->bodyLine);
+    LineCursor lines(record->body);
     Line line;
     while (lines.next(line)) {
         const std::string_view more = trim(withoutComment(line.text));
@@ -611,6 +666,10 @@ struct Placement {
     double referencePoint = 0;
 };
 
+// Tables of more points than this have their shifts made while their
+// ordinates are decoded on a second thread.
+constexpr std::size_t kShiftsApart = std::size_t{1} << 20;
+
 // The shift of each point, in ppm; false when one is not finite.
 bool shiftsOf(const Placement &p, std::size_t count, std::vector<double> &ppm)
 {
@@ -673,9 +732,30 @@ ReadResult assemble(const View &view, const Axis &axis)
     if (referenced && !shiftReferenceOf(*view.shiftReference, axis.count, referencePoint, referencePpm, error))
         return refuse(error);
 
+    const Placement placement{
+        hz, referenced, axis.first, step, observe, referencePpm, static_cast<double>(referencePoint)};
+    // A large table's shifts are made while its ordinates are decoded on a
+    // second thread, when all its points are to be stored anyway (so the
+    // memory is what the result takes); the refusals stay in their order.
+    std::vector<double> ppm;
+    bool shiftsMade = false;
+    bool shiftsFinite = true;
+    std::exception_ptr shiftsFailed;
+    std::function<void()> makeShifts;
+    if (axis.count > kShiftsApart && axis.count <= axis.allowed) {
+        makeShifts = [&placement, &axis, &ppm, &shiftsMade, &shiftsFinite, &shiftsFailed] {
+            shiftsMade = true;
+            try {
+                shiftsFinite = shiftsOf(placement, axis.count, ppm);
+            } catch (...) {
+                shiftsFailed = std::current_exception();
+            }
+        };
+    }
+
     // No more than the file's size allows is stored; the rest is counted.
-    Ordinates ordinates = decodeTable(axis.data->body, axis.data->bodyLine, std::min(axis.count, axis.allowed),
-                                      XAxis{axis.first, step, axis.xFactor}, axis.yFactor);
+    Ordinates ordinates = decodeTable(axis.data->body, axis.data->bodyLine(), std::min(axis.count, axis.allowed),
+                                      XAxis{axis.first, step, axis.xFactor}, axis.yFactor, Decoding::Fast, makeShifts);
     if (!ordinates.error.empty())
         return refuse(std::move(ordinates.message));
     if (ordinates.count != axis.count)
@@ -696,10 +776,13 @@ ReadResult assemble(const View &view, const Axis &axis)
     spectrum.observeMHz = observe;
     spectrum.title = view.title ? std::string(view.title->value) : std::string();
     spectrum.intensity = std::move(ordinates.values);
-    const Placement placement{
-        hz, referenced, axis.first, step, observe, referencePpm, static_cast<double>(referencePoint)};
-    if (!shiftsOf(placement, axis.count, spectrum.ppm))
+    if (!shiftsMade)
+        shiftsFinite = shiftsOf(placement, axis.count, ppm);
+    else if (shiftsFailed)
+        std::rethrow_exception(shiftsFailed);
+    if (!shiftsFinite)
         return refuse(VESMARQ_TR("Measured", "the X axis is too wide to represent"));
+    spectrum.ppm = std::move(ppm);
     return ReadResult{std::move(spectrum), {}};
 }
 
@@ -793,7 +876,7 @@ ReadResult choosePage(const View &view, Chosen &chosen)
         if (xi == index.end() || yi == index.end())
             return refuse(
                 VESMARQ_TR("Measured", "the data table on line %1 names a variable that ##SYMBOL does not list")
-                    .arg(page.table->line));
+                    .arg(page.table->line()));
         const std::vector<std::string> &names = view.lists.names;
         const std::string name = yi->second < names.size() ? squeeze(names[yi->second]) : std::string();
         if (contains(name, "IMAG"))
@@ -905,12 +988,13 @@ ReadResult readNtuples(const View &view, Axis axis)
 
 }  // namespace
 
-ReadResult readJcamp(std::string_view bytes)
+ReadResult readJcamp(std::string_view bytes, const std::vector<std::size_t> *hashes)
 {
+    const LineNumbers lines(bytes);
     std::vector<Record> records;
     std::vector<Block> blocks;
     Text::Message error;
-    if (!splitRecords(bytes, records, error) || !findBlocks(records, blocks, error))
+    if (!splitRecords(bytes, hashes, lines, records, error) || !findBlocks(records, blocks, error))
         return refuse(error);
     Classified best;
     for (const Block &block : blocks) {

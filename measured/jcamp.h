@@ -6,12 +6,16 @@
 // reason found (an FID, a 2D spectrum, another nucleus, a peak table, another
 // kind of spectrum).
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "measured/spectrum.h"
 
 namespace Measured::detail {
 
-ReadResult readJcamp(std::string_view bytes);
+// hashes, when given, holds the offset of every '#' in bytes, in order, as
+// found while the file was read; otherwise they are searched for.
+ReadResult readJcamp(std::string_view bytes, const std::vector<std::size_t> *hashes = nullptr);
 
 }  // namespace Measured::detail

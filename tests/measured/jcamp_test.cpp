@@ -455,4 +455,67 @@ TEST_P(Form, ReadsEveryPoint)
 INSTANTIATE_TEST_SUITE_P(Jcamp, Form, testing::ValuesIn(formCases()),
                          [](const testing::TestParamInfo<FormCase> &info) { return std::string(info.param.name); });
 
+// A table large enough to be decoded in two parts on two threads (over
+// 1 Mi points and 1 MiB), its shifts made meanwhile: every point as written,
+// in ppm and in Hz from the spectrum's edge; and a Y check that fails in the
+// last line, which only the first part can tell.
+TEST(LargeTable, ReadsEveryPointInTwoParts)
+{
+    constexpr std::size_t kPoints = (std::size_t{1} << 20) + 1000;
+    const auto valueOf = [](std::size_t i) { return static_cast<long long>((i * 7919) % 20011) - 10005; };
+    // An ASDF token: the first digit as a letter from one (or minus one).
+    const auto token = [](char zero, char one, char minusOne, long long value) {
+        const std::string digits = std::to_string(value < 0 ? -value : value);
+        const char first =
+            digits[0] == '0' ? zero : static_cast<char>((value < 0 ? minusOne : one) + (digits[0] - '1'));
+        return first + digits.substr(1);
+    };
+    std::string body;
+    body.reserve(kPoints * 6);
+    std::size_t lastLineStart = 0;
+    std::string lastX;
+    for (std::size_t start = 0; start + 1 < kPoints; start += 15) {
+        lastLineStart = body.size();
+        lastX = std::to_string(start);
+        body += std::to_string(start);
+        body += token('@', 'A', 'a', valueOf(start));
+        for (std::size_t i = start + 1; i <= std::min(start + 15, kPoints - 1); ++i)
+            body += token('%', 'J', 'j', valueOf(i) - valueOf(i - 1));
+        body += '\n';
+    }
+    const std::string header = "##TITLE= large\n##JCAMP-DX= 5.01\n##DATA TYPE= NMR SPECTRUM\n"
+                               "##.OBSERVE FREQUENCY= 400\n##.OBSERVE NUCLEUS= ^1H\n##XUNITS= PPM\n"
+                               "##XFACTOR= 1\n##YFACTOR= 0.5\n##FIRSTX= 0\n##LASTX= " +
+                               std::to_string(kPoints - 1) + "\n##NPOINTS= " + std::to_string(kPoints) +
+                               "\n##XYDATA= (X++(Y..Y))\n";
+    const std::string text = header + body + "##END=\n";
+    ASSERT_GT(body.size(), std::size_t{1} << 20);
+    const Measured::ReadResult result = Measured::readSpectrum(text);
+    ASSERT_TRUE(result.spectrum) << result.error;
+    ASSERT_EQ(result.spectrum->intensity.size(), kPoints);
+    ASSERT_EQ(result.spectrum->ppm.size(), kPoints);
+    for (std::size_t i = 0; i < kPoints; ++i) {
+        if (result.spectrum->intensity[i] != 0.5 * static_cast<double>(valueOf(i)) ||
+            result.spectrum->ppm[i] != static_cast<double>(i)) {
+            ADD_FAILURE() << "point " << i << ": " << result.spectrum->ppm[i] << " ppm, "
+                          << result.spectrum->intensity[i];
+            break;
+        }
+    }
+    // In Hz from the edge, placed by the shift reference.
+    const Measured::ReadResult hz = Measured::readSpectrum(
+        replaced(replaced(text, "##XUNITS= PPM", "##XUNITS= HZ\n##.SHIFT REFERENCE= INTERNAL, TMS, 1, 10"),
+                 "##YFACTOR= 0.5", "##YFACTOR= 1"));
+    ASSERT_TRUE(hz.spectrum) << hz.error;
+    EXPECT_EQ(hz.spectrum->ppm[0], 10);
+    EXPECT_EQ(hz.spectrum->ppm.back(), 10 + static_cast<double>(kPoints - 1) / 400);
+    EXPECT_EQ(hz.spectrum->intensity.back(), static_cast<double>(valueOf(kPoints - 1)));
+    // The last line's Y check made wrong.
+    std::string damaged = text;
+    const std::size_t check = header.size() + lastLineStart + lastX.size();
+    damaged[check] = damaged[check] == 'B' ? 'C' : 'B';
+    const auto line = 12 + std::count(body.begin(), body.end(), '\n');
+    EXPECT_EQ(Measured::readSpectrum(damaged).error, "the data line " + std::to_string(line) + " fails its Y check");
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -300,6 +301,42 @@ TEST_F(RefusedFile, EmptyFile)
     const std::filesystem::path empty = dir_ / "empty.dx";
     std::ofstream{empty};
     EXPECT_EQ(Measured::readSpectrumFile(empty.string()).error, "the file is empty");
+}
+
+// A file is checked for control bytes, and its '#' bytes are found, piece by
+// piece as it is read: the same verdict as for the same bytes in memory,
+// wherever a control byte lies (at the edges of the 256 KiB pieces too), for
+// DOS end-of-file marks at the end, inside, and in a run across two pieces,
+// with a byte order mark, and with more '#' than are listed (2 Mi).
+TEST_F(RefusedFile, ChecksWhileReadingAsInMemory)
+{
+    constexpr std::size_t kPiece = std::size_t{256} << 10;
+    const std::string padded = replaced(kBase, "##XYDATA", "$$ " + std::string(3 * kPiece, '.') + "\n##XYDATA");
+    std::vector<std::string> texts = {"1 2\n\x1A\n3 4\n", "\n\x1A", "1 2\n3 4\n\x1A\x1A", kBase + "\x01",
+                                      padded + "\x1A", padded + std::string(kPiece, '\x1A'),
+                                      padded + std::string(kPiece, '\x1A') + "\n"};
+    const std::string manyHashes = replaced(kBase, "##XYDATA", "$$ " + std::string((1 << 21) + 5, '#') + "\n##XYDATA");
+    for (const std::string &text : {kBase, padded, manyHashes}) {
+        texts.push_back("\xEF\xBB\xBF" + text);
+        texts.push_back(text + "##END=\n");
+        texts.push_back("\xEF\xBB\xBF" + text + "\n##END=\n");
+        texts.push_back(replaced(text, "##NPOINTS= 8", "##NPOINTS= 9"));
+    }
+    for (const std::size_t at : {std::size_t{200}, kPiece - 1, kPiece, 2 * kPiece + 5, padded.size() - 2}) {
+        for (const char c : {'\x01', '\x1A', '\x7F', '\x0E'}) {
+            std::string damaged = padded;
+            damaged[at] = c;
+            texts.push_back(damaged);
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::filesystem::path path = dir_ / ("text" + std::to_string(i) + ".dx");
+        std::ofstream(path, std::ios::binary) << texts[i];
+        const Measured::ReadResult fromFile = Measured::readSpectrumFile(path.string());
+        const Measured::ReadResult fromBytes = Measured::readSpectrum(texts[i]);
+        EXPECT_EQ(fromFile.error, fromBytes.error) << i;
+        EXPECT_EQ(fromFile.spectrum.has_value(), fromBytes.spectrum.has_value()) << i;
+    }
 }
 
 }  // namespace
