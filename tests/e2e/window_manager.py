@@ -79,7 +79,10 @@ def main():
             program = subprocess.Popen([VESMARQ], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             intro = wait_window(env, "^Vesmarq$", program)
             xdo(env, "windowactivate", "--sync", intro, check=False)
-            xdo(env, "key", "--window", intro, "Return")
+            # The Return's press closes the intro window, and xdotool's
+            # release to it can then find no window (BadWindow): what counts
+            # is that the plot window comes.
+            xdo(env, "key", "--window", intro, "Return", check=False)
             plot = wait_window(env, "NMR spectrum$", program)
             parameters = wait_window(env, "^Parameters$", program)
             check_beside(env, plot, parameters, "at start-up")
