@@ -9,6 +9,11 @@
 // needs); the counter ratio is the one over the other in wall time,
 // cpu_ratio in this thread's CPU time. Target: at most 5.
 //
+// BM_ResultOverRaw is the floor under that ratio: alternating with the same
+// raw read, it writes nothing but what any reader must return for that file,
+// its 4 Mi shifts and 4 Mi intensities (two fresh arrays of doubles, as a
+// Measured::Spectrum holds them), without reading a byte of the file.
+//
 // BM_MeasuredManySymbols reads an NTUPLES file whose ##SYMBOL lists n items
 // (all empty but the last three) and that has n / 4 pages, each naming the
 // last symbols: ns_per_item must stay flat as n grows (the reader is linear
@@ -175,6 +180,39 @@ void BM_MeasuredReadOverRaw(benchmark::State &state)
 }
 
 BENCHMARK(BM_MeasuredReadOverRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ResultOverRaw(benchmark::State &state)
+{
+    const std::string path = difdupFile().path();
+    constexpr std::size_t n = std::size_t{1} << 22;
+    double raw = 0;
+    double result = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(readRaw(path));
+        const auto middle = std::chrono::steady_clock::now();
+        {
+            Measured::Spectrum spectrum;
+            spectrum.ppm.reserve(n);
+            spectrum.intensity.reserve(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                spectrum.ppm.push_back(10.0 - static_cast<double>(i) * 1e-6);
+                spectrum.intensity.push_back(static_cast<double>(i & 1023));
+            }
+            benchmark::DoNotOptimize(spectrum.ppm.data());
+            benchmark::DoNotOptimize(spectrum.intensity.data());
+        }
+        const auto end = std::chrono::steady_clock::now();
+        raw += std::chrono::duration<double>(middle - start).count();
+        result += std::chrono::duration<double>(end - middle).count();
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["raw_ms"] = raw * 1e3 / iterations;
+    state.counters["result_ms"] = result * 1e3 / iterations;
+    state.counters["ratio"] = result / raw;
+}
+
+BENCHMARK(BM_ResultOverRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // An NTUPLES file with n symbols and n / 4 pages (see the top).
 std::string manySymbols(std::size_t n)
