@@ -524,8 +524,8 @@ Outcome runOnTwoThreads(std::vector<Task> tasks, const Run &run, const SolveCont
 // neighbouring blocks are found, each task by either thread. The pieces are
 // joined in the order solveInTurn takes them, so the levels, transitions
 // and lines do not depend on which thread solved what.
-Outcome solveOnTwoThreads(const Problem &p, const std::vector<Manifold> &manifolds, double all,
-                          const SolveControl &control, Work &work)
+Outcome solveOnTwoThreads(const Problem &p, const std::vector<Manifold> &manifolds, const SolveControl &control,
+                          Work &work)
 {
     std::vector<Pieces> pieces(manifolds.size());
     std::vector<Task> diagonalisations;
@@ -544,16 +544,11 @@ Outcome solveOnTwoThreads(const Problem &p, const std::vector<Manifold> &manifol
             }
         }
     }
-    // The progress counts each block's cost (cost()) over the two steps.
-    double steps = 0;
-    for (const Task &t : diagonalisations)
-        steps += t.cost;
-    for (const Task &t : products)
-        steps += t.cost;
-    const double scale = steps > 0 ? all / steps : 1;
-    for (std::vector<Task> *list : {&diagonalisations, &products})
-        for (Task &t : *list)
-            t.cost *= scale;
+    // The progress: the tasks' costs done over all of them, in both steps.
+    double all = 0;
+    for (const std::vector<Task> *list : {&diagonalisations, &products})
+        for (const Task &t : *list)
+            all += t.cost;
 
     std::atomic<double> done{0};
     const auto diagonaliseOne = [&](const Task &t) {
@@ -642,7 +637,7 @@ SpinSpectrum solveSpins(const SpinModel &model, const SolveControl &control)
         keepFreedMemory();
     Work work;
     const Outcome outcome = control.threads >= 2 && all >= kTwoThreadCost
-                                ? solveOnTwoThreads(p, manifolds, all, control, work)
+                                ? solveOnTwoThreads(p, manifolds, control, work)
                                 : solveInTurn(p, manifolds, all, control, work);
     if (outcome == Outcome::Cancelled)
         return stopped(SpinSpectrum::Status::Cancelled, "The solution was stopped.");
