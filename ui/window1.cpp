@@ -93,7 +93,7 @@ void fitOnScreen(QWidget &window)
     // A window that fits may still have been placed past an edge (beside
     // another near the screen's bottom or right): it moves onto the screen.
     const QSize outer = window.size() + frame;
-    if (QRect(window.pos(), outer).intersected(area) == QRect(window.pos(), outer))
+    if (area.contains(QRect(window.pos(), outer)))
         return;
     window.move(std::clamp(window.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
                 std::clamp(window.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
