@@ -141,8 +141,6 @@ struct Classified {
     Text::Message reason;
 };
 
-ReadResult refuse(Text::Message reason) { return refusal(std::move(reason)); }
-
 std::string normaliseLabel(std::string_view raw)
 {
     std::string label;
@@ -709,28 +707,29 @@ ReadResult assemble(const View &view, const Axis &axis)
     const std::string units = squeeze(axis.units);
     const bool hz = units == "HZ";
     if (!hz && units != "PPM")
-        return refuse(VESMARQ_TR("Measured", "the X axis is in %1, not in Hz or ppm").arg(std::string(axis.units)));
+        return refusal(VESMARQ_TR("Measured", "the X axis is in %1, not in Hz or ppm").arg(std::string(axis.units)));
     double observe = 0;
     if (view.observeFrequency) {
         const std::optional<double> mhz = parseNumber(view.observeFrequency->value);
         if (!mhz || !(*mhz > 0))
-            return refuse(VESMARQ_TR("Measured", "##.OBSERVE FREQUENCY is not a frequency in MHz"));
+            return refusal(VESMARQ_TR("Measured", "##.OBSERVE FREQUENCY is not a frequency in MHz"));
         observe = *mhz;
     } else if (hz) {
-        return refuse(VESMARQ_TR("Measured", "the file gives X in Hz but no ##.OBSERVE FREQUENCY to turn it into ppm"));
+        return refusal(
+            VESMARQ_TR("Measured", "the file gives X in Hz but no ##.OBSERVE FREQUENCY to turn it into ppm"));
     }
     if (!(axis.xFactor != 0))
-        return refuse(VESMARQ_TR("Measured", "the X factor is zero"));
+        return refusal(VESMARQ_TR("Measured", "the X factor is zero"));
     if (axis.first == axis.last)
-        return refuse(VESMARQ_TR("Measured", "the X axis has no width: the first and last points have the same X"));
+        return refusal(VESMARQ_TR("Measured", "the X axis has no width: the first and last points have the same X"));
     const double step = (axis.last - axis.first) / static_cast<double>(axis.count - 1);
     if (!std::isfinite(step))
-        return refuse(VESMARQ_TR("Measured", "the X axis is too wide to represent"));
+        return refusal(VESMARQ_TR("Measured", "the X axis is too wide to represent"));
     std::size_t referencePoint = 0;
     double referencePpm = 0;
     const bool referenced = hz && view.shiftReference;
     if (referenced && !shiftReferenceOf(*view.shiftReference, axis.count, referencePoint, referencePpm, error))
-        return refuse(error);
+        return refusal(error);
 
     const Placement placement{
         hz, referenced, axis.first, step, observe, referencePpm, static_cast<double>(referencePoint)};
@@ -757,20 +756,20 @@ ReadResult assemble(const View &view, const Axis &axis)
     Ordinates ordinates = decodeTable(axis.data->body, axis.data->bodyLine(), std::min(axis.count, axis.allowed),
                                       XAxis{axis.first, step, axis.xFactor}, axis.yFactor, Decoding::Fast, makeShifts);
     if (!ordinates.error.empty())
-        return refuse(std::move(ordinates.message));
+        return refusal(std::move(ordinates.message));
     if (ordinates.count != axis.count)
-        return refuse(VESMARQ_TR("Measured", "the file gives %1 points in %2 but holds %3")
+        return refusal(VESMARQ_TR("Measured", "the file gives %1 points in %2 but holds %3")
                           .arg(axis.count)
                           .arg(axis.countLabel)
                           .arg(std::to_string(ordinates.count)));
     if (axis.count > axis.allowed)
-        return refuse(
+        return refusal(
             VESMARQ_TR("Measured", "the file's data expand to %1 points, more than the %2 a file of %3 bytes may hold")
                 .arg(axis.count)
                 .arg(axis.allowed)
                 .arg(axis.fileBytes));
     if (ordinates.tooLarge)
-        return refuse(VESMARQ_TR("Measured", "the spectrum holds an intensity too large to represent"));
+        return refusal(VESMARQ_TR("Measured", "the spectrum holds an intensity too large to represent"));
 
     Spectrum spectrum;
     spectrum.observeMHz = observe;
@@ -781,7 +780,7 @@ ReadResult assemble(const View &view, const Axis &axis)
     else if (shiftsFailed)
         std::rethrow_exception(shiftsFailed);
     if (!shiftsFinite)
-        return refuse(VESMARQ_TR("Measured", "the X axis is too wide to represent"));
+        return refusal(VESMARQ_TR("Measured", "the X axis is too wide to represent"));
     spectrum.ppm = std::move(ppm);
     return ReadResult{std::move(spectrum), {}};
 }
@@ -801,24 +800,24 @@ ReadResult readXyData(const View &view, Axis axis)
     }
     if (!data) {
         if (otherForm)
-            return refuse(
+            return refusal(
                 VESMARQ_TR("Measured", "the data form %1 of ##XYDATA is not read").arg(std::string(otherForm->value)));
-        return refuse(VESMARQ_TR("Measured", "the file holds only the imaginary part of the spectrum"));
+        return refusal(VESMARQ_TR("Measured", "the file holds only the imaginary part of the spectrum"));
     }
     Text::Message error;
     if (!view.xUnits)
-        return refuse(VESMARQ_TR("Measured", "the file gives no ##XUNITS"));
+        return refusal(VESMARQ_TR("Measured", "the file gives no ##XUNITS"));
     axis.units = view.xUnits->value;
     if (!view.nPoints)
-        return refuse(VESMARQ_TR("Measured", "the file gives no ##NPOINTS"));
+        return refusal(VESMARQ_TR("Measured", "the file gives no ##NPOINTS"));
     axis.countLabel = "##NPOINTS";
     if (!countOf(view.nPoints->value, axis.countLabel, axis.count, error) ||
         !numberOf(view.firstX, "##FIRSTX", axis.first, error) || !numberOf(view.lastX, "##LASTX", axis.last, error))
-        return refuse(error);
+        return refusal(error);
     if (view.xFactor && !numberOf(view.xFactor, "##XFACTOR", axis.xFactor, error))
-        return refuse(error);
+        return refusal(error);
     if (view.yFactor && !numberOf(view.yFactor, "##YFACTOR", axis.yFactor, error))
-        return refuse(error);
+        return refusal(error);
     axis.data = data;
     return assemble(view, axis);
 }
@@ -874,7 +873,7 @@ ReadResult choosePage(const View &view, Chosen &chosen)
         const auto xi = index.find(x);
         const auto yi = index.find(y);
         if (xi == index.end() || yi == index.end())
-            return refuse(
+            return refusal(
                 VESMARQ_TR("Measured", "the data table on line %1 names a variable that ##SYMBOL does not list")
                     .arg(page.table->line()));
         const std::vector<std::string> &names = view.lists.names;
@@ -892,8 +891,8 @@ ReadResult choosePage(const View &view, Chosen &chosen)
     if (chosen.page)
         return {};
     if (otherForm)
-        return refuse(VESMARQ_TR("Measured", "the data table form %1 is not read").arg(std::string(otherForm->value)));
-    return refuse(VESMARQ_TR("Measured", "the file's ##NTUPLES holds no page with the spectrum's real part"));
+        return refusal(VESMARQ_TR("Measured", "the data table form %1 is not read").arg(std::string(otherForm->value)));
+    return refusal(VESMARQ_TR("Measured", "the file's ##NTUPLES holds no page with the spectrum's real part"));
 }
 
 // Item index of a list, when the list has it and it is not empty.
@@ -933,23 +932,23 @@ ReadResult axisOf(const View &view, const Chosen &chosen, const PageLists &lists
 {
     const std::string &xSymbol = view.lists.symbols[chosen.x];
     if (!itemOf(*lists.units, chosen.x))
-        return refuse(VESMARQ_TR("Measured", "the file gives no ##UNITS for %1").arg(xSymbol));
+        return refusal(VESMARQ_TR("Measured", "the file gives no ##UNITS for %1").arg(xSymbol));
     axis.units = (*lists.units)[chosen.x];  // the lists outlive the axis
     const std::optional<std::string> first = itemOf(*lists.firsts, chosen.x);
     const std::optional<std::string> last = itemOf(*lists.lasts, chosen.x);
     if (!first || !last)
-        return refuse(VESMARQ_TR("Measured", "the file gives no ##FIRST and ##LAST for %1").arg(xSymbol));
+        return refusal(VESMARQ_TR("Measured", "the file gives no ##FIRST and ##LAST for %1").arg(xSymbol));
     const std::optional<double> firstX = parseNumber(*first);
     const std::optional<double> lastX = parseNumber(*last);
     if (!firstX || !lastX)
-        return refuse(VESMARQ_TR("Measured", "##FIRST or ##LAST of %1 is not a number").arg(xSymbol));
+        return refusal(VESMARQ_TR("Measured", "##FIRST or ##LAST of %1 is not a number").arg(xSymbol));
     axis.first = *firstX;
     axis.last = *lastX;
     for (const auto &[index, target] : {std::pair{chosen.x, &axis.xFactor}, std::pair{chosen.y, &axis.yFactor}}) {
         if (const std::optional<std::string> factor = itemOf(*lists.factors, index)) {
             const std::optional<double> value = parseNumber(*factor);
             if (!value)
-                return refuse(VESMARQ_TR("Measured", "##FACTOR of %1 is not a number").arg(view.lists.symbols[index]));
+                return refusal(VESMARQ_TR("Measured", "##FACTOR of %1 is not a number").arg(view.lists.symbols[index]));
             *target = *value;
         }
     }
@@ -959,28 +958,28 @@ ReadResult axisOf(const View &view, const Chosen &chosen, const PageLists &lists
 ReadResult readNtuples(const View &view, Axis axis)
 {
     if (view.lists.symbols.empty())
-        return refuse(VESMARQ_TR("Measured", "the file's ##NTUPLES gives no ##SYMBOL"));
+        return refusal(VESMARQ_TR("Measured", "the file's ##NTUPLES gives no ##SYMBOL"));
     Chosen chosen;
     if (ReadResult refused = choosePage(view, chosen); !refused.error.empty())
         return refused;
     PageLists lists;
     Text::Message error;
     if (!pageListsOf(*chosen.page, view.lists, lists, error))
-        return refuse(error);
+        return refusal(error);
     if (ReadResult refused = axisOf(view, chosen, lists, axis); !refused.error.empty())
         return refused;
     if (chosen.page->nPoints) {
         axis.countLabel = "##NPOINTS";
         if (!countOf(chosen.page->nPoints->value, axis.countLabel, axis.count, error))
-            return refuse(error);
+            return refusal(error);
     } else {
         const std::optional<std::string> dim = itemOf(view.lists.dims, chosen.y);
         if (!dim)
-            return refuse(
+            return refusal(
                 VESMARQ_TR("Measured", "the file gives no ##VAR_DIM for %1").arg(view.lists.symbols[chosen.y]));
         axis.countLabel = "##VAR_DIM";
         if (!countOf(*dim, axis.countLabel, axis.count, error))
-            return refuse(error);
+            return refusal(error);
     }
     axis.data = chosen.page->table;
     return assemble(view, axis);
@@ -995,14 +994,14 @@ ReadResult readJcamp(std::string_view bytes, const std::vector<std::size_t> *has
     std::vector<Block> blocks;
     Text::Message error;
     if (!splitRecords(bytes, hashes, lines, records, error) || !findBlocks(records, blocks, error))
-        return refuse(error);
+        return refusal(error);
     Classified best;
     for (const Block &block : blocks) {
         if (block.hasChildren)
             continue;
         View view = viewOf(records, block);
         if (!readLists(view, error))
-            return refuse(error);
+            return refusal(error);
         Classified verdict = classify(view, block.hasChildren);
         if (verdict.verdict == Verdict::Spectrum)
             return view.ntuples ? readNtuples(view, axisFor(bytes.size())) : readXyData(view, axisFor(bytes.size()));
@@ -1010,8 +1009,8 @@ ReadResult readJcamp(std::string_view bytes, const std::vector<std::size_t> *has
             best = std::move(verdict);
     }
     if (best.verdict == Verdict::Container)
-        return refuse(VESMARQ_TR("Measured", "the file holds no spectrum"));
-    return refuse(best.reason);
+        return refusal(VESMARQ_TR("Measured", "the file holds no spectrum"));
+    return refusal(best.reason);
 }
 
 }  // namespace Measured::detail
